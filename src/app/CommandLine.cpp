@@ -1,0 +1,132 @@
+#include "app/CommandLine.h"
+
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace quorvin::app {
+namespace {
+
+void quitSoon(int code)
+{
+    QMetaObject::invokeMethod(
+        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+void printLine(std::FILE *stream, const QString &text)
+{
+    std::fprintf(stream, "%s\n", qPrintable(text));
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    CommandLine command;
+    const QStringList args = arguments.mid(1);
+    if (args.isEmpty())
+        return command;
+    const QString &first = args.first();
+    if ((first == QLatin1String("--version") || first == QLatin1String("-v")) && args.size() == 1) {
+        command.m_kind = Kind::Version;
+    } else if ((first == QLatin1String("--help") || first == QLatin1String("-h")) && args.size() == 1) {
+        command.m_kind = Kind::Help;
+    } else if (first == QLatin1String("--screenshot") && (args.size() == 2 || args.size() == 3)) {
+        command.m_kind = Kind::Screenshot;
+        command.m_file = args.at(1);
+        if (args.size() == 3)
+            command.m_window = args.at(2);
+    } else {
+        command.m_kind = Kind::Error;
+        command.m_error = first == QLatin1String("--screenshot")
+                              ? QStringLiteral("--screenshot needs a file name (and may take a window name)")
+                              : QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
+    }
+    return command;
+}
+
+QString CommandLine::helpText()
+{
+    return QStringLiteral(
+        "Usage: quorvin [--screenshot FILE [WINDOW] | --version | --help]\n"
+        "\n"
+        "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
+        "\n"
+        "  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a PNG\n"
+        "                              file and exit (WINDOW: Quorvin, the default)\n"
+        "  --version                   print the version and exit\n"
+        "  --help                      print this help and exit\n"
+        "\n"
+        "Environment:\n"
+        "  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);\n"
+        "                    tests live in its Test\\Tests folder\n");
+}
+
+void CommandLine::runAndQuit() const
+{
+    switch (m_kind) {
+    case Kind::Run:
+        return;
+    case Kind::Version:
+        printLine(stdout, QStringLiteral("quorvin %1").arg(QStringLiteral(QUORVIN_VERSION)));
+        quitSoon(0);
+        return;
+    case Kind::Help:
+        std::fputs(qPrintable(helpText()), stdout);
+        quitSoon(0);
+        return;
+    case Kind::Error:
+        printLine(stderr, QStringLiteral("quorvin: %1").arg(m_error));
+        printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
+        quitSoon(2);
+        return;
+    case Kind::Screenshot:
+        QMetaObject::invokeMethod(
+            qApp,
+            [file = m_file, window = m_window] {
+                QString errorText;
+                if (saveWindowPicture(window, file, &errorText)) {
+                    printLine(stdout, QStringLiteral("Saved a picture of %1 in %2")
+                                          .arg(window, QFileInfo(file).absoluteFilePath()));
+                    QCoreApplication::exit(0);
+                } else {
+                    printLine(stderr, QStringLiteral("quorvin: %1").arg(errorText));
+                    QCoreApplication::exit(1);
+                }
+                stopProgram();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+}
+
+bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText)
+{
+    delete Program::instance();
+    auto *program = new Program();
+    QWidget *window = nullptr;
+    if (windowName == QLatin1String("Quorvin"))
+        window = program->mainWindow();
+    if (!window) {
+        *errorText = QStringLiteral("no window named %1").arg(windowName);
+        return false;
+    }
+    window->show();
+    QCoreApplication::processEvents();
+    const QPixmap picture = window->grab();
+    if (picture.isNull() || !picture.save(file, "PNG")) {
+        *errorText = QStringLiteral("could not write %1").arg(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvin::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvin::app {
+
+// The program's command line. With no arguments the program starts as usual; the other
+// forms do one thing and end.
+class CommandLine
+{
+public:
+    enum class Kind { Run, Screenshot, Version, Help, Error };
+
+    static CommandLine parse(const QStringList &arguments);
+
+    Kind kind() const { return m_kind; }
+    QString screenshotFile() const { return m_file; }
+    QString screenshotWindow() const { return m_window; }
+    QString error() const { return m_error; }
+
+    bool finishesAtOnce() const { return m_kind != Kind::Run; }
+
+    // Does what the command line asks and arranges for the event loop to end with the
+    // matching exit code as soon as it starts.
+    void runAndQuit() const;
+
+    static QString helpText();
+
+private:
+    Kind m_kind = Kind::Run;
+    QString m_file;
+    QString m_window = QStringLiteral("Quorvin");
+    QString m_error;
+};
+
+// Renders a window of a freshly started program to a PNG file. Returns false and sets
+// errorText when the window is unknown or the picture cannot be written.
+bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText);
+
+} // namespace quorvin::app

@@ -1,0 +1,108 @@
+#include "app/Program.h"
+
+#include "app/AboutWindow.h"
+#include "app/CommandLine.h"
+#include "app/QuorvinWindow.h"
+#include "ui/FormFonts.h"
+
+#include <QApplication>
+
+namespace quorvin {
+namespace {
+
+Program *runningProgram = nullptr;
+
+template<typename Window>
+void showAndEnable(Window *window)
+{
+    window->show();
+    window->setEnabled(true);
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+Program::Program()
+{
+    runningProgram = this;
+    m_mainWindow = new app::QuorvinWindow();
+    m_mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Program::~Program()
+{
+    delete m_about;
+    delete m_mainWindow;
+    if (runningProgram == this)
+        runningProgram = nullptr;
+}
+
+Program *Program::instance()
+{
+    return runningProgram;
+}
+
+app::QuorvinWindow *Program::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+void Program::showLoadTestFile()
+{
+    // The test file picker arrives with its own module.
+}
+
+void Program::showTestCreator()
+{
+    // The test creator arrives with its own module.
+}
+
+void Program::showCombineTests()
+{
+    // The combine window arrives with its own module.
+}
+
+app::AboutWindow *Program::about()
+{
+    if (!m_about) {
+        m_about = new app::AboutWindow();
+        m_about->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_about;
+}
+
+void Program::showAbout()
+{
+    showAndEnable(about());
+}
+
+void Program::hideAbout()
+{
+    about()->hide();
+}
+
+void startProgram()
+{
+    ui::installFontSubstitutions();
+    const app::CommandLine command = app::CommandLine::parse(QCoreApplication::arguments());
+    if (command.finishesAtOnce()) {
+        command.runAndQuit();
+        return;
+    }
+    delete runningProgram;
+    auto *program = new Program();
+    program->mainWindow()->show();
+    static bool cleanUpConnected = false;
+    if (!cleanUpConnected) {
+        cleanUpConnected = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { stopProgram(); });
+    }
+}
+
+void stopProgram()
+{
+    delete runningProgram;
+}
+
+} // namespace quorvin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace quorvin {
+
+namespace app {
+class AboutWindow;
+class QuorvinWindow;
+} // namespace app
+
+// The running program: its main window and the other windows, each created the first time
+// it is shown or touched. A window closed with its close box is destroyed; the next showing
+// creates it afresh.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    Program();
+    ~Program() override;
+
+    // The running program, or nullptr before startProgram() and after stopProgram().
+    static Program *instance();
+
+    app::QuorvinWindow *mainWindow() const;
+
+    // "Take Test": shows, then enables the test file picker.
+    void showLoadTestFile();
+    // "Make Test": shows the test creator.
+    void showTestCreator();
+    // "Combine Tests": shows, then enables the combine window.
+    void showCombineTests();
+
+    app::AboutWindow *about();
+    void showAbout();
+    void hideAbout();
+
+private:
+    QPointer<app::QuorvinWindow> m_mainWindow;
+    QPointer<app::AboutWindow> m_about;
+};
+
+// Starts the program: reads the command line, creates and shows the main window. When the
+// command line asks only for a picture, a version or help, it arranges for the event loop
+// to end as soon as that is done.
+void startProgram();
+
+// Ends the program's windows without ending the process (for tests that start the program
+// again and again in one process).
+void stopProgram();
+
+} // namespace quorvin

@@ -1,0 +1,330 @@
+#include "app/QuorvinWindow.h"
+
+#include "app/ClockText.h"
+#include "app/HelpPage.h"
+#include "app/Program.h"
+#include "platform/Drives.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "ui/Colors.h"
+#include "ui/FailureNote.h"
+#include "ui/FormFonts.h"
+#include "ui/OptionButtons.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace quorvin::app {
+namespace {
+
+using ui::ColorCode::ButtonFace;
+using ui::ColorCode::ButtonText;
+using ui::ColorCode::Green;
+using ui::ColorCode::WindowBackground;
+
+// The program's folder tree, created at start-up where missing, in this order.
+const QStringList &folderTree()
+{
+    static const QStringList folders = {
+        QStringLiteral("c:\\Test"),
+        QStringLiteral("c:\\Test\\Tests"),
+        QStringLiteral("c:\\Test\\Results"),
+        QStringLiteral("c:\\Test\\Tests\\NewTest"),
+    };
+    return folders;
+}
+
+} // namespace
+
+QuorvinWindow::QuorvinWindow(QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::QuorvinWindow>())
+{
+    m_ui->setupUi(this);
+    ui::applyFractionalFontSizes(this);
+
+    // No close box and no system menu: the window is left through "Exit" or "Close".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint);
+    centralWidget()->setFixedSize(773, 523);
+
+    m_failureNote = new ui::FailureNote(this);
+    statusBar()->addWidget(m_failureNote, 1);
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_timer1 = new platform::Timer(QStringLiteral("Timer1"), 100, true, this);
+    m_timer2 = new platform::Timer(QStringLiteral("Timer2"), 60000, false, this);
+    m_timer3 = new platform::Timer(QStringLiteral("Timer3"), 3000, false, this);
+    m_timer4 = new platform::Timer(QStringLiteral("Timer4"), 100, false, this);
+
+    // Colours the window has when it is created, before its start-up runs.
+    ui::setBackColor(m_ui->Text1, Green);
+    ui::setBackColor(m_ui->Label3, Green);
+    ui::setBackColor(m_ui->Label4, Green);
+    ui::setBackColor(m_ui->Text4, ButtonFace);
+    ui::setBackColor(m_ui->StartNext, ButtonFace);
+    m_state.junk.set(0, QStringLiteral("junk"));
+
+    connectMenus();
+    connectControls();
+    startUp();
+}
+
+QuorvinWindow::~QuorvinWindow() = default;
+
+QList<QRadioButton *> QuorvinWindow::Option1() const
+{
+    return {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
+}
+
+QList<ui::TextBox *> QuorvinWindow::Text2() const
+{
+    return {m_ui->Text2_0, m_ui->Text2_1, m_ui->Text2_2, m_ui->Text2_3};
+}
+
+void QuorvinWindow::connectMenus()
+{
+    connect(m_ui->mnuOpenTestItem, &QAction::triggered, this, [this] {
+        Program::instance()->showLoadTestFile();
+        m_ui->StartNext->setEnabled(false);
+        m_ui->SelectDone->setEnabled(false);
+    });
+    connect(m_ui->mnuMakeTestItem, &QAction::triggered, this,
+            [] { Program::instance()->showTestCreator(); });
+    connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
+            [] { Program::instance()->showCombineTests(); });
+    // "Resume Test" does nothing by design.
+    connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
+    connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
+    connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &QuorvinWindow::openHelpPage);
+    connect(m_ui->mnuAboutItem, &QAction::triggered, this,
+            [] { Program::instance()->showAbout(); });
+}
+
+void QuorvinWindow::connectControls()
+{
+    connect(m_ui->Text1, &ui::LineBox::changed, this, &QuorvinWindow::onNameChanged);
+    connect(m_ui->Option5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            onOption5Clicked();
+    });
+    connect(m_ui->Option6, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            onOption6Clicked();
+    });
+    connect(m_ui->CompleteButton, &QPushButton::clicked, this, &QuorvinWindow::CloseProgram);
+    connect(m_timer1, &platform::Timer::tick, this,
+            [] { platform::services().programEnd->endProgram(); });
+    connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
+}
+
+void QuorvinWindow::createFolderTree()
+{
+    auto &files = *platform::services().files;
+    for (const QString &folder : folderTree()) {
+        // Setting the folder list to a folder is the test whether it exists.
+        if (m_ui->Dir1->setPath(folder))
+            continue;
+        if (!files.createFolder(folder))
+            m_failureNote->report(tr("Could not create the folder %1 (%2).")
+                                      .arg(folder, platform::Drives::toHost(folder)));
+    }
+}
+
+void QuorvinWindow::startUp()
+{
+    createFolderTree();                                              // steps 1 to 4
+    m_ui->Check1->setEnabled(false);                                 // 5
+    if (m_ui->Label9->text() == QLatin1String("3"))                  // 6
+        m_state.DelaySeconds = 3;
+    m_ui->Label9->setEnabled(false);                                 // 7
+    m_ui->StartNext->setText(QString());
+    m_state.testloaded.clear();
+    m_ui->Text3->setText(QString());
+    m_ui->Text4->setText(QString());
+    for (RunColumn *column : {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4, // 8
+                              &m_state.SelectionPosition1, &m_state.SelectionPosition2,
+                              &m_state.SelectionPosition3, &m_state.SelectionPosition4,
+                              &m_state.AnswerChosen, &m_state.CorrectAnswer, &m_state.CorrectHolder,
+                              &m_state.junk, &m_state.random, &m_state.Temp, &m_state.TestPosition1,
+                              &m_state.TestPosition2, &m_state.TestPosition3, &m_state.TestPosition4,
+                              &m_state.TestQuestionFluid, &m_state.TestQuestionStationary})
+        column->clear();
+    m_state.OrderChosen = QStringLiteral("DONE");                    // 9
+    m_ui->CompleteButton->hide();                                    // 10
+    m_ui->CompleteButton->setEnabled(false);
+    m_state.TestFinished = 0;
+    m_state.CorrectCount = 0;
+    m_ui->Forward->hide();                                           // 11
+    m_ui->Forward->setEnabled(false);
+    m_ui->Backward->setEnabled(false);
+    m_ui->Backward->hide();
+    Program::instance()->hideAbout();                                // 12
+    m_ui->Text3->setLocked(true);                                    // 13
+    m_ui->Text4->setLocked(true);
+    for (ui::TextBox *box : Text2())
+        box->setText(QString());
+    for (ui::TextBox *box : Text2())
+        box->setLocked(true);
+    m_ui->Frame1->setEnabled(false);                                 // 14
+    m_ui->Frame2->setEnabled(true);
+    m_ui->SelectDone->setEnabled(false);                             // 15
+    m_ui->SelectDone->hide();
+    m_ui->StartNext->show();
+    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext);     // 16
+    m_ui->AnswersCorrect->setText(QString());                        // 17
+    m_ui->TotalQuestions->setText(QString());
+    m_ui->Label6->show();                                            // 18
+    m_ui->Label7->show();
+    m_ui->Label8->show();
+    m_ui->Label9->hide();
+    m_ui->Label13->setText(QString());                               // 19
+    m_ui->Label13->hide();
+    m_ui->Label14->hide();
+    m_ui->Label15->hide();
+    m_ui->Label16->setText(QString());                               // 20
+    m_ui->Label19->setText(m_state.resultslocation);
+    m_ui->Label20->show();                                           // 21
+    m_timer2->setEnabled(true);                                      // 22
+    m_ui->Label5->hide();                                            // 23
+    m_ui->QuestionNumber->hide();
+    m_ui->Text4->hide();
+    m_ui->Text3->hide();
+    for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {            // 24
+        QFont font = box->font();
+        font.setFamily(QStringLiteral("Comic Sans MS"));
+        font.setBold(true);
+        box->setFont(font);
+    }
+    m_ui->TotalNumber->hide();                                       // 25
+    m_ui->of->hide();
+    m_ui->StartNext->setEnabled(false);                              // 26
+    m_ui->Text3->setEnabled(false);
+    for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller, // 27
+                            m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller}) {
+        button->setEnabled(false);
+        button->hide();
+    }
+    for (QWidget *control : {static_cast<QWidget *>(m_ui->AnswerBigger), // 28
+                             static_cast<QWidget *>(m_ui->AnswerSmaller),
+                             static_cast<QWidget *>(m_ui->RightJustify),
+                             static_cast<QWidget *>(m_ui->CenterJustify),
+                             static_cast<QWidget *>(m_ui->LeftJustify),
+                             static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
+                             static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
+        control->setEnabled(false);
+    for (QRadioButton *option : Option1())                           // 29
+        ui::setBackColor(option, ButtonFace);
+    ui::setForeColor(m_ui->QuestionNumber, ButtonText);              // 30
+    m_timer1->setEnabled(false);                                     // 31
+    // 32: test files are read within one handler and never left open.
+    refreshClock();                                                  // 33
+}
+
+void QuorvinWindow::refreshClock()
+{
+    m_state.StampText = currentDateTimeText();
+    m_state.ScanPos = static_cast<qint16>(m_state.StampText.size());
+    m_ui->Label1->setText(clockCaption(m_state.StampText));
+}
+
+void QuorvinWindow::ReadyCheck()
+{
+    if (m_ui->Text1->text().isEmpty() || m_state.OrderChosen != QLatin1String("DONE")
+        || m_state.testloaded != QLatin1String("DONE"))
+        return;
+    ui::setBackColor(m_ui->Text1, WindowBackground);
+    ui::setBackColor(m_ui->Label3, ButtonFace);
+    ui::setBackColor(m_ui->Label4, ButtonFace);
+    ui::setBackColor(m_ui->StartNext, ButtonFace);
+    m_ui->StartNext->show();
+    m_ui->StartNext->setText(QStringLiteral("START"));
+    m_ui->StartNext->setEnabled(true);
+    m_ui->Text1->setFocusPolicy(Qt::ClickFocus); // out of the tab order
+    for (QRadioButton *option : Option1())
+        ui::deselectOption(option);
+    if (!m_ui->Check1->isChecked())
+        m_ui->Label9->show();
+}
+
+void QuorvinWindow::onNameChanged()
+{
+    ui::setBackColor(m_ui->Text1, WindowBackground);
+    if (m_ui->Text1->text().isEmpty()) {
+        m_ui->StartNext->setText(QString());
+        m_ui->StartNext->setEnabled(false);
+        ui::setBackColor(m_ui->Text1, Green);
+    }
+    ReadyCheck();
+}
+
+void QuorvinWindow::onOption5Clicked()
+{
+    ui::selectOption(m_ui->Option5);
+    ui::deselectOption(m_ui->Option6);
+    ui::setBackColor(m_ui->Label3, ButtonFace);
+    ui::setBackColor(m_ui->Label4, ButtonFace);
+    m_state.OrderChosen = QStringLiteral("DONE");
+    ReadyCheck();
+}
+
+void QuorvinWindow::onOption6Clicked()
+{
+    ui::selectOption(m_ui->Option6);
+    ui::deselectOption(m_ui->Option5);
+    ui::setBackColor(m_ui->Label3, ButtonFace);
+    ui::setBackColor(m_ui->Label4, ButtonFace);
+    m_state.OrderChosen = QStringLiteral("DONE");
+    ReadyCheck();
+}
+
+void QuorvinWindow::CloseProgram()
+{
+    m_ui->Forward->setEnabled(false);
+    m_ui->Backward->setEnabled(false);
+    for (ui::TextBox *box : Text2())
+        box->setText(QString());
+    m_ui->Text3->setText(QString());
+    m_ui->QuestionNumber->setText(QString());
+    m_ui->TotalNumber->setText(QString());
+    m_ui->Text4->setText(QString());
+    for (QRadioButton *option : Option1())
+        option->setEnabled(false);
+    m_ui->SelectDone->setEnabled(false);
+    m_ui->SelectDone->setText(QString());
+    m_timer1->setEnabled(true);
+}
+
+void QuorvinWindow::openHelpPage()
+{
+    const QUrl page = HelpPage::url();
+    if (page.isEmpty() || !platform::services().shell->open(page))
+        m_failureNote->report(tr("Could not open the help page."));
+}
+
+void QuorvinWindow::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box; a close request from the desktop (log-off, a window
+    // manager's close) ends the program the same way "Exit" does.
+    event->ignore();
+    CloseProgram();
+}
+
+void QuorvinWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace quorvin::app

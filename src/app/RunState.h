@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/RunColumn.h"
+#include "ui/Colors.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvin::app {
+
+// Everything one run of a test keeps: the main window's run columns and window variables.
+// Loading and choice drawing fill the columns by data slot (a question's index in file order);
+// asking records what was shown and picked by asked position; review and the results
+// records read them back. The names are the ones the whole program uses for them.
+struct RunState
+{
+    // By data slot.
+    RunColumn Data1; // question number, "1" to "N" after loading
+    RunColumn Data2; // stationary part
+    RunColumn Data3; // fluid part
+    RunColumn Data4; // answer
+    RunColumn SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
+    RunColumn Temp; // work column of the permutation
+
+    // By asked position.
+    RunColumn TestQuestionStationary;
+    RunColumn TestQuestionFluid;
+    RunColumn TestPosition1, TestPosition2, TestPosition3, TestPosition4;
+    RunColumn CorrectAnswer;
+    RunColumn AnswerChosen;
+    RunColumn CorrectHolder; // "Correct" or "Wrong"
+    RunColumn random;        // question number asked at each position in "Random" order
+
+    RunColumn junk;
+
+    QString testloaded;       // "DONE" once a test of at least 6 questions is loaded
+    QString testlocationfile; // full path of the test file being loaded
+    QString resultslocation;  // results folder text derived by the loader
+
+    int FirstIndex = 0;
+    int LastIndex = 0;
+    int CurrentIndex = 0;
+    int ChosenChoice = 0;
+    int CorrectCount = 0;
+    int TestFinished = 0;
+    std::optional<double> ScorePercent; // empty until the first confirmation
+
+    QString StampText;
+    QString ResultsPath;
+    int DelaySeconds = 0;
+    QString OrderChosen;
+    quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
+
+    QString RowField1, RowField2, RowField3, RowField4;
+    int LoadSlot = 0;
+    int DrawSlot = 0;
+    QString FolderText;
+    qint16 ScanPos = 0;
+
+    RunColumn &selectionPosition(int position); // 1 to 4
+    RunColumn &testPosition(int position);      // 1 to 4
+};
+
+} // namespace quorvin::app

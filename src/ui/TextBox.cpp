@@ -1,0 +1,99 @@
+#include "ui/TextBox.h"
+
+#include <QKeyEvent>
+#include <QTextOption>
+
+namespace quorvin::ui {
+
+int keyCode(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier))
+        return -1;
+    return text.at(0).unicode();
+}
+
+TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::onContentsChanged);
+}
+
+QString TextBox::text() const
+{
+    return toPlainText();
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+    moveCursor(QTextCursor::End);
+}
+
+void TextBox::setJustification(int justification)
+{
+    m_justification = justification;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (justification == 1)
+        alignment = Qt::AlignRight;
+    else if (justification == 2)
+        alignment = Qt::AlignHCenter;
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void TextBox::setFontSize(qreal points)
+{
+    QFont changed = font();
+    changed.setPointSizeF(points);
+    setFont(changed);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const int code = keyCode(event);
+    if (code >= 0 && code != 9)
+        Q_EMIT keyPressed(code);
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextBox::onContentsChanged()
+{
+    const QString now = toPlainText();
+    if (now == m_lastText)
+        return;
+    m_lastText = now;
+    Q_EMIT changed();
+}
+
+LineBox::LineBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &LineBox::changed);
+}
+
+void LineBox::keyPressEvent(QKeyEvent *event)
+{
+    const int code = keyCode(event);
+    if (code >= 0 && code != 9)
+        Q_EMIT keyPressed(code);
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace quorvin::ui

@@ -1,0 +1,250 @@
+#include "app/AboutWindow.h"
+#include "app/ClockText.h"
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "platform/Timer.h"
+#include "support/ProgramFixture.h"
+#include "ui/Colors.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using namespace quorvin;
+using quorvin::testing::ProgramFixture;
+namespace Color = quorvin::ui::ColorCode;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList filesUnder(const QString &root)
+    {
+        QStringList files;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+private Q_SLOTS:
+    void firstStartCreatesTheFolderTreeInOrder()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        QCOMPARE(fixture.doubles.files->createdFolders,
+                 (QStringList{"c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Results", "c:\\Test\\Tests\\NewTest"}));
+        fixture.doubles.files->createdFolders.clear();
+        fixture.start();
+        QVERIFY(fixture.doubles.files->createdFolders.isEmpty());
+    }
+
+    void startCreatesOnlyWhatIsMissing()
+    {
+        ProgramFixture fixture;
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep.csv"), "kept");
+        fixture.start();
+        QCOMPARE(fixture.doubles.files->createdFolders, QStringList{"c:\\Test\\Results"});
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep.csv")), QByteArray("kept"));
+    }
+
+    void opensInTheWaitingState()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto &ui = fixture.mainWindow()->form();
+        QCOMPARE(fixture.mainWindow()->objectName(), QStringLiteral("Quorvin"));
+        QCOMPARE(fixture.mainWindow()->windowTitle(), QStringLiteral("Quorvin"));
+        QVERIFY(ui.StartNext->isVisible());
+        QVERIFY(!ui.StartNext->isEnabled());
+        QVERIFY(ui.StartNext->text().isEmpty());
+        QVERIFY(!ui.SelectDone->isVisible());
+        for (QWidget *hidden : {static_cast<QWidget *>(ui.Forward), static_cast<QWidget *>(ui.Backward),
+                                static_cast<QWidget *>(ui.CompleteButton), static_cast<QWidget *>(ui.Label9),
+                                static_cast<QWidget *>(ui.Label13), static_cast<QWidget *>(ui.Label5),
+                                static_cast<QWidget *>(ui.QuestionNumber), static_cast<QWidget *>(ui.Text3),
+                                static_cast<QWidget *>(ui.Text4), static_cast<QWidget *>(ui.TotalNumber),
+                                static_cast<QWidget *>(ui.QuestionFluidBigger)})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        for (QWidget *shown : {static_cast<QWidget *>(ui.Label6), static_cast<QWidget *>(ui.Label7),
+                               static_cast<QWidget *>(ui.Label8), static_cast<QWidget *>(ui.Label20),
+                               static_cast<QWidget *>(ui.Text1), static_cast<QWidget *>(ui.Label1)})
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        QVERIFY(!ui.Frame1->isEnabled());
+        QVERIFY(ui.Frame2->isEnabled());
+        QVERIFY(ui.Option5->isChecked());
+        QCOMPARE(ui::backColor(ui.Text1), Color::Green);
+        QCOMPARE(ui::backColor(ui.Label3), Color::Green);
+        QCOMPARE(ui.Label1->text(), QStringLiteral("11/5/2021 9:08 AM"));
+        QCOMPARE(fixture.mainWindow()->state().OrderChosen, QStringLiteral("DONE"));
+        QCOMPARE(fixture.mainWindow()->state().DelaySeconds, 3);
+        QVERIFY(fixture.mainWindow()->Timer2()->isEnabled());
+        QVERIFY(!fixture.mainWindow()->Timer1()->isEnabled());
+    }
+
+    void nameBoxTurnsGreenOnlyWhenEmpty()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto &ui = fixture.mainWindow()->form();
+        QTest::keyClicks(ui.Text1, QStringLiteral("A"));
+        QCOMPARE(ui::backColor(ui.Text1), Color::WindowBackground);
+        QVERIFY(!ui.StartNext->isEnabled()); // no test loaded yet
+        QTest::keyClick(ui.Text1, Qt::Key_Backspace);
+        QCOMPARE(ui::backColor(ui.Text1), Color::Green);
+    }
+
+    void readyCheckNeedsNameAndLoadedTest_data()
+    {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("start");
+        QTest::newRow("test loaded") << "DONE" << true;
+        QTest::newRow("no test") << "" << false;
+    }
+
+    void readyCheckNeedsNameAndLoadedTest()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(bool, start);
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        auto &ui = window->form();
+        window->state().testloaded = loaded;
+        QTest::keyClicks(ui.Text1, QStringLiteral("Ann"));
+        QCOMPARE(ui.StartNext->isEnabled(), start);
+        QCOMPARE(ui.StartNext->text(), start ? QStringLiteral("START") : QString());
+        QCOMPARE(ui.Label9->isVisibleTo(window), start);
+        ui.Text1->clear();
+        QVERIFY(!ui.StartNext->isEnabled());
+        QVERIFY(ui.StartNext->text().isEmpty());
+    }
+
+    void orderOptionsLoseTheirGreen()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto &ui = fixture.mainWindow()->form();
+        ui.Option6->click();
+        QVERIFY(ui.Option6->isChecked());
+        QVERIFY(!ui.Option5->isChecked());
+        QCOMPARE(ui::backColor(ui.Label3), Color::ButtonFace);
+        QCOMPARE(ui::backColor(ui.Label4), Color::ButtonFace);
+    }
+
+    void readyCheckKeepsDelayLabelHiddenWhenControlsAreHidden()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        window->form().Check1->setChecked(true);
+        window->state().testloaded = QStringLiteral("DONE");
+        QTest::keyClicks(window->form().Text1, QStringLiteral("Ann"));
+        QVERIFY(window->form().StartNext->isEnabled());
+        QVERIFY(!window->form().Label9->isVisibleTo(window));
+    }
+
+    void clockCaptionDropsTheSeconds_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("morning") << "3/14/2022 9:05:07 AM" << "3/14/2022 9:05 AM";
+        QTest::newRow("evening") << "3/14/2022 10:45:30 PM" << "3/14/2022 10:45 PM";
+        QTest::newRow("24-hour form keeps the rule literally") << "14.03.2022 21:45:30" << "14.03.2022 21:30";
+        QTest::newRow("too short") << "12345" << "";
+    }
+
+    void clockCaptionDropsTheSeconds()
+    {
+        QFETCH(QString, stamp);
+        QFETCH(QString, caption);
+        QCOMPARE(app::clockCaption(stamp), caption);
+    }
+
+    void clockFollowsTheMinuteTimer()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        fixture.doubles.clock->set(QDateTime(QDate(2022, 3, 14), QTime(9, 5, 7)));
+        QVERIFY(window->Timer2()->fire());
+        QCOMPARE(window->form().Label1->text(), QStringLiteral("3/14/2022 9:05 AM"));
+        QCOMPARE(window->state().StampText, QStringLiteral("3/14/2022 9:05:07 AM"));
+    }
+
+    void exitEndsTheProgramAfterTheExitTimerAndWritesNothing()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        const QStringList before = filesUnder(fixture.root());
+        window->form().Text2_0->setText(QStringLiteral("choice"));
+        window->form().mnuExitItem->trigger();
+        QCOMPARE(fixture.doubles.programEnd->ends, 0); // not before the timer's tick
+        QVERIFY(window->Timer1()->isEnabled());
+        QCOMPARE(window->Timer1()->interval(), 100);
+        QVERIFY(window->form().Text2_0->text().isEmpty());
+        QVERIFY(window->Timer1()->fire());
+        QCOMPARE(fixture.doubles.programEnd->ends, 1);
+        QCOMPARE(filesUnder(fixture.root()), before);
+    }
+
+    void closeRequestFromTheDesktopClosesLikeExit()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        QVERIFY(!window->close()); // the window stays; the exit timer is armed
+        QVERIFY(window->Timer1()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.doubles.programEnd->ends, 1, 2000);
+    }
+
+    void delayChangedByTheUserSurvivesAReset()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        window->form().Label9->setText(QStringLiteral("5"));
+        window->state().DelaySeconds = 5;
+        window->startUp();
+        QCOMPARE(window->state().DelaySeconds, 5);
+    }
+
+    void readMeAsksTheShellToOpenTheHelpPage()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        fixture.mainWindow()->form().mnuReadmeItem->trigger();
+        QCOMPARE(fixture.doubles.shell->opened.size(), 1);
+        const QUrl page = fixture.doubles.shell->opened.first();
+        QVERIFY(page.isLocalFile());
+        QVERIFY(QFileInfo::exists(page.toLocalFile()));
+    }
+
+    void aboutIsShownAndStartUpHidesIt()
+    {
+        ProgramFixture fixture;
+        auto *program = fixture.start();
+        fixture.mainWindow()->form().mnuAboutItem->trigger();
+        QVERIFY(program->about()->isVisible());
+        fixture.mainWindow()->startUp();
+        QVERIFY(!program->about()->isVisible());
+    }
+
+    void menusCarryTheirAccessKeys()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto &ui = fixture.mainWindow()->form();
+        QCOMPARE(ui.mnuFileMenu->title(), QStringLiteral("&File"));
+        QCOMPARE(ui.mnuOpenTestItem->text(), QStringLiteral("Take &Test"));
+        QCOMPARE(ui.mnuResumeTest->text(), QStringLiteral("Res&ume Test"));
+        QCOMPARE(ui.mnuMinimize->text(), QStringLiteral("Mi&nimize"));
+        QCOMPARE(ui.mnuHelpItem->title(), QStringLiteral("&Help"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

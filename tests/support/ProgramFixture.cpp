@@ -1,0 +1,73 @@
+#include "support/ProgramFixture.h"
+
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "platform/Drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quorvin::testing {
+
+ProgramFixture::ProgramFixture() : m_previousDrive(qgetenv("QUORVIN_DRIVE_C"))
+{
+    qputenv("QUORVIN_DRIVE_C", m_drive.path().toLocal8Bit());
+    platform::Drives::resetCurrentFolders();
+    doubles = installDoubles();
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    stop();
+    platform::services().useSystem();
+    if (m_previousDrive.isNull())
+        qunsetenv("QUORVIN_DRIVE_C");
+    else
+        qputenv("QUORVIN_DRIVE_C", m_previousDrive);
+}
+
+Program *ProgramFixture::start()
+{
+    stop();
+    auto *program = new Program();
+    program->mainWindow()->show();
+    return program;
+}
+
+void ProgramFixture::stop()
+{
+    stopProgram();
+}
+
+app::QuorvinWindow *ProgramFixture::mainWindow() const
+{
+    return Program::instance() ? Program::instance()->mainWindow() : nullptr;
+}
+
+QString ProgramFixture::hostPath(const QString &drivePath) const
+{
+    return platform::Drives::toHost(drivePath);
+}
+
+void ProgramFixture::writeFile(const QString &drivePath, const QByteArray &bytes) const
+{
+    const QString host = hostPath(drivePath);
+    QDir().mkpath(QFileInfo(host).absolutePath());
+    QFile file(host);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray ProgramFixture::readFile(const QString &drivePath) const
+{
+    QFile file(hostPath(drivePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ProgramFixture::exists(const QString &drivePath) const
+{
+    return QFileInfo::exists(hostPath(drivePath));
+}
+
+} // namespace quorvin::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/Doubles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace quorvin {
+class Program;
+namespace app {
+class QuorvinWindow;
+}
+} // namespace quorvin
+
+namespace quorvin::testing {
+
+// A fresh drive c: in a temporary folder and the platform doubles. start() runs the real
+// program in-process on it; the fixture stops the program when it goes.
+class ProgramFixture
+{
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    Program *start();
+    void stop();
+
+    app::QuorvinWindow *mainWindow() const;
+
+    QString hostPath(const QString &drivePath) const;
+    QString root() const { return m_drive.path(); }
+    // Writes bytes to a file given by drive path, creating its folders.
+    void writeFile(const QString &drivePath, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &drivePath) const;
+    bool exists(const QString &drivePath) const;
+
+    Doubles doubles;
+
+private:
+    QTemporaryDir m_drive;
+    QByteArray m_previousDrive;
+};
+
+// The child of a window with that objectName, or nullptr.
+template<typename T>
+T *findNamed(const QObject *parent, const QString &name)
+{
+    return parent->findChild<T *>(name);
+}
+
+} // namespace quorvin::testing

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Quorvin needs on Debian, when it is missing.
+# Sourced by ./run.sh and ./test.sh.
+
+QUORVIN_PACKAGES=(
+    cmake g++ make pkgconf
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-comic-neue fonts-dejavu-core
+)
+
+quorvin_install_missing() {
+    local wanted=("$@") missing=() pkg
+    for pkg in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# quorvin_build BUILD_DIR [cmake options...]
+quorvin_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@" >/dev/null || return 1
+    cmake --build "$dir" -j "$(nproc)" || return 1
+}
