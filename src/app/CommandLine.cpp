@@ -37,7 +37,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QString &first = args.first();
     if ((first == QLatin1String("--version") || first == QLatin1String("-v")) && args.size() == 1) {
         command.m_kind = Kind::Version;
-    } else if ((first == QLatin1String("--help") || first == QLatin1String("-h")) && args.size() == 1) {
+    } else if ((first == QLatin1String("--help") || first == QLatin1String("-h")) &&
+               args.size() == 1) {
         command.m_kind = Kind::Help;
     } else if (first == QLatin1String("--screenshot") && (args.size() == 2 || args.size() == 3)) {
         command.m_kind = Kind::Screenshot;
@@ -46,9 +47,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             command.m_window = args.at(2);
     } else {
         command.m_kind = Kind::Error;
-        command.m_error = first == QLatin1String("--screenshot")
-                              ? QStringLiteral("--screenshot needs a file name (and may take a window name)")
-                              : QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
+        command.m_error =
+            first == QLatin1String("--screenshot")
+                ? QStringLiteral("--screenshot needs a file name (and may take a window name)")
+                : QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
     }
     return command;
 }

@@ -10,7 +10,14 @@ namespace quorvin::app {
 class CommandLine
 {
 public:
-    enum class Kind { Run, Screenshot, Version, Help, Error };
+    enum class Kind
+    {
+        Run,
+        Screenshot,
+        Version,
+        Help,
+        Error
+    };
 
     static CommandLine parse(const QStringList &arguments);
 

@@ -12,8 +12,7 @@ namespace {
 
 Program *runningProgram = nullptr;
 
-template<typename Window>
-void showAndEnable(Window *window)
+template <typename Window> void showAndEnable(Window *window)
 {
     window->show();
     window->setEnabled(true);

@@ -47,8 +47,8 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     ui::applyFractionalFontSizes(this);
 
     // No close box and no system menu: the window is left through "Exit" or "Close".
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint);
     centralWidget()->setFixedSize(773, 523);
 
     m_failureNote = new ui::FailureNote(this);
@@ -137,92 +137,104 @@ void QuorvinWindow::createFolderTree()
 
 void QuorvinWindow::startUp()
 {
-    createFolderTree();                                              // steps 1 to 4
-    m_ui->Check1->setEnabled(false);                                 // 5
-    if (m_ui->Label9->text() == QLatin1String("3"))                  // 6
+    createFolderTree();                             // steps 1 to 4
+    m_ui->Check1->setEnabled(false);                // 5
+    if (m_ui->Label9->text() == QLatin1String("3")) // 6
         m_state.DelaySeconds = 3;
-    m_ui->Label9->setEnabled(false);                                 // 7
+    m_ui->Label9->setEnabled(false); // 7
     m_ui->StartNext->setText(QString());
     m_state.testloaded.clear();
     m_ui->Text3->setText(QString());
     m_ui->Text4->setText(QString());
-    for (RunColumn *column : {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4, // 8
-                              &m_state.SelectionPosition1, &m_state.SelectionPosition2,
-                              &m_state.SelectionPosition3, &m_state.SelectionPosition4,
-                              &m_state.AnswerChosen, &m_state.CorrectAnswer, &m_state.CorrectHolder,
-                              &m_state.junk, &m_state.random, &m_state.Temp, &m_state.TestPosition1,
-                              &m_state.TestPosition2, &m_state.TestPosition3, &m_state.TestPosition4,
-                              &m_state.TestQuestionFluid, &m_state.TestQuestionStationary})
+    for (RunColumn *column : {&m_state.Data1,
+                              &m_state.Data2,
+                              &m_state.Data3,
+                              &m_state.Data4, // 8
+                              &m_state.SelectionPosition1,
+                              &m_state.SelectionPosition2,
+                              &m_state.SelectionPosition3,
+                              &m_state.SelectionPosition4,
+                              &m_state.AnswerChosen,
+                              &m_state.CorrectAnswer,
+                              &m_state.CorrectHolder,
+                              &m_state.junk,
+                              &m_state.random,
+                              &m_state.Temp,
+                              &m_state.TestPosition1,
+                              &m_state.TestPosition2,
+                              &m_state.TestPosition3,
+                              &m_state.TestPosition4,
+                              &m_state.TestQuestionFluid,
+                              &m_state.TestQuestionStationary})
         column->clear();
-    m_state.OrderChosen = QStringLiteral("DONE");                    // 9
-    m_ui->CompleteButton->hide();                                    // 10
+    m_state.OrderChosen = QStringLiteral("DONE"); // 9
+    m_ui->CompleteButton->hide();                 // 10
     m_ui->CompleteButton->setEnabled(false);
     m_state.TestFinished = 0;
     m_state.CorrectCount = 0;
-    m_ui->Forward->hide();                                           // 11
+    m_ui->Forward->hide(); // 11
     m_ui->Forward->setEnabled(false);
     m_ui->Backward->setEnabled(false);
     m_ui->Backward->hide();
-    Program::instance()->hideAbout();                                // 12
-    m_ui->Text3->setLocked(true);                                    // 13
+    Program::instance()->hideAbout(); // 12
+    m_ui->Text3->setLocked(true);     // 13
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
         box->setText(QString());
     for (ui::TextBox *box : Text2())
         box->setLocked(true);
-    m_ui->Frame1->setEnabled(false);                                 // 14
+    m_ui->Frame1->setEnabled(false); // 14
     m_ui->Frame2->setEnabled(true);
-    m_ui->SelectDone->setEnabled(false);                             // 15
+    m_ui->SelectDone->setEnabled(false); // 15
     m_ui->SelectDone->hide();
     m_ui->StartNext->show();
-    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext);     // 16
-    m_ui->AnswersCorrect->setText(QString());                        // 17
+    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext); // 16
+    m_ui->AnswersCorrect->setText(QString());                    // 17
     m_ui->TotalQuestions->setText(QString());
-    m_ui->Label6->show();                                            // 18
+    m_ui->Label6->show(); // 18
     m_ui->Label7->show();
     m_ui->Label8->show();
     m_ui->Label9->hide();
-    m_ui->Label13->setText(QString());                               // 19
+    m_ui->Label13->setText(QString()); // 19
     m_ui->Label13->hide();
     m_ui->Label14->hide();
     m_ui->Label15->hide();
-    m_ui->Label16->setText(QString());                               // 20
+    m_ui->Label16->setText(QString()); // 20
     m_ui->Label19->setText(m_state.resultslocation);
-    m_ui->Label20->show();                                           // 21
-    m_timer2->setEnabled(true);                                      // 22
-    m_ui->Label5->hide();                                            // 23
+    m_ui->Label20->show();      // 21
+    m_timer2->setEnabled(true); // 22
+    m_ui->Label5->hide();       // 23
     m_ui->QuestionNumber->hide();
     m_ui->Text4->hide();
     m_ui->Text3->hide();
-    for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {            // 24
+    for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) { // 24
         QFont font = box->font();
         font.setFamily(QStringLiteral("Comic Sans MS"));
         font.setBold(true);
         box->setFont(font);
     }
-    m_ui->TotalNumber->hide();                                       // 25
+    m_ui->TotalNumber->hide(); // 25
     m_ui->of->hide();
-    m_ui->StartNext->setEnabled(false);                              // 26
+    m_ui->StartNext->setEnabled(false); // 26
     m_ui->Text3->setEnabled(false);
     for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller, // 27
                             m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller}) {
         button->setEnabled(false);
         button->hide();
     }
-    for (QWidget *control : {static_cast<QWidget *>(m_ui->AnswerBigger), // 28
-                             static_cast<QWidget *>(m_ui->AnswerSmaller),
-                             static_cast<QWidget *>(m_ui->RightJustify),
-                             static_cast<QWidget *>(m_ui->CenterJustify),
-                             static_cast<QWidget *>(m_ui->LeftJustify),
-                             static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
-                             static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_ui->AnswerBigger), // 28
+          static_cast<QWidget *>(m_ui->AnswerSmaller), static_cast<QWidget *>(m_ui->RightJustify),
+          static_cast<QWidget *>(m_ui->CenterJustify), static_cast<QWidget *>(m_ui->LeftJustify),
+          static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
+          static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
         control->setEnabled(false);
-    for (QRadioButton *option : Option1())                           // 29
+    for (QRadioButton *option : Option1()) // 29
         ui::setBackColor(option, ButtonFace);
-    ui::setForeColor(m_ui->QuestionNumber, ButtonText);              // 30
-    m_timer1->setEnabled(false);                                     // 31
+    ui::setForeColor(m_ui->QuestionNumber, ButtonText); // 30
+    m_timer1->setEnabled(false);                        // 31
     // 32: test files are read within one handler and never left open.
-    refreshClock();                                                  // 33
+    refreshClock(); // 33
 }
 
 void QuorvinWindow::refreshClock()
@@ -234,8 +246,8 @@ void QuorvinWindow::refreshClock()
 
 void QuorvinWindow::ReadyCheck()
 {
-    if (m_ui->Text1->text().isEmpty() || m_state.OrderChosen != QLatin1String("DONE")
-        || m_state.testloaded != QLatin1String("DONE"))
+    if (m_ui->Text1->text().isEmpty() || m_state.OrderChosen != QLatin1String("DONE") ||
+        m_state.testloaded != QLatin1String("DONE"))
         return;
     ui::setBackColor(m_ui->Text1, WindowBackground);
     ui::setBackColor(m_ui->Label3, ButtonFace);

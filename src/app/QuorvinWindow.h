@@ -41,8 +41,8 @@ public:
     platform::Timer *Timer3() const { return m_timer3; } // auto-advance
     platform::Timer *Timer4() const { return m_timer4; } // deferred load
 
-    QList<QRadioButton *> Option1() const;  // the four answer selectors
-    QList<ui::TextBox *> Text2() const;     // the four choice boxes
+    QList<QRadioButton *> Option1() const; // the four answer selectors
+    QList<ui::TextBox *> Text2() const;    // the four choice boxes
 
     ui::FailureNote *failureNote() const { return m_failureNote; }
 

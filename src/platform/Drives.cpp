@@ -29,7 +29,8 @@ QStringList removableVolumes()
     const QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         return volumes;
-    for (const QString &base : {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
+    for (const QString &base :
+         {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
         const QDir dir(base);
         const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &name : names)

@@ -40,8 +40,8 @@ public:
     // climbing above the drive's root. Doubled separators collapse.
     static std::optional<DrivePath> parse(const QString &drivePath);
 
-    static QString format(const DrivePath &path);   // "c:\Test\Tests", root "c:\"
-    static QString hostPath(const DrivePath &path); // the host file-system path
+    static QString format(const DrivePath &path);    // "c:\Test\Tests", root "c:\"
+    static QString hostPath(const DrivePath &path);  // the host file-system path
     static QString toHost(const QString &drivePath); // empty when the path names no drive
 
     // The drive's current folder, as a drive path; its root until changed.

@@ -18,10 +18,7 @@ class SaveFileOutput : public OutputFile
 public:
     explicit SaveFileOutput(const QString &hostPath) : m_file(hostPath) {}
     bool open() { return m_file.open(QIODevice::WriteOnly); }
-    bool write(const QByteArray &bytes) override
-    {
-        return m_file.write(bytes) == bytes.size();
-    }
+    bool write(const QByteArray &bytes) override { return m_file.write(bytes) == bytes.size(); }
     bool commit() override { return m_file.commit(); }
     QString errorString() const override { return m_file.errorString(); }
 
@@ -78,8 +75,9 @@ bool fileIsUtf8WithText(FileSystem &files, const QString &drivePath)
     QByteArray chunk;
     while (!(chunk = device->read(64 * 1024)).isEmpty()) {
         validator.feed(chunk);
-        nonAscii = nonAscii || std::any_of(chunk.cbegin(), chunk.cend(),
-                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        nonAscii = nonAscii || std::any_of(chunk.cbegin(), chunk.cend(), [](char c) {
+                       return static_cast<unsigned char>(c) >= 0x80;
+                   });
         if (validator.failed())
             return false;
     }
@@ -165,8 +163,8 @@ std::unique_ptr<OutputFile> FileSystem::openAppend(const QString &drivePath)
 
 bool FileSystem::isCreatablePath(const QString &drivePath)
 {
-    return Drives::parse(drivePath) && Drives::hasOnlyPlainNames(drivePath)
-           && Drives::isAllowedName(lastName(drivePath));
+    return Drives::parse(drivePath) && Drives::hasOnlyPlainNames(drivePath) &&
+           Drives::isAllowedName(lastName(drivePath));
 }
 
 bool writeNewTextFile(FileSystem &files, const QString &drivePath, const QString &text,
@@ -184,8 +182,8 @@ bool appendTextFile(FileSystem &files, const QString &drivePath, const QString &
 {
     const bool existingIsUtf8 = fileIsUtf8WithText(files, drivePath);
     auto output = files.openAppend(drivePath);
-    bool ok = output && output->write(FileText::encodeForAppend(text, existingIsUtf8))
-              && output->commit();
+    bool ok = output && output->write(FileText::encodeForAppend(text, existingIsUtf8)) &&
+              output->commit();
     if (!ok && errorText)
         *errorText = output ? output->errorString() : QStringLiteral("cannot open the file");
     return ok;

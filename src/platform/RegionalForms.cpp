@@ -60,7 +60,8 @@ QString RegionalForms::numberText(double value) const
     // Fifteen significant digits, as a double converts to text for display.
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('e')))
-        text = QString::number(value, 'f', 15).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        text =
+            QString::number(value, 'f', 15).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     text.replace(QLatin1Char('.'), m_decimalPoint);

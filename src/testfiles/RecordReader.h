@@ -23,7 +23,8 @@ namespace quorvin::testfiles {
 class RecordReader
 {
 public:
-    enum class Status {
+    enum class Status
+    {
         Ok,         // a record of four fields was read
         EndOfData,  // the file ended cleanly before a new record began
         Incomplete, // the file ended inside a record or a quoted field, or a field is too long
@@ -37,8 +38,19 @@ public:
     Status next(Record &record);
 
 private:
-    enum class Separator { None, Comma, LineEnd, EndOfFile };
-    enum class FieldResult { Ok, EndOfData, Incomplete };
+    enum class Separator
+    {
+        None,
+        Comma,
+        LineEnd,
+        EndOfFile
+    };
+    enum class FieldResult
+    {
+        Ok,
+        EndOfData,
+        Incomplete
+    };
 
     FieldResult readField(QByteArray &bytes, bool firstOfRecord);
     bool fill();

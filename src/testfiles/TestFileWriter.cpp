@@ -15,16 +15,16 @@ QString quoted(const QString &text)
 
 QString headerLine(const QString &testName)
 {
-    return quoted(QStringLiteral("BOT")) + QLatin1Char(',') + quoted(testName) + QLatin1Char(',')
-           + quoted(QStringLiteral("Question")) + QLatin1Char(',') + quoted(QStringLiteral("Answer"))
-           + QLatin1String(platform::FileText::LineEnd);
+    return quoted(QStringLiteral("BOT")) + QLatin1Char(',') + quoted(testName) + QLatin1Char(',') +
+           quoted(QStringLiteral("Question")) + QLatin1Char(',') +
+           quoted(QStringLiteral("Answer")) + QLatin1String(platform::FileText::LineEnd);
 }
 
 QString questionLine(const Record &question)
 {
-    return quoted(question[0]) + QLatin1Char(',') + quoted(question[1]) + QLatin1Char(',')
-           + quoted(question[2]) + QLatin1Char(',') + quoted(question[3])
-           + QLatin1String(platform::FileText::LineEnd);
+    return quoted(question[0]) + QLatin1Char(',') + quoted(question[1]) + QLatin1Char(',') +
+           quoted(question[2]) + QLatin1Char(',') + quoted(question[3]) +
+           QLatin1String(platform::FileText::LineEnd);
 }
 
 QString endLine()

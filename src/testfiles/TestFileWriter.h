@@ -12,9 +12,9 @@ namespace quorvin::testfiles {
 // field holds a double quote or a line break.
 namespace TestFileWriter {
 
-QString headerLine(const QString &testName);   // "BOT","name","Question","Answer"
-QString questionLine(const Record &question);  // "1","Multiply : ","4 x 6","24"
-QString endLine();                             // "EOT",,,
+QString headerLine(const QString &testName);  // "BOT","name","Question","Answer"
+QString questionLine(const Record &question); // "1","Multiply : ","4 x 6","24"
+QString endLine();                            // "EOT",,,
 
 // A whole test: header, the questions in order, the end line.
 QString testText(const QString &testName, const QList<Record> &questions);

@@ -45,12 +45,14 @@ void DirListBox::refresh()
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
     platform::DrivePath walk{parsed->letter, {}};
-    auto addEntry = [this](const QIcon &icon, const QString &label, const QString &path, int depth) {
+    auto addEntry = [this](const QIcon &icon, const QString &label, const QString &path,
+                           int depth) {
         auto *item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + label, this);
         item->setData(PathRole, path);
         return item;
     };
-    QListWidgetItem *current = addEntry(open, platform::Drives::format(walk), platform::Drives::format(walk), 0);
+    QListWidgetItem *current =
+        addEntry(open, platform::Drives::format(walk), platform::Drives::format(walk), 0);
     int depth = 0;
     for (const QString &name : parsed->names) {
         walk.names << name;

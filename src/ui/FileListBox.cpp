@@ -21,7 +21,6 @@ void FileListBox::keyPressEvent(QKeyEvent *event)
         Q_EMIT clicked();
 }
 
-
 bool FileListBox::setPath(const QString &drivePath)
 {
     const auto parsed = platform::Drives::parse(drivePath);

@@ -20,7 +20,7 @@ public:
     QString pattern() const { return m_pattern; }
     void setPattern(const QString &pattern);
 
-    QString fileName() const; // the selected file's name, or empty
+    QString fileName() const;             // the selected file's name, or empty
     bool selectFile(const QString &name); // selects without raising clicked()
 
     void refresh();

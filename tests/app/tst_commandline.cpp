@@ -17,14 +17,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("kind");
         QTest::newRow("nothing") << QStringList{"quorvin"} << int(CommandLine::Kind::Run);
-        QTest::newRow("version") << QStringList{"quorvin", "--version"} << int(CommandLine::Kind::Version);
+        QTest::newRow("version") << QStringList{"quorvin", "--version"}
+                                 << int(CommandLine::Kind::Version);
         QTest::newRow("help") << QStringList{"quorvin", "--help"} << int(CommandLine::Kind::Help);
         QTest::newRow("screenshot") << QStringList{"quorvin", "--screenshot", "a.png"}
                                     << int(CommandLine::Kind::Screenshot);
-        QTest::newRow("screenshot without file") << QStringList{"quorvin", "--screenshot"}
-                                                 << int(CommandLine::Kind::Error);
-        QTest::newRow("unknown") << QStringList{"quorvin", "--frobnicate"} << int(CommandLine::Kind::Error);
-        QTest::newRow("stray file") << QStringList{"quorvin", "test.csv"} << int(CommandLine::Kind::Error);
+        QTest::newRow("screenshot without file")
+            << QStringList{"quorvin", "--screenshot"} << int(CommandLine::Kind::Error);
+        QTest::newRow("unknown") << QStringList{"quorvin", "--frobnicate"}
+                                 << int(CommandLine::Kind::Error);
+        QTest::newRow("stray file")
+            << QStringList{"quorvin", "test.csv"} << int(CommandLine::Kind::Error);
     }
 
     void parses()
@@ -47,11 +50,13 @@ private Q_SLOTS:
         QTemporaryDir out;
         const QString file = out.filePath(QStringLiteral("main.png"));
         QString error;
-        QVERIFY2(quorvin::app::saveWindowPicture(QStringLiteral("Quorvin"), file, &error), qPrintable(error));
+        QVERIFY2(quorvin::app::saveWindowPicture(QStringLiteral("Quorvin"), file, &error),
+                 qPrintable(error));
         const QImage picture(file);
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() >= 773);
-        QVERIFY(!quorvin::app::saveWindowPicture(QStringLiteral("Nothing"), out.filePath("x.png"), &error));
+        QVERIFY(!quorvin::app::saveWindowPicture(QStringLiteral("Nothing"), out.filePath("x.png"),
+                                                 &error));
     }
 };
 

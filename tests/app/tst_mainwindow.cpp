@@ -35,7 +35,8 @@ private Q_SLOTS:
         ProgramFixture fixture;
         fixture.start();
         QCOMPARE(fixture.doubles.files->createdFolders,
-                 (QStringList{"c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Results", "c:\\Test\\Tests\\NewTest"}));
+                 (QStringList{"c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Results",
+                              "c:\\Test\\Tests\\NewTest"}));
         fixture.doubles.files->createdFolders.clear();
         fixture.start();
         QVERIFY(fixture.doubles.files->createdFolders.isEmpty());
@@ -47,7 +48,8 @@ private Q_SLOTS:
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep.csv"), "kept");
         fixture.start();
         QCOMPARE(fixture.doubles.files->createdFolders, QStringList{"c:\\Test\\Results"});
-        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep.csv")), QByteArray("kept"));
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep.csv")),
+                 QByteArray("kept"));
     }
 
     void opensInTheWaitingState()
@@ -61,16 +63,18 @@ private Q_SLOTS:
         QVERIFY(!ui.StartNext->isEnabled());
         QVERIFY(ui.StartNext->text().isEmpty());
         QVERIFY(!ui.SelectDone->isVisible());
-        for (QWidget *hidden : {static_cast<QWidget *>(ui.Forward), static_cast<QWidget *>(ui.Backward),
-                                static_cast<QWidget *>(ui.CompleteButton), static_cast<QWidget *>(ui.Label9),
-                                static_cast<QWidget *>(ui.Label13), static_cast<QWidget *>(ui.Label5),
-                                static_cast<QWidget *>(ui.QuestionNumber), static_cast<QWidget *>(ui.Text3),
-                                static_cast<QWidget *>(ui.Text4), static_cast<QWidget *>(ui.TotalNumber),
-                                static_cast<QWidget *>(ui.QuestionFluidBigger)})
+        for (QWidget *hidden :
+             {static_cast<QWidget *>(ui.Forward), static_cast<QWidget *>(ui.Backward),
+              static_cast<QWidget *>(ui.CompleteButton), static_cast<QWidget *>(ui.Label9),
+              static_cast<QWidget *>(ui.Label13), static_cast<QWidget *>(ui.Label5),
+              static_cast<QWidget *>(ui.QuestionNumber), static_cast<QWidget *>(ui.Text3),
+              static_cast<QWidget *>(ui.Text4), static_cast<QWidget *>(ui.TotalNumber),
+              static_cast<QWidget *>(ui.QuestionFluidBigger)})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        for (QWidget *shown : {static_cast<QWidget *>(ui.Label6), static_cast<QWidget *>(ui.Label7),
-                               static_cast<QWidget *>(ui.Label8), static_cast<QWidget *>(ui.Label20),
-                               static_cast<QWidget *>(ui.Text1), static_cast<QWidget *>(ui.Label1)})
+        for (QWidget *shown :
+             {static_cast<QWidget *>(ui.Label6), static_cast<QWidget *>(ui.Label7),
+              static_cast<QWidget *>(ui.Label8), static_cast<QWidget *>(ui.Label20),
+              static_cast<QWidget *>(ui.Text1), static_cast<QWidget *>(ui.Label1)})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         QVERIFY(!ui.Frame1->isEnabled());
         QVERIFY(ui.Frame2->isEnabled());
@@ -150,10 +154,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stamp");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("morning") << "3/14/2022 9:05:07 AM" << "3/14/2022 9:05 AM";
-        QTest::newRow("evening") << "3/14/2022 10:45:30 PM" << "3/14/2022 10:45 PM";
-        QTest::newRow("24-hour form keeps the rule literally") << "14.03.2022 21:45:30" << "14.03.2022 21:30";
-        QTest::newRow("too short") << "12345" << "";
+        QTest::newRow("morning") << "3/14/2022 9:05:07 AM"
+                                 << "3/14/2022 9:05 AM";
+        QTest::newRow("evening") << "3/14/2022 10:45:30 PM"
+                                 << "3/14/2022 10:45 PM";
+        QTest::newRow("24-hour form keeps the rule literally") << "14.03.2022 21:45:30"
+                                                               << "14.03.2022 21:30";
+        QTest::newRow("too short") << "12345"
+                                   << "";
     }
 
     void clockCaptionDropsTheSeconds()

@@ -17,14 +17,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("drivePath");
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<QString>("hostBelowRoot");
-        QTest::newRow("tests folder") << "c:\\Test\\Tests" << "c:\\Test\\Tests" << "/Test/Tests";
-        QTest::newRow("root") << "c:\\" << "c:\\" << "";
-        QTest::newRow("bare drive is its current folder") << "c:" << "c:\\" << "";
-        QTest::newRow("capital letter") << "C:\\Test" << "c:\\Test" << "/Test";
-        QTest::newRow("doubled separators collapse")
-            << "c:\\\\Test\\\\Results\\" << "c:\\Test\\Results" << "/Test/Results";
-        QTest::newRow("relative to the current folder") << "c:Test" << "c:\\Test" << "/Test";
-        QTest::newRow("dot dot never climbs above the root") << "c:\\..\\..\\x" << "c:\\x" << "/x";
+        QTest::newRow("tests folder") << "c:\\Test\\Tests"
+                                      << "c:\\Test\\Tests"
+                                      << "/Test/Tests";
+        QTest::newRow("root") << "c:\\"
+                              << "c:\\"
+                              << "";
+        QTest::newRow("bare drive is its current folder") << "c:"
+                                                          << "c:\\"
+                                                          << "";
+        QTest::newRow("capital letter") << "C:\\Test"
+                                        << "c:\\Test"
+                                        << "/Test";
+        QTest::newRow("doubled separators collapse") << "c:\\\\Test\\\\Results\\"
+                                                     << "c:\\Test\\Results"
+                                                     << "/Test/Results";
+        QTest::newRow("relative to the current folder") << "c:Test"
+                                                        << "c:\\Test"
+                                                        << "/Test";
+        QTest::newRow("dot dot never climbs above the root") << "c:\\..\\..\\x"
+                                                             << "c:\\x"
+                                                             << "/x";
     }
 
     void mapsDrivePathsToHostFolders()
@@ -62,7 +75,8 @@ private Q_SLOTS:
         QCOMPARE(Drives::driveText(drives.first()), QStringLiteral("c:"));
         QCOMPARE(drives.last().letter, QLatin1Char('z'));
         QCOMPARE(drives.last().hostRoot, QStringLiteral("/"));
-        QCOMPARE(Drives::driveText({QLatin1Char('d'), "/media/u/USB", "USB"}), QStringLiteral("d: [USB]"));
+        QCOMPARE(Drives::driveText({QLatin1Char('d'), "/media/u/USB", "USB"}),
+                 QStringLiteral("d: [USB]"));
     }
 
     void judgesNamesForNewFiles_data()

@@ -17,9 +17,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("ASCII") << QByteArray("abc") << QStringLiteral("abc");
         QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9");
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf\xc3\xa9") << QStringLiteral("\u00e9");
-        QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QStringLiteral("caf\u00e9 \u20ac");
-        QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xef\xbb\xbf\xc3\xa9") << QStringLiteral("\u00e9");
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xe9 \x80") << QStringLiteral("caf\u00e9 \u20ac");
+        QTest::newRow("overlong UTF-8 is not UTF-8")
+            << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
         QTest::newRow("cut UTF-8 is not UTF-8") << QByteArray("a\xc3") << QStringLiteral("a\u00c3");
     }
 
@@ -35,7 +38,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << QStringLiteral("a,b\r\n") << QByteArray("a,b\r\n");
-        QTest::newRow("fits Windows-1252") << QStringLiteral("caf\u00e9 \u20ac") << QByteArray("caf\xe9 \x80");
+        QTest::newRow("fits Windows-1252")
+            << QStringLiteral("caf\u00e9 \u20ac") << QByteArray("caf\xe9 \x80");
         QTest::newRow("does not fit: UTF-8, nothing lost")
             << QStringLiteral("\u00e9\u0142") << QByteArray("\xc3\xa9\xc5\x82");
     }

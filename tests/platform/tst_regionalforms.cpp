@@ -15,9 +15,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("text");
-        QTest::newRow("morning") << QDateTime(QDate(2021, 11, 5), QTime(9, 8, 7)) << "11/5/2021 9:08:07 AM";
-        QTest::newRow("evening") << QDateTime(QDate(2022, 3, 14), QTime(22, 45, 30)) << "3/14/2022 10:45:30 PM";
-        QTest::newRow("noon") << QDateTime(QDate(2022, 12, 31), QTime(12, 0, 0)) << "12/31/2022 12:00:00 PM";
+        QTest::newRow("morning") << QDateTime(QDate(2021, 11, 5), QTime(9, 8, 7))
+                                 << "11/5/2021 9:08:07 AM";
+        QTest::newRow("evening") << QDateTime(QDate(2022, 3, 14), QTime(22, 45, 30))
+                                 << "3/14/2022 10:45:30 PM";
+        QTest::newRow("noon") << QDateTime(QDate(2022, 12, 31), QTime(12, 0, 0))
+                              << "12/31/2022 12:00:00 PM";
     }
 
     void posixLocaleUsesTheFallbackForms()
@@ -42,12 +45,19 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("comma");
-        QTest::newRow("whole") << 100.0 << "100" << "100";
-        QTest::newRow("zero") << 0.0 << "0" << "0";
-        QTest::newRow("two decimals") << 66.66 << "66.66" << "66,66";
-        QTest::newRow("one decimal") << 12.5 << "12.5" << "12,5";
-        QTest::newRow("57 of 100 truncated") << double(int(57.0 / 100.0 * 10000.0)) / 100.0 << "56.99" << "56,99";
-        QTest::newRow("5 of 6 truncated") << double(int(5.0 / 6.0 * 10000.0)) / 100.0 << "83.33" << "83,33";
+        QTest::newRow("whole") << 100.0 << "100"
+                               << "100";
+        QTest::newRow("zero") << 0.0 << "0"
+                              << "0";
+        QTest::newRow("two decimals") << 66.66 << "66.66"
+                                      << "66,66";
+        QTest::newRow("one decimal") << 12.5 << "12.5"
+                                     << "12,5";
+        QTest::newRow("57 of 100 truncated")
+            << double(int(57.0 / 100.0 * 10000.0)) / 100.0 << "56.99"
+            << "56,99";
+        QTest::newRow("5 of 6 truncated") << double(int(5.0 / 6.0 * 10000.0)) / 100.0 << "83.33"
+                                          << "83,33";
     }
 
     void numbersArePlainDecimalText()
@@ -56,7 +66,8 @@ private Q_SLOTS:
         QFETCH(QString, point);
         QFETCH(QString, comma);
         QCOMPARE(RegionalForms(QLocale::c()).numberText(value), point);
-        QCOMPARE(RegionalForms(QLocale(QLocale::German, QLocale::Germany)).numberText(value), comma);
+        QCOMPARE(RegionalForms(QLocale(QLocale::German, QLocale::Germany)).numberText(value),
+                 comma);
     }
 
     void timerTicksOnlyWhileEnabled()

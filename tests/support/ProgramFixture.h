@@ -46,8 +46,7 @@ private:
 };
 
 // The child of a window with that objectName, or nullptr.
-template<typename T>
-T *findNamed(const QObject *parent, const QString &name)
+template <typename T> T *findNamed(const QObject *parent, const QString &name)
 {
     return parent->findChild<T *>(name);
 }

@@ -42,14 +42,15 @@ private Q_SLOTS:
             << QByteArray("\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n"
                           "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
                           "\"EOT\",,,\r\n")
-            << QStringList{"BOT", "Capitals", "Question", "Answer", "1", "The Capital of : ",
-                           "Alabama", "Montgomery", "EOT", "", "", ""}
+            << QStringList{"BOT",     "Capitals",   "Question", "Answer", "1", "The Capital of : ",
+                           "Alabama", "Montgomery", "EOT",      "",       "",  ""}
             << end;
         QTest::newRow("comma inside quotes")
             << QByteArray("\"1\",\"Paris, France\",\"c\",\"d\"\r\n")
             << QStringList{"1", "Paris, France", "c", "d"} << end;
         QTest::newRow("short line takes fields from the next")
-            << QByteArray("\"1\",\"a\"\r\n\"b\",\"c\"\r\n") << QStringList{"1", "a", "b", "c"} << end;
+            << QByteArray("\"1\",\"a\"\r\n\"b\",\"c\"\r\n") << QStringList{"1", "a", "b", "c"}
+            << end;
         QTest::newRow("long line leaves the rest for the next read")
             << QByteArray("a,b,c,d,e,f,g,h\r\n")
             << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"} << end;
@@ -62,7 +63,8 @@ private Q_SLOTS:
         QTest::newRow("characters after a closing quote dropped")
             << QByteArray("\"ab\"cd,\"x\",\"y\",\"z\"\r\n") << QStringList{"ab", "x", "y", "z"}
             << end;
-        QTest::newRow("empty fields") << QByteArray(",,,\r\n") << QStringList{"", "", "", ""} << end;
+        QTest::newRow("empty fields")
+            << QByteArray(",,,\r\n") << QStringList{"", "", "", ""} << end;
         QTest::newRow("end line without a line end")
             << QByteArray("\"EOT\",,,") << QStringList{"EOT", "", "", ""} << end;
         QTest::newRow("bare CR line ends")
@@ -75,12 +77,11 @@ private Q_SLOTS:
             << QByteArray("\"1\",\"a\",\"b\",\"c\"\r\n\r\n\r\n\"2\",\"d\",\"e\",\"f\"\r\n")
             << QStringList{"1", "a", "b", "c", "2", "d", "e", "f"} << end;
         QTest::newRow("line break inside quotes belongs to the field")
-            << QByteArray("\"a\r\nb\",\"c\",\"d\",\"e\"\r\n") << QStringList{"a\r\nb", "c", "d", "e"}
-            << end;
+            << QByteArray("\"a\r\nb\",\"c\",\"d\",\"e\"\r\n")
+            << QStringList{"a\r\nb", "c", "d", "e"} << end;
         QTest::newRow("empty file") << QByteArray() << QStringList{} << end;
-        QTest::newRow("ends mid-record")
-            << QByteArray("\"BOT\",\"x\",\"Q\",\"A\"\r\n\"1\",\"a\"")
-            << QStringList{"BOT", "x", "Q", "A"} << incomplete;
+        QTest::newRow("ends mid-record") << QByteArray("\"BOT\",\"x\",\"Q\",\"A\"\r\n\"1\",\"a\"")
+                                         << QStringList{"BOT", "x", "Q", "A"} << incomplete;
         QTest::newRow("ends after a line end mid-record")
             << QByteArray("\"1\",\"a\"\r\n") << QStringList{} << incomplete;
         QTest::newRow("unclosed quote") << QByteArray("\"1,\"a") << QStringList{} << incomplete;
@@ -95,8 +96,8 @@ private Q_SLOTS:
             << QStringList{"BOT", "x", "Q", "A"} << end;
         QTest::newRow("one invalid byte makes the whole file Windows-1252")
             << QByteArray("\"\xc3\xa9\",\"x\",\"y\",\"z\"\r\n\"\xe9\",\"x\",\"y\",\"z\"\r\n")
-            << QStringList{QStringLiteral("\u00c3\u00a9"), "x", "y", "z", QStringLiteral("\u00e9"),
-                           "x", "y", "z"}
+            << QStringList{QStringLiteral("\u00c3\u00a9"), "x", "y", "z",
+                           QStringLiteral("\u00e9"),       "x", "y", "z"}
             << end;
         QTest::newRow("NUL bytes are text")
             << QByteArray("\"a\0b\",\"x\",\"y\",\"z\"\r\n", 19)
@@ -142,10 +143,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("header");
         QTest::addColumn<bool>("eot");
         QTest::newRow("header") << QStringList{"BOT", "t", "Question", "Answer"} << true << false;
-        QTest::newRow("small letters are no header") << QStringList{"bot", "t", "Q", "A"} << false << false;
+        QTest::newRow("small letters are no header")
+            << QStringList{"bot", "t", "Q", "A"} << false << false;
         QTest::newRow("end line") << QStringList{"EOT", "", "", ""} << false << true;
         QTest::newRow("EOT as an answer") << QStringList{"7", "a", "b", "EOT"} << false << true;
-        QTest::newRow("eot in small letters") << QStringList{"7", "a", "b", "eot"} << false << false;
+        QTest::newRow("eot in small letters")
+            << QStringList{"7", "a", "b", "eot"} << false << false;
     }
 
     void recognisesHeaderAndEnd()
@@ -162,12 +165,17 @@ private Q_SLOTS:
 
     void readsTheMultiplicationExample()
     {
-        QByteArray bytes("\"BOT\",\"Multiplication Single (4-9) - 102707 Test\",\"Question\",\"Answer\"\r\n");
+        QByteArray bytes(
+            "\"BOT\",\"Multiplication Single (4-9) - 102707 Test\",\"Question\",\"Answer\"\r\n");
         for (int number = 1; number <= 41; ++number) {
             const int a = 4 + (number - 1) / 7;
             const int b = 3 + (number - 1) % 7;
             bytes += QStringLiteral("\"%1\",\"Multiply : \",\"%2 x %3\",\"%4\"\r\n")
-                         .arg(number).arg(a).arg(b).arg(a * b).toLatin1();
+                         .arg(number)
+                         .arg(a)
+                         .arg(b)
+                         .arg(a * b)
+                         .toLatin1();
         }
         bytes += "\"EOT\",,,\r\n";
         QBuffer buffer(&bytes);
