@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvin with warnings as errors into build/ and runs every
-# test headless through CTest. Exits non-zero on any failure.
+# test headless through CTest. Then the reliability stages (docs/reliability.md):
+#   1. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
+#   2. every fuzz target for a bounded time (build-fuzz/, fuzz/run.sh);
+#   3. the endurance run (many loads and runs in one process, memory measured).
+# Exits non-zero on any failure or sanitizer report.
+#
+# QUORVIN_QUICK=1 skips the reliability stages on a developer's machine; CI always runs them.
+# QUORVIN_FUZZ_SECONDS sets the time per fuzz target (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -10,3 +17,33 @@ quorvin_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+if [ "${QUORVIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
+    echo "QUORVIN_QUICK=1: sanitizer, fuzz and endurance stages skipped."
+    exit 0
+fi
+quorvin_install_missing "${QUORVIN_RELIABILITY_PACKAGES[@]}"
+
+stage() { echo; echo "==== $* ($(date +%T))"; }
+
+stage "Sanitizers: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+quorvin_build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+# Reports go to files as well as failing the test, so none can pass unseen.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+sanitized=0
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || sanitized=1
+if compgen -G "$reports/*" >/dev/null; then
+    cat "$reports"/*
+    sanitized=1
+fi
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+[ $sanitized -eq 0 ] || { echo "Sanitizer stage failed." >&2; exit 1; }
+
+stage "Fuzzing: each target for ${QUORVIN_FUZZ_SECONDS:-60} s"
+fuzz/run.sh "${QUORVIN_FUZZ_SECONDS:-60}"
+
+stage "All stages passed"

@@ -8,6 +8,13 @@ QUORVIN_PACKAGES=(
     fonts-comic-neue fonts-dejavu-core
 )
 
+# The reliability stages of ./test.sh (docs/reliability.md): the sanitizer runtimes of g++,
+# and clang++ with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
+QUORVIN_RELIABILITY_PACKAGES=(
+    libasan8 libubsan1
+    clang libclang-rt-14-dev
+)
+
 quorvin_install_missing() {
     local wanted=("$@") missing=() pkg
     for pkg in "${wanted[@]}"; do
