@@ -92,7 +92,9 @@ bool fitsWindows1252(const QString &text)
     return !encoder.hasError() && decodeWindows1252(bytes) == text;
 }
 
-QByteArray encode(const QString &text)
+namespace {
+
+QByteArray encodeWindows1252WhenItFits(const QString &text)
 {
     if (!fitsWindows1252(text))
         return text.toUtf8();
@@ -100,9 +102,20 @@ QByteArray encode(const QString &text)
     return encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
 }
 
+} // namespace
+
+QByteArray encode(const QString &text)
+{
+    const QByteArray bytes = encodeWindows1252WhenItFits(text);
+    // Some Windows-1252 texts ("\u00c3\u00a9") give bytes that are well-formed UTF-8 for
+    // other text, and readers would take them as that: such a text is written in UTF-8.
+    return decode(bytes) == text ? bytes : text.toUtf8();
+}
+
 QByteArray encodeForAppend(const QString &text, bool existingIsUtf8)
 {
-    return existingIsUtf8 ? text.toUtf8() : encode(text);
+    // An existing file keeps its encoding, so this does not switch to UTF-8 as encode() may.
+    return existingIsUtf8 ? text.toUtf8() : encodeWindows1252WhenItFits(text);
 }
 
 } // namespace FileText

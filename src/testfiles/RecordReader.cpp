@@ -47,7 +47,13 @@ bool RecordReader::fill()
 {
     if (m_atEnd)
         return false;
-    m_buffer = m_device->read(ChunkSize);
+    // Read into the buffer's own storage, so one allocation serves every chunk of the file.
+    if (m_buffer.capacity() < ChunkSize)
+        m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
+    else
+        m_buffer.resize(ChunkSize);
+    const qint64 got = m_device->read(m_buffer.data(), ChunkSize);
+    m_buffer.resize(got > 0 ? qsizetype(got) : 0);
     m_position = 0;
     if (m_buffer.isEmpty()) {
         m_atEnd = true;
@@ -80,11 +86,12 @@ void RecordReader::decideEncoding(qsizetype fromPosition)
         return;
     }
     const qint64 readFrom = m_device->pos();
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
     while (!validator.failed()) {
-        const QByteArray chunk = m_device->read(ChunkSize);
-        if (chunk.isEmpty())
+        const qint64 got = m_device->read(chunk.data(), ChunkSize);
+        if (got <= 0)
             break;
-        validator.feed(chunk);
+        validator.feed(chunk.constData(), got);
     }
     m_utf8 = validator.isValid();
     m_device->seek(readFrom);
@@ -209,6 +216,12 @@ RecordReader::FieldResult RecordReader::readField(QString &out, bool firstOfReco
     if (!m_started) {
         m_started = true;
         if (peek() == 0xEF) {
+            // A device may hand out fewer bytes than asked for: have the whole mark at hand.
+            while (m_buffer.size() - m_position < 3 && !m_atEnd) {
+                const QByteArray more = m_device->read(ChunkSize);
+                m_atEnd = more.isEmpty();
+                m_buffer.append(more);
+            }
             decideEncoding(m_position);
             // Skip the byte-order mark of a UTF-8 file.
             if (*m_utf8 && m_buffer.mid(m_position, 3) == "\xEF\xBB\xBF")
