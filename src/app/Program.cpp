@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/CommandLine.h"
 #include "app/QuorvinWindow.h"
+#include "combining/CombineTestsWindow.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ Program::Program()
 Program::~Program()
 {
     delete m_about;
+    delete m_combineTests;
     delete m_mainWindow;
     if (runningProgram == this)
         runningProgram = nullptr;
@@ -59,7 +61,21 @@ void Program::showTestCreator()
 
 void Program::showCombineTests()
 {
-    // The combine window arrives with its own module.
+    showAndEnable(combineTests());
+}
+
+combining::CombineTestsWindow *Program::combineTests()
+{
+    if (!m_combineTests) {
+        m_combineTests = new combining::CombineTestsWindow();
+        m_combineTests->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_combineTests;
+}
+
+combining::CombineTestsWindow *Program::existingCombineTests() const
+{
+    return m_combineTests;
 }
 
 app::AboutWindow *Program::about()

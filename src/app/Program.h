@@ -9,6 +9,9 @@ namespace app {
 class AboutWindow;
 class QuorvinWindow;
 } // namespace app
+namespace combining {
+class CombineTestsWindow;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -32,6 +35,10 @@ public:
     void showTestCreator();
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
+    // The combine window, created (in its opening state) when there is none.
+    combining::CombineTestsWindow *combineTests();
+    // The combine window, or nullptr while there is none.
+    combining::CombineTestsWindow *existingCombineTests() const;
 
     app::AboutWindow *about();
     void showAbout();
@@ -40,6 +47,7 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<combining::CombineTestsWindow> m_combineTests;
 };
 
 // Starts the program: reads the command line, creates and shows the main window. When the
