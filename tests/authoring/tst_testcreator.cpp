@@ -36,6 +36,7 @@ class FailingFileSystem : public platform::FileSystem
 public:
     enum class Fault
     {
+        None,         // the real file system (a test removes the folder itself)
         Refused,      // the file cannot be created at all
         FullMidWrite, // the disk fills up halfway through the text
     };
@@ -44,6 +45,8 @@ public:
 
     std::unique_ptr<platform::OutputFile> createNew(const QString &drivePath) override
     {
+        if (m_fault == Fault::None)
+            return platform::FileSystem::createNew(drivePath);
         if (m_fault == Fault::Refused)
             return nullptr;
         auto real = platform::FileSystem::createNew(drivePath);
@@ -98,7 +101,7 @@ private:
     static void type(QWidget *box, const QString &keys) { QTest::keyClicks(box, keys); }
     static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
 
-    // Types one question into the four boxes (the name only when given).
+    // Types the three parts of a question into their boxes.
     static void typeQuestion(TestCreatorWindow *window, const QString &stationary,
                              const QString &fluid, const QString &answer)
     {
@@ -643,30 +646,28 @@ private Q_SLOTS:
 
     void failedWriteKeepsTheQuestionsAndSaysWhere_data()
     {
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("folder missing") << "missing";
-        QTest::newRow("file refused") << "refused";
-        QTest::newRow("disk full over an existing test") << "full";
+        QTest::addColumn<bool>("folderMissing");
+        QTest::addColumn<FailingFileSystem::Fault>("fault");
+        QTest::newRow("folder missing") << true << FailingFileSystem::Fault::None;
+        QTest::newRow("file refused") << false << FailingFileSystem::Fault::Refused;
+        QTest::newRow("disk full over an existing test")
+            << false << FailingFileSystem::Fault::FullMidWrite;
     }
 
     void failedWriteKeepsTheQuestionsAndSaysWhere()
     {
-        QFETCH(QString, cause);
+        QFETCH(bool, folderMissing);
+        QFETCH(FailingFileSystem::Fault, fault);
         ProgramFixture fixture;
         fixture.start();
         const QString target = newTest(QStringLiteral("Capitals1.csv"));
         const QByteArray earlier =
             "\"BOT\",\"Capitals1\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
-        if (cause == QLatin1String("missing"))
+        if (folderMissing)
             QVERIFY(QDir(fixture.hostPath(NewTestFolder)).removeRecursively());
         else
             fixture.writeFile(target, earlier);
-        if (cause == QLatin1String("refused"))
-            platform::services().files =
-                std::make_unique<FailingFileSystem>(FailingFileSystem::Fault::Refused);
-        if (cause == QLatin1String("full"))
-            platform::services().files =
-                std::make_unique<FailingFileSystem>(FailingFileSystem::Fault::FullMidWrite);
+        platform::services().files = std::make_unique<FailingFileSystem>(fault);
 
         TestCreatorWindow *window = makeTest(fixture);
         auto &ui = window->form();
@@ -686,7 +687,7 @@ private Q_SLOTS:
         QVERIFY2(note.contains(target), qPrintable(note));
         QVERIFY(window->failureNote()->isVisible());
         QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::Red);
-        if (cause == QLatin1String("missing"))
+        if (folderMissing)
             QVERIFY(!fixture.exists(target));
         else
             QCOMPARE(fixture.readFile(target), earlier);
