@@ -57,7 +57,7 @@ void Program::showLoadTestFile()
 void Program::showTestCreator()
 {
     // Created on first use (its Load sets the opening state); later showings only make it
-    // visible, and while it is visible nothing changes.
+    // visible (a minimised one comes back), and its questions stay as they are.
     if (!m_testCreator) {
         m_testCreator = new authoring::TestCreatorWindow();
         m_testCreator->setAttribute(Qt::WA_DeleteOnClose);

@@ -100,10 +100,10 @@ QList<QListWidget *> TestCreatorWindow::dataLists() const
 
 QList<testfiles::Record> TestCreatorWindow::storedQuestions() const
 {
+    const QList<QListWidget *> lists = dataLists();
     QList<testfiles::Record> questions;
     for (int slot = 0; slot < m_nextSlot; ++slot) {
         testfiles::Record question;
-        const auto lists = dataLists();
         for (int field = 0; field < 4; ++field) {
             const QListWidgetItem *entry = lists.at(field)->item(slot);
             question[field] = entry ? entry->text() : QString();
