@@ -9,6 +9,9 @@ namespace app {
 class AboutWindow;
 class QuorvinWindow;
 } // namespace app
+namespace authoring {
+class TestCreatorWindow;
+}
 namespace combining {
 class CombineTestsWindow;
 }
@@ -33,6 +36,8 @@ public:
     void showLoadTestFile();
     // "Make Test": shows the test creator.
     void showTestCreator();
+    // The test creator, or nullptr while it has not been created or was closed.
+    authoring::TestCreatorWindow *testCreator() const;
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
     // The combine window, created (in its opening state) when there is none.
@@ -47,6 +52,7 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
 };
 
