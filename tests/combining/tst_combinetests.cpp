@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "combining/TestFileBytes.h"
 #include "platform/Drives.h"
@@ -10,6 +11,7 @@
 #include "ui/FailureNote.h"
 #include "ui_CombineTests.h"
 #include "ui_QuorvinWindow.h"
+#include "ui_TestCreator.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -212,15 +214,32 @@ private Q_SLOTS:
         QVERIFY(s.window->failureNote()->isHidden());
     }
 
+    void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data()
+    {
+        QTest::addColumn<bool>("fromTestCreator");
+        QTest::newRow("main window") << false;
+        QTest::newRow("test creator") << true;
+    }
+
     void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt()
     {
+        QFETCH(bool, fromTestCreator);
         Session s;
         CombineTestsWindow *first = s.open();
         QTest::keyClicks(s.ui().TestName, QStringLiteral("Kept"));
         first->setEnabled(false);
         first->hide();
 
-        QCOMPARE(s.open(), first);
+        if (fromTestCreator) {
+            Program::instance()->showTestCreator();
+            auto *creator = Program::instance()->testCreator();
+            QVERIFY(creator);
+            creator->form().mnuCombineTestsItem->trigger();
+            QVERIFY(creator->isVisible()); // the test creator stays open
+            QCOMPARE(Program::instance()->existingCombineTests(), first);
+        } else {
+            QCOMPARE(s.open(), first);
+        }
         QVERIFY(first->isVisible());
         QVERIFY(first->isEnabled());
         QCOMPARE(s.ui().TestName->text(), QStringLiteral("Kept"));
