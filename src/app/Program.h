@@ -9,6 +9,9 @@ namespace app {
 class AboutWindow;
 class QuorvinWindow;
 } // namespace app
+namespace testfiles {
+class LoadTestFileWindow;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -28,6 +31,10 @@ public:
 
     // "Take Test": shows, then enables the test file picker.
     void showLoadTestFile();
+    // The test file picker, created (and so started up) when there is none.
+    testfiles::LoadTestFileWindow *loadTestFile();
+    // The test file picker, or nullptr while there is none.
+    testfiles::LoadTestFileWindow *existingLoadTestFile() const;
     // "Make Test": shows the test creator.
     void showTestCreator();
     // "Combine Tests": shows, then enables the combine window.
@@ -40,6 +47,7 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
 };
 
 // Starts the program: reads the command line, creates and shows the main window. When the
