@@ -9,7 +9,9 @@
 #include "ui_LoadTestFile.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -33,6 +35,18 @@ void setListBackColor(QWidget *list, quint32 code)
     list->setPalette(palette);
 }
 
+// Where a look-alike font runs wider than the font the window was laid out for, a caption
+// gets a smaller size rather than being cut off.
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 QString withBackslash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('\\')) ? folder : folder + QLatin1Char('\\');
@@ -50,6 +64,9 @@ LoadTestFileWindow::LoadTestFileWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setEnabled(false);
+
+    for (QLabel *caption : {m_ui->Label3, m_ui->Label2, m_ui->Label1})
+        shrinkToFit(caption);
 
     ui::setForeColor(m_ui->Label3, ButtonText);
     setListBackColor(m_ui->Drive1, ButtonFace);
@@ -107,8 +124,13 @@ void LoadTestFileWindow::onDrive1Changed()
 
 void LoadTestFileWindow::fallBackToDriveC()
 {
+    if (m_fallingBack)
+        return; // drive c: itself failed while falling back: the outer fallback settles it
+    m_fallingBack = true;
     m_ui->Drive1->setDrive(DriveC); // runs the drive change again for drive c:
-    if (m_ui->Dir1->setPath(m_ui->Drive1->drive() + QLatin1Char('\\')))
+    const bool onDriveC = m_ui->Dir1->setPath(m_ui->Drive1->drive() + QLatin1Char('\\'));
+    m_fallingBack = false;
+    if (onDriveC)
         return;
     // Not even drive c: can be read: the folder and file lists stay as they were, and the
     // drive list goes back to the drive they show.

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Ui::LoadTestFile> m_ui;
     platform::Timer *m_timer1 = nullptr;
     bool m_centred = false;
+    bool m_fallingBack = false;
 };
 
 } // namespace quorvin::testfiles
