@@ -104,6 +104,18 @@ private Q_SLOTS:
         QVERIFY(!main.SelectDone->isEnabled());
     }
 
+    void opensOnTheRootOfCWithoutTheTestsFolder()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QDir(fixture.hostPath("c:\\Test\\Tests")).removeRecursively());
+        writeTestFile(fixture, "c:\\top.csv", "Top", 6);
+        LoadTestFileWindow *picker = takeTest();
+        QCOMPARE(picker->form().Dir1->path(), QStringLiteral("c:\\"));
+        QCOMPARE(picker->testlocation, QStringLiteral("c:\\"));
+        QCOMPARE(listed(picker), QStringList{"top.csv"});
+    }
+
     void folderChangeListsItsFiles()
     {
         ProgramFixture fixture;
