@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "taking/ChoiceDrawing.h"
+#include "taking/DisplayAdjustments.h"
 #include "taking/TestLoader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
@@ -123,6 +124,7 @@ void QuorvinWindow::connectControls()
     connect(m_timer1, &platform::Timer::tick, this,
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
+    taking::connectDisplayAdjustments(*this);
 }
 
 void QuorvinWindow::createFolderTree()
