@@ -35,13 +35,18 @@ void drawChoices(app::RunState &state, platform::RandomSource &random)
 {
     const int slotCount = state.LastIndex + 1;
     const QSet<QString> answers = distinctNonEmptyAnswers(state);
+    const QStringList &data4 = state.Data4.values();
+    const QString none;
+    auto answerAt = [&](int slot) -> const QString & {
+        return slot < data4.size() ? data4.at(slot) : none;
+    };
 
     for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot) {
         for (int position = 1; position <= 4; ++position)
             state.selectionPosition(position).set(slot, QString());
 
         const int correct = drawIndex(random, 4) + 1; // Int(4 * r + 1)
-        const QString own = state.Data4.at(slot);
+        const QString &own = answerAt(slot);
         state.selectionPosition(correct).set(slot, own);
 
         // Counted before drawing: the positions beyond what the test's answers can fill
@@ -49,21 +54,24 @@ void drawChoices(app::RunState &state, platform::RandomSource &random)
         const qsizetype others = answers.size() - (own.isEmpty() ? 0 : 1);
         const int fillable = static_cast<int>(std::min<qsizetype>(3, others));
 
-        std::array<int, 4> filled{correct};
-        int filledCount = 1;
+        // The texts already placed, the correct one first, in the order they were placed.
+        std::array<const QString *, 4> placed{&own};
+        int placedCount = 1;
         for (int n = 0; n < fillable; ++n) {
+            const QString *accepted = nullptr;
+            while (!accepted) {
+                const QString &candidate = answerAt(drawIndex(random, slotCount));
+                // An empty candidate passes the comparisons but leaves the position empty.
+                bool differs = !candidate.isEmpty();
+                for (int k = 0; k < placedCount && differs; ++k)
+                    differs = *placed[static_cast<size_t>(k)] != candidate;
+                if (differs)
+                    accepted = &candidate;
+            }
             const int position =
                 FillOrder[static_cast<size_t>(correct - 1)][static_cast<size_t>(n)];
-            app::RunColumn &column = state.selectionPosition(position);
-            while (column.at(slot).isEmpty()) {
-                const QString candidate = state.Data4.at(drawIndex(random, slotCount));
-                bool differs = true;
-                for (int k = 0; k < filledCount && differs; ++k)
-                    differs = state.selectionPosition(filled[static_cast<size_t>(k)]).at(slot) !=
-                              candidate;
-                column.set(slot, differs ? candidate : QString());
-            }
-            filled[static_cast<size_t>(filledCount++)] = position;
+            state.selectionPosition(position).set(slot, *accepted);
+            placed[static_cast<size_t>(placedCount++)] = accepted;
         }
     }
 }
