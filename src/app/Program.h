@@ -9,6 +9,9 @@ namespace app {
 class AboutWindow;
 class QuorvinWindow;
 } // namespace app
+namespace authoring {
+class TestCreatorWindow;
+}
 namespace testfiles {
 class LoadTestFileWindow;
 }
@@ -37,6 +40,8 @@ public:
     testfiles::LoadTestFileWindow *existingLoadTestFile() const;
     // "Make Test": shows the test creator.
     void showTestCreator();
+    // The test creator, or nullptr while it has not been created or was closed.
+    authoring::TestCreatorWindow *testCreator() const;
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
 
@@ -48,6 +53,7 @@ private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
     QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
+    QPointer<authoring::TestCreatorWindow> m_testCreator;
 };
 
 // Starts the program: reads the command line, creates and shows the main window. When the
