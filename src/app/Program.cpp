@@ -5,6 +5,7 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ Program::~Program()
     delete m_testCreator;
     delete m_about;
     delete m_combineTests;
+    delete m_loadTestFile;
     delete m_mainWindow;
     if (runningProgram == this)
         runningProgram = nullptr;
@@ -53,7 +55,22 @@ app::QuorvinWindow *Program::mainWindow() const
 
 void Program::showLoadTestFile()
 {
-    // The test file picker arrives with its own module.
+    showAndEnable(loadTestFile());
+}
+
+testfiles::LoadTestFileWindow *Program::loadTestFile()
+{
+    if (!m_loadTestFile) {
+        m_loadTestFile = new testfiles::LoadTestFileWindow();
+        // The close box destroys it; the next showing creates it afresh.
+        m_loadTestFile->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_loadTestFile;
+}
+
+testfiles::LoadTestFileWindow *Program::existingLoadTestFile() const
+{
+    return m_loadTestFile;
 }
 
 void Program::showTestCreator()

@@ -15,6 +15,9 @@ class TestCreatorWindow;
 namespace combining {
 class CombineTestsWindow;
 }
+namespace testfiles {
+class LoadTestFileWindow;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -34,6 +37,10 @@ public:
 
     // "Take Test": shows, then enables the test file picker.
     void showLoadTestFile();
+    // The test file picker, created (and so started up) when there is none.
+    testfiles::LoadTestFileWindow *loadTestFile();
+    // The test file picker, or nullptr while there is none.
+    testfiles::LoadTestFileWindow *existingLoadTestFile() const;
     // "Make Test": shows the test creator.
     void showTestCreator();
     // The test creator, or nullptr while it has not been created or was closed.
@@ -52,6 +59,7 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
 };
