@@ -3,6 +3,9 @@
 #include "app/AboutWindow.h"
 #include "app/CommandLine.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
+#include "combining/CombineTestsWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -31,7 +34,10 @@ Program::Program()
 
 Program::~Program()
 {
+    delete m_testCreator;
     delete m_about;
+    delete m_combineTests;
+    delete m_loadTestFile;
     delete m_mainWindow;
     if (runningProgram == this)
         runningProgram = nullptr;
@@ -49,17 +55,60 @@ app::QuorvinWindow *Program::mainWindow() const
 
 void Program::showLoadTestFile()
 {
-    // The test file picker arrives with its own module.
+    showAndEnable(loadTestFile());
+}
+
+testfiles::LoadTestFileWindow *Program::loadTestFile()
+{
+    if (!m_loadTestFile) {
+        m_loadTestFile = new testfiles::LoadTestFileWindow();
+        // The close box destroys it; the next showing creates it afresh.
+        m_loadTestFile->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_loadTestFile;
+}
+
+testfiles::LoadTestFileWindow *Program::existingLoadTestFile() const
+{
+    return m_loadTestFile;
 }
 
 void Program::showTestCreator()
 {
-    // The test creator arrives with its own module.
+    // Created on first use (its Load sets the opening state); later showings only make it
+    // visible (a minimised one comes back), and its questions stay as they are.
+    if (!m_testCreator) {
+        m_testCreator = new authoring::TestCreatorWindow();
+        m_testCreator->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_testCreator->setWindowState(m_testCreator->windowState() & ~Qt::WindowMinimized);
+    m_testCreator->show();
+    m_testCreator->raise();
+    m_testCreator->activateWindow();
+}
+
+authoring::TestCreatorWindow *Program::testCreator() const
+{
+    return m_testCreator;
 }
 
 void Program::showCombineTests()
 {
-    // The combine window arrives with its own module.
+    showAndEnable(combineTests());
+}
+
+combining::CombineTestsWindow *Program::combineTests()
+{
+    if (!m_combineTests) {
+        m_combineTests = new combining::CombineTestsWindow();
+        m_combineTests->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_combineTests;
+}
+
+combining::CombineTestsWindow *Program::existingCombineTests() const
+{
+    return m_combineTests;
 }
 
 app::AboutWindow *Program::about()
