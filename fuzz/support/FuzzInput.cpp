@@ -27,15 +27,55 @@ qint64 TrickleBuffer::readData(char *data, qint64 maxSize)
     return QBuffer::readData(data, qMin(maxSize, step));
 }
 
+namespace {
+
+class MemoryOutput : public platform::OutputFile
+{
+public:
+    MemoryOutput(QHash<QString, QByteArray> &files, const QString &drivePath)
+        : m_files(files), m_path(drivePath)
+    {}
+    bool write(const QByteArray &bytes) override
+    {
+        m_bytes += bytes;
+        return true;
+    }
+    bool commit() override
+    {
+        m_files.insert(m_path, m_bytes);
+        return true;
+    }
+    QString errorString() const override { return {}; }
+
+private:
+    QHash<QString, QByteArray> &m_files;
+    QString m_path;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
 std::unique_ptr<QIODevice> MemoryFileSystem::openRead(const QString &drivePath) const
 {
     const auto found = m_files.constFind(drivePath);
     if (found == m_files.cend())
         return nullptr;
+    if (m_trickle) {
+        auto trickle = std::make_unique<TrickleBuffer>(*found, trickleSeed(*found));
+        trickle->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        return trickle;
+    }
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(*found);
     buffer->open(QIODevice::ReadOnly);
     return buffer;
+}
+
+std::unique_ptr<platform::OutputFile> MemoryFileSystem::createNew(const QString &drivePath)
+{
+    if (!isCreatablePath(drivePath))
+        return nullptr;
+    return std::make_unique<MemoryOutput>(m_files, drivePath);
 }
 
 Reading readAll(QIODevice &device, qsizetype recordLimit)

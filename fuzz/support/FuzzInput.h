@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/RandomSource.h"
 #include "testfiles/Record.h"
 #include "testfiles/RecordReader.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 
 namespace quorvin::fuzzing {
 
@@ -33,7 +35,9 @@ private:
     qint64 m_largest;
 };
 
-// Drive paths mapped to bytes in memory; everything else behaves as a missing file.
+// Drive paths mapped to bytes in memory; everything else behaves as a missing file. Files
+// are read whole, or through a TrickleBuffer once trickle() is set; new files are kept only
+// once committed, as on disk.
 class MemoryFileSystem : public platform::FileSystem
 {
 public:
@@ -41,11 +45,28 @@ public:
     {
         m_files.insert(drivePath, bytes);
     }
+    QByteArray get(const QString &drivePath) const { return m_files.value(drivePath); }
+    void trickle(bool on) { m_trickle = on; }
+
     bool fileExists(const QString &drivePath) const override { return m_files.contains(drivePath); }
     std::unique_ptr<QIODevice> openRead(const QString &drivePath) const override;
+    std::unique_ptr<platform::OutputFile> createNew(const QString &drivePath) override;
 
 private:
     QHash<QString, QByteArray> m_files;
+    bool m_trickle = false;
+};
+
+// Uniform draws in [0, 1) from a seed, so a fuzz input always draws the same values.
+class SeededRandom : public platform::RandomSource
+{
+public:
+    explicit SeededRandom(quint64 seed) : m_engine(seed) {}
+    void seedFromClock() override {}
+    double next() override { return double(m_engine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_engine;
 };
 
 // Every record of a device in a row, with the status that ended the reading.

@@ -3,6 +3,8 @@
 #include "platform/FileText.h"
 #include "platform/Services.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 
 namespace quorvin::testfiles {
@@ -37,6 +39,14 @@ void widenAscii(QString &out, const char *begin, qsizetype length)
     QChar *target = out.data();
     for (qsizetype i = 0; i < length; ++i)
         target[i] = QChar(static_cast<uchar>(begin[i]));
+}
+
+// Decodes a field's UTF-8 bytes keeping a leading U+FEFF: only the file's first bytes can
+// be a byte-order mark, and that one is skipped before any field is read.
+QString decodeUtf8Field(const char *bytes, qsizetype size)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes, size));
 }
 
 } // namespace
@@ -128,7 +138,7 @@ void RecordReader::finishField(QString &out, const char *begin, qsizetype length
     if (m_fieldIsAscii)
         widenAscii(out, bytes, size);
     else if (*m_utf8)
-        out = QString::fromUtf8(bytes, size);
+        out = decodeUtf8Field(bytes, size);
     else
         out = platform::FileText::decodeWindows1252(QByteArray(bytes, size));
 }

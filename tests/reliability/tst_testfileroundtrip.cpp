@@ -25,6 +25,7 @@ private Q_SLOTS:
         QTest::newRow("pairs that look like UTF-8") << QStringLiteral("\u00c3\u00a9");
         QTest::newRow("pound sign after A circumflex") << QStringLiteral("\u00c2\u00a3 5");
         QTest::newRow("byte-order mark look-alike") << QStringLiteral("\u00ef\u00bb\u00bfx");
+        QTest::newRow("zero-width no-break space first") << QStringLiteral("\ufeffx");
         QTest::newRow("NUL inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
         QTest::newRow("comma and blanks") << QStringLiteral("  Paris, France  ");
     }
