@@ -1,0 +1,186 @@
+#include "app/QuorvinWindow.h"
+#include "platform/Services.h"
+#include "support/TakingDriver.h"
+#include "ui/FailureNote.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using namespace quorvin;
+using namespace quorvin::testing;
+
+namespace {
+
+const QString resultsFolder = QStringLiteral("c:\\Test\\Tests\\Results\\");
+const QStringList capitalsPicks = {"Montgomery", "Juneau",     "Phoenix",
+                                   "Sacramento", "Sacramento", "Denver"};
+
+// The worked example's record after its first line.
+const QByteArray capitalsRows =
+    "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
+    "Choice 3,Choice 4\r\n"
+    "1,Correct,The Capital of : ,Alabama,Montgomery,Montgomery,Juneau,Montgomery,Phoenix,Denver\r\n"
+    "2,Correct,The Capital of : ,Alaska,Juneau,Juneau,Sacramento,Little Rock,Juneau,Montgomery\r\n"
+    "3,Correct,The Capital of : ,Arizona,Phoenix,Phoenix,Phoenix,Denver,Juneau,Sacramento\r\n"
+    "4,Wrong,The Capital of : ,Arkansas,Little Rock,Sacramento,Denver,Sacramento,Montgomery,"
+    "Little Rock\r\n"
+    "5,Correct,The Capital of : ,California,Sacramento,Sacramento,Montgomery,Sacramento,"
+    "Little Rock,Phoenix\r\n"
+    "6,Correct,The Capital of : ,Colorado,Denver,Denver,Juneau,Phoenix,Denver,Little Rock\r\n"
+    "EOR\r\n";
+
+QStringList filesUnder(const QString &hostFolder)
+{
+    QStringList files;
+    QDirIterator it(hostFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// Appends fail as on a full disk.
+class FullDisk : public LoggingFileSystem
+{
+    class FailingOutput : public platform::OutputFile
+    {
+    public:
+        bool write(const QByteArray &) override { return false; }
+        bool commit() override { return false; }
+        QString errorString() const override { return QStringLiteral("No space left on device"); }
+    };
+
+public:
+    std::unique_ptr<platform::OutputFile> openAppend(const QString &) override
+    {
+        return std::make_unique<FailingOutput>();
+    }
+};
+
+} // namespace
+
+class ResultsRecordTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void workedExample()
+    {
+        StartedRun run(capitalsQuestions(), "Ann Lee");
+        QVERIFY(run.answerAll(capitalsPicks));
+        const QString path =
+            resultsFolder + "Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 07_AM_Results.csv";
+        QCOMPARE(run.state().ResultsPath, path);
+        QCOMPARE(run.state().StampText, QStringLiteral("11-5-2021_9 08 07_AM"));
+        QCOMPARE(run.fixture.readFile(path),
+                 "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows);
+        QCOMPARE(filesUnder(run.fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
+        QVERIFY(run.window->failureNote()->text().isEmpty());
+    }
+
+    void nameIsCleanedInTheRecordAndTheNameBox()
+    {
+        StartedRun run(capitalsQuestions(), "Ann/Lee:");
+        QVERIFY(run.answerAll(capitalsPicks));
+        QCOMPARE(run.ui().Text1->text(), QStringLiteral("AnnLee"));
+        const QByteArray record = run.fixture.readFile(
+            resultsFolder + "Capitals_AnnLee_83.33 percent_11-5-2021_9 08 07_AM_Results.csv");
+        QVERIFY(record.startsWith("BOR,83.33 %,AnnLee,11-5-2021_9 08 07_AM,Capitals\r\n"));
+        // The change of the name box ran its reaction: "START" is offered again.
+        QVERIFY(run.ui().StartNext->isVisible());
+        QCOMPARE(run.ui().StartNext->text(), QStringLiteral("START"));
+    }
+
+    void secondFinishInTheSameSecondAppends()
+    {
+        StartedRun run(capitalsQuestions(), "Ann Lee");
+        QVERIFY(run.answerAll(capitalsPicks));
+        run.window->startUp(); // another pick of the same test resets the window
+        putLoadedRun(*run.window, "Capitals", capitalsQuestions());
+        QVERIFY(run.answerAll(capitalsPicks));
+        const QByteArray record =
+            "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows;
+        QCOMPARE(run.fixture.readFile(run.state().ResultsPath), record + record);
+    }
+
+    void testNameKeptInTheRecordButNotInTheFileName_data()
+    {
+        QTest::addColumn<QString>("testName");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("question mark")
+            << "Capitals?"
+            << "Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
+        QTest::newRow("backslashes and dots")
+            << "..\\..\\Capitals"
+            << "....Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
+    }
+
+    void testNameKeptInTheRecordButNotInTheFileName()
+    {
+        QFETCH(QString, testName);
+        QFETCH(QString, fileName);
+        StartedRun run(capitalsQuestions(), "Ann", {}, testName);
+        QVERIFY(run.answerAll(
+            {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
+        QCOMPARE(run.state().ResultsPath, resultsFolder + fileName);
+        const QByteArray record = run.fixture.readFile(resultsFolder + fileName);
+        QVERIFY(record.startsWith(
+            ("BOR,100 %,Ann,11-5-2021_9 08 07_AM," + testName + "\r\n").toUtf8()));
+        QCOMPARE(filesUnder(run.fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
+        QCOMPARE(filesUnder(run.fixture.root()).size(), 1);
+    }
+
+    void unsavedRecordIsReported_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("results folder cannot be made") << false;
+        QTest::newRow("disk full") << true;
+    }
+
+    void unsavedRecordIsReported()
+    {
+        QFETCH(bool, diskFull);
+        StartedRun run(capitalsQuestions(), "Ann Lee");
+        if (diskFull)
+            platform::services().files = std::make_unique<FullDisk>();
+        else // a file where the folder should be
+            run.fixture.writeFile("c:\\Test\\Tests\\Results", "in the way");
+        QVERIFY(run.answerAll(capitalsPicks));
+
+        const QString note = run.window->failureNote()->text();
+        QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
+        QVERIFY2(note.contains(run.state().ResultsPath), qPrintable(note));
+        QVERIFY(!run.fixture.exists(run.state().ResultsPath));
+        // The test stays finished and in review with its score.
+        QCOMPARE(run.state().TestFinished, 1);
+        QCOMPARE(run.ui().Label13->text(), QStringLiteral("83.33 %"));
+        QVERIFY(run.ui().Forward->isVisible() && run.ui().Forward->isEnabled());
+        QCOMPARE(run.state().CorrectHolder.size(), 6);
+    }
+
+    void selfFinishOverTheLongestTest()
+    {
+        const QList<LoadedQuestion> questions = numberedQuestions(498);
+        StartedRun run(questions, "self finish", {}, "Long");
+        QVERIFY(press(run.ui().StartNext));
+        QCOMPARE(run.state().TestFinished, 1);
+        QCOMPARE(run.ui().Label13->text(), QStringLiteral("100 %"));
+        const QList<QByteArray> lines =
+            run.fixture
+                .readFile(resultsFolder +
+                          "Long_self finish_100 percent_11-5-2021_9 08 07_AM_Results.csv")
+                .split('\n');
+        QCOMPARE(lines.size(), 498 + 3 + 1); // the last line end leaves an empty piece
+        QCOMPARE(lines.first(), QByteArray("BOR,100 %,self finish,11-5-2021_9 08 07_AM,Long\r"));
+        for (int p = 0; p < 498; ++p) {
+            const QByteArray row =
+                QStringLiteral("%1,Correct,Question ,Q%1,A%1,A%1,").arg(p + 1).toUtf8();
+            QVERIFY2(lines.at(p + 2).startsWith(row), lines.at(p + 2).constData());
+        }
+        QCOMPARE(lines.at(500), QByteArray("EOR\r"));
+        QVERIFY(lines.last().isEmpty());
+    }
+};
+
+QTEST_MAIN(ResultsRecordTest)
+#include "tst_resultsrecord.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quorvin::app {
+class QuorvinWindow;
+}
+
+namespace quorvin::testing {
+
+// One question of a test as a finished load leaves it: its row and the four choices drawn
+// for it, in display positions 1 to 4.
+struct LoadedQuestion
+{
+    QString stationary;
+    QString fluid;
+    QString answer;
+    QStringList choices;
+};
+
+// A test fixture, not a loader: puts a test into the main window the way a finished load
+// leaves it (the data and choice columns, the order of asking, the indexes, "DONE", the
+// controls a load shows) and ends with ReadyCheck. `order` is the question number asked at
+// each position in "Random" order; empty means 1 to N.
+void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
+                  const QList<LoadedQuestion> &questions, const QStringList &order = {});
+
+// The six-question "Capitals" test with the choices of the worked results record.
+QList<LoadedQuestion> capitalsQuestions();
+
+// N questions "Q1".."QN" with answers "A1".."AN"; question i shows its own answer in
+// position (i mod 4) + 1 and the three answers after it.
+QList<LoadedQuestion> numberedQuestions(int count);
+
+} // namespace quorvin::testing
