@@ -6,6 +6,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
@@ -121,6 +122,7 @@ void QuorvinWindow::connectControls()
     connect(m_timer1, &platform::Timer::tick, this,
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
+    taking::connectDisplayAdjustments(*this);
 
     connect(m_ui->StartNext, &QPushButton::clicked, this, &QuorvinWindow::onStartNextClicked);
     connect(m_ui->SelectDone, &QPushButton::clicked, this, &QuorvinWindow::onSelectDoneClicked);
