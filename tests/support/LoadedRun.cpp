@@ -88,4 +88,30 @@ QList<LoadedQuestion> numberedQuestions(int count)
     return questions;
 }
 
+QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order)
+{
+    const qsizetype count = questions.size();
+    // A draw r picks slot Int(r * count); the middle of the slot's range is safe from rounding.
+    auto slotDraw = [count](qsizetype slot) { return (slot + 0.5) / count; };
+    QStringList answers;
+    for (const LoadedQuestion &question : questions)
+        answers << question.answer;
+
+    QList<double> draws;
+    for (qsizetype number = 1; number <= count; ++number) {
+        const qsizetype position =
+            order.isEmpty() ? number - 1 : order.indexOf(QString::number(number));
+        draws << slotDraw(position);
+    }
+    for (const LoadedQuestion &question : questions) {
+        const qsizetype own = question.choices.indexOf(question.answer);
+        draws << (own + 0.5) / 4; // the place of the own answer: Int(4r + 1) - 1
+        for (qsizetype place = 0; place < 4; ++place) {
+            if (place != own)
+                draws << slotDraw(answers.indexOf(question.choices.at(place)));
+        }
+    }
+    return draws;
+}
+
 } // namespace quorvin::testing

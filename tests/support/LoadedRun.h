@@ -34,4 +34,10 @@ QList<LoadedQuestion> capitalsQuestions();
 // position (i mod 4) + 1 and the three answers after it.
 QList<LoadedQuestion> numberedQuestions(int count);
 
+// The draws of the random source that make a real load of these questions (from a test
+// file holding them in this order) arrive at the same state: first the order of asking
+// (`order` as for putLoadedRun), then, question by question, the place of its own answer and
+// one draw for each other choice. Every question's choices must be answers of the test.
+QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order = {});
+
 } // namespace quorvin::testing
