@@ -6,8 +6,10 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "taking/ChoiceDrawing.h"
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
+#include "taking/TestLoader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
@@ -73,6 +75,7 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
 
     connectMenus();
     connectControls();
+    connectLoading();
     startUp();
 }
 
@@ -359,6 +362,27 @@ void QuorvinWindow::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void QuorvinWindow::connectLoading()
+{
+    // The deferred load after a reset: one arming gives one load.
+    connect(m_timer4, &platform::Timer::tick, this, [this] {
+        m_timer4->setEnabled(false);
+        LoadTest();
+    });
+    connect(m_ui->GenerateSelections, &QPushButton::clicked, this,
+            &QuorvinWindow::generateSelections);
+}
+
+void QuorvinWindow::LoadTest()
+{
+    taking::loadTest(*this);
+}
+
+void QuorvinWindow::generateSelections()
+{
+    taking::drawChoices(m_state, *platform::services().random);
 }
 
 } // namespace quorvin::app

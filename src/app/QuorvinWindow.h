@@ -54,6 +54,10 @@ public:
     void CloseProgram();
     // Refreshes the clock label from the current date and time.
     void refreshClock();
+    // The loader: reads the test picked in the test file picker (the hidden File1's click).
+    void LoadTest();
+    // Click of the hidden GenerateSelections: draws the four choices of every question.
+    void generateSelections();
 
     // Asking and scoring (src/taking/Asking.cpp).
     void onStartNextClicked();        // "START"/"NEXT": the next question
@@ -85,6 +89,7 @@ private:
     void onOption5Clicked();
     void onOption6Clicked();
     void openHelpPage();
+    void connectLoading();
 
     // A button pressed from code. Presses made while one is being handled wait and run one
     // after the other, so an automatic run through a long test never nests.
