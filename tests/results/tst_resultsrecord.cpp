@@ -1,9 +1,14 @@
+#include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "platform/Services.h"
 #include "support/TakingDriver.h"
+#include "support/TestFiles.h"
+#include "testfiles/LoadTestFileWindow.h"
+#include "ui/DirListBox.h"
 #include "ui/FailureNote.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QAction>
 #include <QDirIterator>
 #include <QTest>
 
@@ -39,6 +44,25 @@ QStringList filesUnder(const QString &hostFolder)
     return files;
 }
 
+// The worked example's test file: the six questions in file order under the header "Capitals".
+QByteArray capitalsTestFile()
+{
+    QList<testfiles::Record> records;
+    int number = 0;
+    for (const LoadedQuestion &question : capitalsQuestions())
+        records.append(testfiles::Record{
+            {QString::number(++number), question.stationary, question.fluid, question.answer}});
+    return testFileBytes(QStringLiteral("Capitals"), records);
+}
+
+// The picker moved to a folder without picking, as the student can.
+void movePicker(const QString &folder)
+{
+    Program::instance()->mainWindow()->findChild<QAction *>("mnuOpenTestItem")->trigger();
+    Program::instance()->existingLoadTestFile()->findChild<ui::DirListBox *>("Dir1")->setPath(
+        folder);
+}
+
 // Appends fail as on a full disk.
 class FullDisk : public LoggingFileSystem
 {
@@ -66,16 +90,67 @@ class ResultsRecordTest : public QObject
 private Q_SLOTS:
     void workedExample()
     {
-        StartedRun run(capitalsQuestions(), "Ann Lee");
-        QVERIFY(run.answerAll(capitalsPicks));
+        // Picked from c:\Test\Tests through the picker and loaded for real; the scripted draws
+        // give the choices of the example.
+        ProgramFixture fixture;
+        fixture.writeFile("c:\\Test\\Tests\\Capitals.csv", capitalsTestFile());
+        fixture.start();
+        fixture.doubles.random->script(loaderDraws(capitalsQuestions()));
+        auto *window = fixture.mainWindow();
+        QTest::keyClicks(window->form().Text1, QStringLiteral("Ann Lee"));
+        QVERIFY(pickTestFile("Capitals.csv"));
+        QVERIFY(fixture.doubles.random->scriptUsedUp());
+        QVERIFY(answerAll(*window, capitalsPicks));
+
         const QString path =
             resultsFolder + "Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 07_AM_Results.csv";
-        QCOMPARE(run.state().ResultsPath, path);
-        QCOMPARE(run.state().StampText, QStringLiteral("11-5-2021_9 08 07_AM"));
-        QCOMPARE(run.fixture.readFile(path),
+        QCOMPARE(window->state().ResultsPath, path);
+        QCOMPARE(window->state().StampText, QStringLiteral("11-5-2021_9 08 07_AM"));
+        QCOMPARE(fixture.readFile(path),
                  "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows);
-        QCOMPARE(filesUnder(run.fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
-        QVERIFY(run.window->failureNote()->text().isEmpty());
+        QCOMPARE(filesUnder(fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
+        QVERIFY(window->failureNote()->text().isEmpty());
+    }
+
+    void recordGoesToTheResultsFolderOfThePickersFolder_data()
+    {
+        QTest::addColumn<QString>("movedTo"); // where the picker is moved after the pick
+        QTest::addColumn<bool>("closePicker");
+        QTest::addColumn<QString>("results");
+        QTest::newRow("the folder picked from")
+            << "" << false << "c:\\Test\\Tests\\Maths\\Results\\";
+        QTest::newRow("the picker moved since")
+            << "c:\\Test\\Tests\\NewTest" << false << "c:\\Test\\Tests\\NewTest\\Results\\";
+        QTest::newRow("the picker closed since") << "" << true << resultsFolder;
+    }
+
+    void recordGoesToTheResultsFolderOfThePickersFolder()
+    {
+        QFETCH(QString, movedTo);
+        QFETCH(bool, closePicker);
+        QFETCH(QString, results);
+        ProgramFixture fixture;
+        fixture.writeFile("c:\\Test\\Tests\\Maths\\Capitals.csv", capitalsTestFile());
+        fixture.start();
+        fixture.doubles.random->script(loaderDraws(capitalsQuestions()));
+        auto *window = fixture.mainWindow();
+        QTest::keyClicks(window->form().Text1, QStringLiteral("Ann"));
+        movePicker("c:\\Test\\Tests\\Maths");
+        QVERIFY(pickTestFile("Capitals.csv"));
+        QVERIFY(answerAll(*window, capitalsPicks.mid(0, 5)));
+        QVERIFY(press(window->form().StartNext));
+        // At the last question: "Take Test" disables "DONE" until an option is picked.
+        if (!movedTo.isEmpty())
+            movePicker(movedTo);
+        if (closePicker) {
+            QVERIFY(Program::instance()->existingLoadTestFile()->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!fixture.exists(results)); // made by the writer
+        QVERIFY(answerWith(*window, capitalsPicks.last()));
+        QCOMPARE(window->state().TestFinished, 1);
+        QVERIFY(window->state().ResultsPath.startsWith(results + "Capitals_Ann_83.33 percent_"));
+        QVERIFY(fixture.readFile(window->state().ResultsPath).startsWith("BOR,83.33 %,Ann,"));
     }
 
     void nameIsCleanedInTheRecordAndTheNameBox()
@@ -160,13 +235,19 @@ private Q_SLOTS:
 
     void selfFinishOverTheLongestTest()
     {
-        const QList<LoadedQuestion> questions = numberedQuestions(498);
-        StartedRun run(questions, "self finish", {}, "Long");
-        QVERIFY(press(run.ui().StartNext));
-        QCOMPARE(run.state().TestFinished, 1);
-        QCOMPARE(run.ui().Label13->text(), QStringLiteral("100 %"));
+        ProgramFixture fixture;
+        writeTestFile(fixture, "c:\\Test\\Tests\\long.csv", "Long", 498);
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        QTest::keyClicks(window->form().Text1, QStringLiteral("self finish"));
+        QVERIFY(pickTestFile("long.csv"));
+        QVERIFY(press(window->form().StartNext));
+
+        QCOMPARE(window->state().TestFinished, 1);
+        QCOMPARE(window->form().Label13->text(), QStringLiteral("100 %"));
+        QCOMPARE(window->form().AnswersCorrect->text(), QStringLiteral("498/498"));
         const QList<QByteArray> lines =
-            run.fixture
+            fixture
                 .readFile(resultsFolder +
                           "Long_self finish_100 percent_11-5-2021_9 08 07_AM_Results.csv")
                 .split('\n');
@@ -174,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(lines.first(), QByteArray("BOR,100 %,self finish,11-5-2021_9 08 07_AM,Long\r"));
         for (int p = 0; p < 498; ++p) {
             const QByteArray row =
-                QStringLiteral("%1,Correct,Question ,Q%1,A%1,A%1,").arg(p + 1).toUtf8();
+                QStringLiteral("%1,Correct,Multiply : ,%1 x 1,%1,%1,").arg(p + 1).toUtf8();
             QVERIFY2(lines.at(p + 2).startsWith(row), lines.at(p + 2).constData());
         }
         QCOMPARE(lines.at(500), QByteArray("EOR\r"));

@@ -74,20 +74,6 @@ QList<LoadedQuestion> capitalsQuestions()
     };
 }
 
-QList<LoadedQuestion> numberedQuestions(int count)
-{
-    QList<LoadedQuestion> questions;
-    for (int i = 0; i < count; ++i) {
-        QStringList choices;
-        for (int offset = 1; offset <= 3; ++offset)
-            choices << QStringLiteral("A%1").arg((i + offset) % count + 1);
-        choices.insert(i % 4, QStringLiteral("A%1").arg(i + 1));
-        questions.append({QStringLiteral("Question "), QStringLiteral("Q%1").arg(i + 1),
-                          QStringLiteral("A%1").arg(i + 1), choices});
-    }
-    return questions;
-}
-
 QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order)
 {
     const qsizetype count = questions.size();

@@ -30,10 +30,6 @@ void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
 // The six-question "Capitals" test with the choices of the worked results record.
 QList<LoadedQuestion> capitalsQuestions();
 
-// N questions "Q1".."QN" with answers "A1".."AN"; question i shows its own answer in
-// position (i mod 4) + 1 and the three answers after it.
-QList<LoadedQuestion> numberedQuestions(int count);
-
 // The draws of the random source that make a real load of these questions (from a test
 // file holding them in this order) arrive at the same state: first the order of asking
 // (`order` as for putLoadedRun), then, question by question, the place of its own answer and

@@ -28,6 +28,20 @@ bool answerWith(app::QuorvinWindow &window, const QString &text)
     return false;
 }
 
+bool answerAll(app::QuorvinWindow &window, const QStringList &picks)
+{
+    auto *startNext = window.findChild<QPushButton *>(QStringLiteral("StartNext"));
+    if (!press(startNext))
+        return false;
+    for (qsizetype p = 0; p < picks.size(); ++p) {
+        if (p > 0 && !press(startNext))
+            return false;
+        if (!answerWith(window, picks.at(p)))
+            return false;
+    }
+    return true;
+}
+
 StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &name,
                        const QStringList &randomOrder, const QString &testName)
 {
@@ -42,20 +56,6 @@ StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &na
 app::RunState &StartedRun::state() const
 {
     return window->state();
-}
-
-bool StartedRun::answerAll(const QStringList &picks)
-{
-    auto *startNext = window->findChild<QPushButton *>(QStringLiteral("StartNext"));
-    if (!press(startNext))
-        return false;
-    for (qsizetype p = 0; p < picks.size(); ++p) {
-        if (p > 0 && !press(startNext))
-            return false;
-        if (!answerWith(*window, picks.at(p)))
-            return false;
-    }
-    return true;
 }
 
 } // namespace quorvin::testing

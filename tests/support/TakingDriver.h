@@ -19,6 +19,10 @@ bool press(QAbstractButton *button);
 // it or a control the student needs is not usable.
 bool answerWith(app::QuorvinWindow &window, const QString &text);
 
+// Presses "START", answers each question with the text given for it, pressing "NEXT" in
+// between. False as soon as a step is not possible.
+bool answerAll(app::QuorvinWindow &window, const QStringList &picks);
+
 // The program started on a fresh drive, a name typed into the name box, the order chosen
 // ("Random" when an order is given) and a test put in as a load leaves it.
 struct StartedRun
@@ -30,9 +34,7 @@ struct StartedRun
     Ui::QuorvinWindow &ui() const { return window->form(); }
     app::RunState &state() const;
 
-    // Presses "START", answers each question with the text given for it, pressing "NEXT"
-    // in between. False as soon as a step is not possible.
-    bool answerAll(const QStringList &picks);
+    bool answerAll(const QStringList &picks) { return testing::answerAll(*window, picks); }
 
     ProgramFixture fixture;
     app::QuorvinWindow *window = nullptr;
