@@ -60,11 +60,11 @@ public:
     void generateSelections();
 
     // Asking and scoring (src/taking/Asking.cpp).
-    void onStartNextClicked();        // "START"/"NEXT": the next question
-    void onOption1Clicked(int index); // an option picked
-    void onOption1KeyPressed(int index, int code);
-    void onSelectDoneClicked(); // "DONE": the pick confirmed and scored
-    void onTimer3Tick();        // auto-advance after a confirmation
+    void onStartNextClicked();                     // "START"/"NEXT": the next question
+    void onOption1Clicked(int index);              // an option became selected
+    void onOption1KeyPressed(int index, int code); // Enter moves the focus to "DONE"
+    void onSelectDoneClicked();                    // "DONE": the pick confirmed and scored
+    void onTimer3Tick();                           // auto-advance after a confirmation
 
     // Review of a finished test (src/taking/Review.cpp).
     void onBackwardClicked();
