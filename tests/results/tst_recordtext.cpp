@@ -59,7 +59,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("student");
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("worked example")
+        QTest::newRow("Ann Lee takes Capitals")
             << "Capitals"
             << "Ann Lee"
             << "83.33"

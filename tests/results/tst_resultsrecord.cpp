@@ -21,7 +21,7 @@ const QString resultsFolder = QStringLiteral("c:\\Test\\Tests\\Results\\");
 const QStringList capitalsPicks = {"Montgomery", "Juneau",     "Phoenix",
                                    "Sacramento", "Sacramento", "Denver"};
 
-// The worked example's record after its first line.
+// Ann Lee's Capitals record after its first line (fourth answer wrong).
 const QByteArray capitalsRows =
     "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
     "Choice 3,Choice 4\r\n"
@@ -44,7 +44,7 @@ QStringList filesUnder(const QString &hostFolder)
     return files;
 }
 
-// The worked example's test file: the six questions in file order under the header "Capitals".
+// The Capitals test file: the six questions in file order under the header "Capitals".
 QByteArray capitalsTestFile()
 {
     QList<testfiles::Record> records;
@@ -88,7 +88,7 @@ class ResultsRecordTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void workedExample()
+    void capitalsRecordByteForByte()
     {
         // Picked from c:\Test\Tests through the picker and loaded for real; the scripted draws
         // give the choices of the example.

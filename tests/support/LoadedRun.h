@@ -27,7 +27,7 @@ struct LoadedQuestion
 void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
                   const QList<LoadedQuestion> &questions, const QStringList &order = {});
 
-// The six-question "Capitals" test with the choices of the worked results record.
+// The six-question "Capitals" test with the choices of Ann Lee's results record.
 QList<LoadedQuestion> capitalsQuestions();
 
 // The draws of the random source that make a real load of these questions (from a test

@@ -14,7 +14,7 @@ namespace Color = quorvin::ui::ColorCode;
 
 namespace {
 
-// The worked example's run: the fourth answer wrong.
+// Ann Lee's Capitals run: the fourth answer wrong.
 const QStringList capitalsPicks = {"Montgomery", "Juneau",     "Phoenix",
                                    "Sacramento", "Sacramento", "Denver"};
 
