@@ -26,11 +26,26 @@ private:
     QSaveFile m_file;
 };
 
+// Appends that are not committed are taken back: a failed append (a full disk half-way
+// through a record) leaves the file as it was, and a file it created is removed again.
 class AppendOutput : public OutputFile
 {
 public:
     explicit AppendOutput(const QString &hostPath) : m_file(hostPath) {}
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Append); }
+    ~AppendOutput() override
+    {
+        if (!m_committed)
+            rollBack();
+    }
+    bool open()
+    {
+        m_existed = m_file.exists();
+        // Unbuffered, so nothing waits in a buffer to be written after a rollback.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return false;
+        m_startSize = m_file.size();
+        return true;
+    }
     bool write(const QByteArray &bytes) override
     {
         const bool written = m_file.write(bytes) == bytes.size();
@@ -39,15 +54,35 @@ public:
     }
     bool commit() override
     {
-        const bool flushed = m_file.flush();
+        m_committed = !m_failed && m_file.error() == QFileDevice::NoError;
+        if (!m_committed)
+            rollBack();
         m_file.close();
-        return flushed && !m_failed && m_file.error() == QFileDevice::NoError;
+        return m_committed;
     }
-    QString errorString() const override { return m_file.errorString(); }
+    QString errorString() const override
+    {
+        return m_error.isEmpty() ? m_file.errorString() : m_error;
+    }
 
 private:
+    void rollBack()
+    {
+        if (!m_file.isOpen())
+            return;
+        m_error = m_file.errorString();
+        m_file.resize(m_startSize);
+        m_file.close();
+        if (!m_existed)
+            QFile::remove(m_file.fileName());
+    }
+
     QFile m_file;
+    bool m_existed = false;
+    qint64 m_startSize = 0;
     bool m_failed = false;
+    bool m_committed = false;
+    QString m_error;
 };
 
 QString lastName(const QString &drivePath)
@@ -65,11 +100,19 @@ void sortForPeople(QStringList &names)
     });
 }
 
-bool fileIsUtf8WithText(FileSystem &files, const QString &drivePath)
+// How the text a file already holds is encoded, as readers will take it.
+enum class ExistingText
+{
+    None, // no file, or only ASCII
+    Utf8,
+    Windows1252,
+};
+
+ExistingText existingText(FileSystem &files, const QString &drivePath)
 {
     const auto device = files.openRead(drivePath);
     if (!device)
-        return false;
+        return ExistingText::None;
     Utf8Validator validator;
     bool nonAscii = false;
     QByteArray chunk;
@@ -79,9 +122,11 @@ bool fileIsUtf8WithText(FileSystem &files, const QString &drivePath)
                        return static_cast<unsigned char>(c) >= 0x80;
                    });
         if (validator.failed())
-            return false;
+            return ExistingText::Windows1252;
     }
-    return nonAscii && validator.isValid();
+    if (!nonAscii)
+        return ExistingText::None;
+    return validator.isValid() ? ExistingText::Utf8 : ExistingText::Windows1252;
 }
 
 } // namespace
@@ -180,10 +225,14 @@ bool writeNewTextFile(FileSystem &files, const QString &drivePath, const QString
 bool appendTextFile(FileSystem &files, const QString &drivePath, const QString &text,
                     QString *errorText)
 {
-    const bool existingIsUtf8 = fileIsUtf8WithText(files, drivePath);
+    const ExistingText existing = existingText(files, drivePath);
+    // With no text to match yet, the text is written as a new file's would be, so that it
+    // reads back as it was written.
+    const QByteArray bytes = existing == ExistingText::None
+                                 ? FileText::encode(text)
+                                 : FileText::encodeForAppend(text, existing == ExistingText::Utf8);
     auto output = files.openAppend(drivePath);
-    bool ok = output && output->write(FileText::encodeForAppend(text, existingIsUtf8)) &&
-              output->commit();
+    bool ok = output && output->write(bytes) && output->commit();
     if (!ok && errorText)
         *errorText = output ? output->errorString() : QStringLiteral("cannot open the file");
     return ok;
