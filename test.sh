@@ -7,7 +7,8 @@
 # Exits non-zero on any failure or sanitizer report.
 #
 # QUORVIN_QUICK=1 skips the reliability stages on a developer's machine; CI always runs them.
-# QUORVIN_FUZZ_SECONDS sets the time per fuzz target (60 by default).
+# QUORVIN_FUZZ_SECONDS sets the time per fuzz target (60 by default); QUORVIN_ENDURANCE_ARGS
+# passes options to the endurance run (build/quorvin_endurance --help).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -45,5 +46,8 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 stage "Fuzzing: each target for ${QUORVIN_FUZZ_SECONDS:-60} s"
 fuzz/run.sh "${QUORVIN_FUZZ_SECONDS:-60}"
+
+stage "Endurance: loads and self-finished runs in one process, and a 1 GB test file"
+build/quorvin_endurance ${QUORVIN_ENDURANCE_ARGS:-}
 
 stage "All stages passed"
