@@ -102,6 +102,7 @@ void QuorvinWindow::connectMenus()
             [] { Program::instance()->showTestCreator(); });
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             [] { Program::instance()->showCombineTests(); });
+    connect(m_ui->mnuSaveTest, &QAction::triggered, this, &QuorvinWindow::WriteUnfinishedRecord);
     // "Resume Test" does nothing by design.
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
