@@ -8,6 +8,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "taking/DisplayAdjustments.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
@@ -130,6 +131,7 @@ void QuorvinWindow::connectControls()
     connect(m_timer1, &platform::Timer::tick, this,
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
+    taking::connectDisplayAdjustments(*this);
 }
 
 void QuorvinWindow::createFolderTree()

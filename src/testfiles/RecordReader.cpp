@@ -3,6 +3,8 @@
 #include "platform/FileText.h"
 #include "platform/Services.h"
 
+#include <cstring>
+
 namespace quorvin::testfiles {
 namespace {
 
@@ -16,6 +18,25 @@ bool isBlank(int c)
 bool isLineEnd(int c)
 {
     return c == '\r' || c == '\n';
+}
+
+qsizetype firstHighByte(const char *begin, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(begin[i]) >= 0x80)
+            return i;
+    }
+    return -1;
+}
+
+// Widens ASCII bytes into a string, reusing its storage: callers read record after record
+// into one Record, so after the first few records this allocates nothing.
+void widenAscii(QString &out, const char *begin, qsizetype length)
+{
+    out.resize(length);
+    QChar *target = out.data();
+    for (qsizetype i = 0; i < length; ++i)
+        target[i] = QChar(static_cast<uchar>(begin[i]));
 }
 
 } // namespace
@@ -42,26 +63,18 @@ int RecordReader::peek()
     return static_cast<unsigned char>(m_buffer.at(m_position));
 }
 
-int RecordReader::take()
-{
-    const int c = peek();
-    if (c >= 0)
-        ++m_position;
-    return c;
-}
-
-void RecordReader::takeLineEnd(int first)
+void RecordReader::takeLineEnd(char first)
 {
     if (first == '\r' && peek() == '\n')
-        take();
+        ++m_position;
 }
 
-void RecordReader::decideEncoding()
+void RecordReader::decideEncoding(qsizetype fromPosition)
 {
     // Called at the first byte above 127: everything before it reads the same either way.
-    // Scan from here to the end for well-formed UTF-8, then come back.
+    // Scan from there to the end for well-formed UTF-8, then come back.
     platform::Utf8Validator validator;
-    validator.feed(m_buffer.constData() + m_position, m_buffer.size() - m_position);
+    validator.feed(m_buffer.constData() + fromPosition, m_buffer.size() - fromPosition);
     if (m_device->isSequential()) {
         m_utf8 = validator.isValid();
         return;
@@ -77,21 +90,127 @@ void RecordReader::decideEncoding()
     m_device->seek(readFrom);
 }
 
-QString RecordReader::decode(const QByteArray &bytes)
+void RecordReader::noteHighBytes(const char *begin, qsizetype length)
 {
+    const qsizetype high = firstHighByte(begin, length);
+    if (high < 0)
+        return;
+    m_fieldIsAscii = false;
     if (!m_utf8)
-        return QString::fromLatin1(bytes); // nothing above 127 seen so far
-    return *m_utf8 ? QString::fromUtf8(bytes) : platform::FileText::decodeWindows1252(bytes);
+        decideEncoding(begin - m_buffer.constData() + high);
 }
 
-RecordReader::FieldResult RecordReader::readField(QByteArray &bytes, bool firstOfRecord)
+bool RecordReader::gather(const char *begin, qsizetype length)
 {
-    bytes.clear();
+    noteHighBytes(begin, length);
+    m_field.append(begin, length);
+    return m_field.size() <= MaxFieldBytes;
+}
+
+void RecordReader::finishField(QString &out, const char *begin, qsizetype length)
+{
+    // The field's last bytes lie in the current chunk; decode before the chunk can change.
+    noteHighBytes(begin, length);
+    const char *bytes = begin;
+    qsizetype size = length;
+    if (!m_field.isEmpty()) {
+        m_field.append(begin, length);
+        bytes = m_field.constData();
+        size = m_field.size();
+    }
+    if (m_fieldIsAscii)
+        widenAscii(out, bytes, size);
+    else if (*m_utf8)
+        out = QString::fromUtf8(bytes, size);
+    else
+        out = platform::FileText::decodeWindows1252(QByteArray(bytes, size));
+}
+
+RecordReader::FieldResult RecordReader::readQuoted(QString &out)
+{
+    // The opening quote is taken; the field runs to the next double quote.
+    for (;;) {
+        if (m_position >= m_buffer.size() && !fill())
+            return FieldResult::Incomplete; // no closing quote
+        const char *begin = m_buffer.constData() + m_position;
+        const qsizetype available = m_buffer.size() - m_position;
+        const auto *quote = static_cast<const char *>(std::memchr(begin, '"', size_t(available)));
+        if (!quote) {
+            if (!gather(begin, available))
+                return FieldResult::Incomplete;
+            m_position += available;
+            continue;
+        }
+        if (m_field.size() + (quote - begin) > MaxFieldBytes)
+            return FieldResult::Incomplete;
+        finishField(out, begin, quote - begin);
+        m_position += quote - begin + 1;
+        break;
+    }
+    // Whatever stands between the closing quote and the next separator is dropped.
+    for (;;) {
+        const int c = peek();
+        if (c < 0) {
+            m_lastSeparator = Separator::EndOfFile;
+            return FieldResult::Ok;
+        }
+        ++m_position;
+        if (c == ',') {
+            m_lastSeparator = Separator::Comma;
+            return FieldResult::Ok;
+        }
+        if (isLineEnd(c)) {
+            takeLineEnd(char(c));
+            m_lastSeparator = Separator::LineEnd;
+            return FieldResult::Ok;
+        }
+    }
+}
+
+RecordReader::FieldResult RecordReader::readUnquoted(QString &out)
+{
+    // The field runs to the next comma or line end, and keeps its exact text.
+    for (;;) {
+        if (m_position >= m_buffer.size() && !fill()) {
+            finishField(out, nullptr, 0);
+            m_lastSeparator = Separator::EndOfFile;
+            return FieldResult::Ok;
+        }
+        const char *begin = m_buffer.constData() + m_position;
+        const char *end = m_buffer.constData() + m_buffer.size();
+        const char *scan = begin;
+        while (scan < end && *scan != ',' && *scan != '\r' && *scan != '\n')
+            ++scan;
+        if (scan == end) {
+            if (!gather(begin, scan - begin))
+                return FieldResult::Incomplete;
+            m_position += scan - begin;
+            continue;
+        }
+        if (m_field.size() + (scan - begin) > MaxFieldBytes)
+            return FieldResult::Incomplete;
+        finishField(out, begin, scan - begin);
+        const char separator = *scan;
+        m_position += scan - begin + 1;
+        if (separator == ',') {
+            m_lastSeparator = Separator::Comma;
+        } else {
+            takeLineEnd(separator);
+            m_lastSeparator = Separator::LineEnd;
+        }
+        return FieldResult::Ok;
+    }
+}
+
+RecordReader::FieldResult RecordReader::readField(QString &out, bool firstOfRecord)
+{
+    m_field.clear();
+    m_fieldIsAscii = true;
     if (!m_started) {
         m_started = true;
         if (peek() == 0xEF) {
-            decideEncoding();
-            // Skip a byte-order mark of a UTF-8 file.
+            decideEncoding(m_position);
+            // Skip the byte-order mark of a UTF-8 file.
             if (*m_utf8 && m_buffer.mid(m_position, 3) == "\xEF\xBB\xBF")
                 m_position += 3;
         }
@@ -100,101 +219,46 @@ RecordReader::FieldResult RecordReader::readField(QByteArray &bytes, bool firstO
     for (;;) {
         int c = peek();
         while (isBlank(c)) {
-            take();
+            ++m_position;
             c = peek();
         }
         if (c < 0) {
             // A field cut off after a comma is an empty field; anything else ran out of data.
             if (m_lastSeparator == Separator::Comma) {
+                out.clear();
                 m_lastSeparator = Separator::EndOfFile;
                 return FieldResult::Ok;
             }
             return firstOfRecord ? FieldResult::EndOfData : FieldResult::Incomplete;
         }
         if (isLineEnd(c)) {
-            take();
-            takeLineEnd(c);
+            ++m_position;
+            takeLineEnd(char(c));
             if (m_lastSeparator == Separator::Comma) {
+                out.clear();
                 m_lastSeparator = Separator::LineEnd;
-                return FieldResult::Ok; // a line end right after a comma: empty field
+                return FieldResult::Ok; // a line end right after a comma: an empty field
             }
             m_lastSeparator = Separator::LineEnd; // a blank line: pass it over
             continue;
         }
-        break;
-    }
-
-    auto append = [&](int c) {
-        if (c >= 0x80 && !m_utf8) {
-            --m_position;
-            decideEncoding();
+        if (c == '"') {
             ++m_position;
+            return readQuoted(out);
         }
-        bytes.append(static_cast<char>(c));
-        return bytes.size() <= MaxFieldBytes;
-    };
-
-    if (peek() == '"') {
-        take();
-        for (;;) {
-            const int c = take();
-            if (c < 0)
-                return FieldResult::Incomplete; // no closing quote
-            if (c == '"')
-                break;
-            if (!append(c))
-                return FieldResult::Incomplete;
-        }
-        // Whatever stands between the closing quote and the next separator is dropped.
-        for (;;) {
-            const int c = take();
-            if (c < 0) {
-                m_lastSeparator = Separator::EndOfFile;
-                return FieldResult::Ok;
-            }
-            if (c == ',') {
-                m_lastSeparator = Separator::Comma;
-                return FieldResult::Ok;
-            }
-            if (isLineEnd(c)) {
-                takeLineEnd(c);
-                m_lastSeparator = Separator::LineEnd;
-                return FieldResult::Ok;
-            }
-        }
-    }
-
-    for (;;) {
-        const int c = take();
-        if (c < 0) {
-            m_lastSeparator = Separator::EndOfFile;
-            return FieldResult::Ok;
-        }
-        if (c == ',') {
-            m_lastSeparator = Separator::Comma;
-            return FieldResult::Ok;
-        }
-        if (isLineEnd(c)) {
-            takeLineEnd(c);
-            m_lastSeparator = Separator::LineEnd;
-            return FieldResult::Ok;
-        }
-        if (!append(c))
-            return FieldResult::Incomplete;
+        return readUnquoted(out);
     }
 }
 
 RecordReader::Status RecordReader::next(Record &record)
 {
-    QByteArray bytes;
     for (int i = 0; i < 4; ++i) {
-        switch (readField(bytes, i == 0)) {
+        switch (readField(record[i], i == 0)) {
         case FieldResult::EndOfData:
             return Status::EndOfData;
         case FieldResult::Incomplete:
             return Status::Incomplete;
         case FieldResult::Ok:
-            record[i] = decode(bytes);
             break;
         }
     }

@@ -52,13 +52,16 @@ private:
         Incomplete
     };
 
-    FieldResult readField(QByteArray &bytes, bool firstOfRecord);
+    FieldResult readField(QString &out, bool firstOfRecord);
+    FieldResult readQuoted(QString &out);
+    FieldResult readUnquoted(QString &out);
     bool fill();
     int peek();
-    int take();
-    void takeLineEnd(int first);
-    QString decode(const QByteArray &bytes);
-    void decideEncoding();
+    void takeLineEnd(char first);
+    bool gather(const char *begin, qsizetype length);
+    void finishField(QString &out, const char *begin, qsizetype length);
+    void noteHighBytes(const char *begin, qsizetype length);
+    void decideEncoding(qsizetype fromPosition);
 
     QIODevice *m_device;
     QByteArray m_buffer;
@@ -67,6 +70,8 @@ private:
     Separator m_lastSeparator = Separator::None;
     std::optional<bool> m_utf8; // decided at the first byte above 127
     bool m_started = false;
+    QByteArray m_field; // the start of a field that runs on into the next chunk
+    bool m_fieldIsAscii = true;
 };
 
 // Reads the first record of a file: the picker's and combine window's test for a header.

@@ -114,17 +114,25 @@ private Q_SLOTS:
         QCOMPARE(int(status), closing);
     }
 
-    void readsAChunkBoundaryInsideAField()
+    void readsAFieldAcrossTheReadersChunks_data()
     {
-        // A field that straddles the reader's buffer and holds UTF-8 past the boundary.
-        QByteArray bytes("\"BOT\",\"x\",\"Q\",\"A\"\r\n\"1\",\"");
-        bytes += QByteArray(70000, 'a');
-        bytes += "\xc3\xa9\",\"c\",\"d\"\r\n";
+        QTest::addColumn<QByteArray>("quote");
+        QTest::newRow("quoted") << QByteArray("\"");
+        QTest::newRow("unquoted") << QByteArray();
+    }
+
+    void readsAFieldAcrossTheReadersChunks()
+    {
+        // A field longer than the reader's buffer, with UTF-8 past the boundary.
+        QFETCH(QByteArray, quote);
+        QByteArray bytes("\"BOT\",\"x\",\"Q\",\"A\"\r\n\"1\",");
+        bytes += quote + QByteArray(70000, 'a') + "\xc3\xa9" + quote + ",\"c\",\"d\"\r\n";
         RecordReader::Status status;
         const QStringList fields = readAll(bytes, &status);
         QCOMPARE(int(status), int(RecordReader::Status::EndOfData));
         QCOMPARE(fields.size(), 8);
         QCOMPARE(fields.at(5), QString(70000, QLatin1Char('a')) + QStringLiteral("\u00e9"));
+        QCOMPARE(fields.at(6), QStringLiteral("c"));
     }
 
     void refusesAnEndlessField()

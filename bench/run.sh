@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, beside the test build) and prints one table of figures:
+# code paths from Google Benchmark, start-up and peak memory of whole processes, each set
+# against its floor. Run after ./test.sh has installed the build tools.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+quorvin_install_missing "${QUORVIN_PACKAGES[@]}" libbenchmark-dev hyperfine time
+quorvin_build build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIN_BUILD_TESTS=OFF -DQUORVIN_BUILD_BENCH=ON
+
+export QT_QPA_PLATFORM=offscreen
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QUORVIN_DRIVE_C="$work/drive"
+mkdir -p "$QUORVIN_DRIVE_C"
+
+echo "== Code paths (Google Benchmark) =="
+build-bench/bench/quorvin_bench --benchmark_format=console --benchmark_out="$work/bench.json" \
+    --benchmark_out_format=json | tee "$work/bench.txt"
+
+echo
+echo "== Start-up to the first drawn window, offscreen (hyperfine) =="
+hyperfine --warmup 3 --runs 20 --export-json "$work/startup.json" \
+    "build-bench/bench/bare_window $work/bare.png" \
+    "build-bench/quorvin --screenshot $work/quorvin.png"
+
+peak_kb() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
+bare_kb=$(peak_kb build-bench/bench/bare_window "$work/bare.png")
+quorvin_kb=$(peak_kb build-bench/quorvin --screenshot "$work/quorvin.png")
+
+python3 - "$work" "$bare_kb" "$quorvin_kb" <<'PY'
+import json, sys
+work, bare_kb, quorvin_kb = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+bench = {b["name"]: b for b in json.load(open(f"{work}/bench.json"))["benchmarks"]}
+startup = json.load(open(f"{work}/startup.json"))["results"]
+def ms(name):
+    b = bench.get(name)
+    if not b:
+        return None
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}[b["time_unit"]]
+    return b["real_time"] * scale
+rows = []
+def ratio(label, what, floor, target):
+    if what is None or floor is None:
+        return
+    rows.append((label, f"{what:.1f} ms", f"{floor:.1f} ms", f"{what / floor:.2f}x", target))
+bare_ms, quorvin_ms = (r["mean"] * 1000 for r in startup)
+ratio("Start-up, first drawn window vs bare Qt window", quorvin_ms, bare_ms, "<= 1.5x")
+ratio("Reading 100 MB of records vs scanning for line ends", ms("BM_ReadAllRecords/real_time"), ms("BM_ScanForLineEnds/real_time"), "<= 5x")
+ratio("Combining 200 tests of 498 vs copying the bytes", ms("BM_Combine200Tests/real_time"), ms("BM_CopyCombinedBytes/real_time"), "<= 3x")
+for name, label in [("BM_Load498/real_time", "Loading a 498-question test"),
+                    ("BM_LoadFewDistinctAnswers/real_time", "Loading 498 questions, 4 distinct answers"),
+                    ("BM_LoadManyEmptyAnswers/real_time", "Loading 498 questions, most answers empty"),
+                    ("BM_SelfFinish498/real_time", "\"self finish\" over 498 questions with its record")]:
+    v = ms(name)
+    if v is not None:
+        rows.append((label, f"{v:.2f} ms", "16 ms frame", f"{v / 16:.2f} frames", "<= 1 frame"))
+rows.append(("Peak memory, quorvin vs bare window", f"{quorvin_kb / 1024:.1f} MB", f"{bare_kb / 1024:.1f} MB",
+             f"+{(quorvin_kb - bare_kb) / 1024:.1f} MB", "<= +10 MB"))
+print()
+print("| Measure | Quorvin | Floor | Ratio | Target |")
+print("|---|---|---|---|---|")
+for r in rows:
+    print("| " + " | ".join(r) + " |")
+PY
