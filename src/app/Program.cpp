@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/CommandLine.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ Program::Program()
 
 Program::~Program()
 {
+    delete m_testCreator;
     delete m_about;
     delete m_mainWindow;
     if (runningProgram == this)
@@ -54,7 +56,21 @@ void Program::showLoadTestFile()
 
 void Program::showTestCreator()
 {
-    // The test creator arrives with its own module.
+    // Created on first use (its Load sets the opening state); later showings only make it
+    // visible (a minimised one comes back), and its questions stay as they are.
+    if (!m_testCreator) {
+        m_testCreator = new authoring::TestCreatorWindow();
+        m_testCreator->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_testCreator->setWindowState(m_testCreator->windowState() & ~Qt::WindowMinimized);
+    m_testCreator->show();
+    m_testCreator->raise();
+    m_testCreator->activateWindow();
+}
+
+authoring::TestCreatorWindow *Program::testCreator() const
+{
+    return m_testCreator;
 }
 
 void Program::showCombineTests()

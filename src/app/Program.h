@@ -9,6 +9,9 @@ namespace app {
 class AboutWindow;
 class QuorvinWindow;
 } // namespace app
+namespace authoring {
+class TestCreatorWindow;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -30,6 +33,8 @@ public:
     void showLoadTestFile();
     // "Make Test": shows the test creator.
     void showTestCreator();
+    // The test creator, or nullptr while it has not been created or was closed.
+    authoring::TestCreatorWindow *testCreator() const;
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
 
@@ -40,6 +45,7 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<authoring::TestCreatorWindow> m_testCreator;
 };
 
 // Starts the program: reads the command line, creates and shows the main window. When the

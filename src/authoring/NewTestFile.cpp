@@ -1,0 +1,33 @@
+#include "authoring/NewTestFile.h"
+
+#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestName.h"
+
+namespace quorvin::authoring::NewTestFile {
+
+QString withSingleQuotes(const QString &text)
+{
+    QString rebuilt = text;
+    rebuilt.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return rebuilt;
+}
+
+testfiles::Record questionForFile(const testfiles::Record &stored)
+{
+    testfiles::Record question;
+    for (int field = 0; field < 4; ++field)
+        question[field] = withSingleQuotes(stored[field]);
+    return question;
+}
+
+bool write(const QString &cleanedName, const QList<testfiles::Record> &stored, QString *errorText)
+{
+    QList<testfiles::Record> questions;
+    questions.reserve(stored.size());
+    for (const testfiles::Record &question : stored)
+        questions << questionForFile(question);
+    return testfiles::TestFileWriter::writeTest(testfiles::newTestPath(cleanedName), cleanedName,
+                                                questions, errorText);
+}
+
+} // namespace quorvin::authoring::NewTestFile

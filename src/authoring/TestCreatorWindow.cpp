@@ -1,0 +1,317 @@
+#include "authoring/TestCreatorWindow.h"
+
+#include "app/HelpPage.h"
+#include "app/Program.h"
+#include "authoring/NewTestFile.h"
+#include "platform/Drives.h"
+#include "platform/Services.h"
+#include "testfiles/TestName.h"
+#include "ui/FailureNote.h"
+#include "ui/FormFonts.h"
+#include "ui/TextBox.h"
+#include "ui_TestCreator.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace quorvin::authoring {
+namespace {
+
+constexpr int EnterKey = 13;
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+QString withoutLineBreaks(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isLineBreak(c))
+            kept += c;
+    }
+    return kept;
+}
+
+// Where the caret goes once the breaks are gone: the same place among the kept characters.
+int caretAfterStripping(const QString &text, int caret)
+{
+    int removedBefore = 0;
+    for (int i = 0; i < caret && i < text.size(); ++i) {
+        if (isLineBreak(text.at(i)))
+            ++removedBefore;
+    }
+    return caret - removedBefore;
+}
+
+// Writes a slot of a question list: the slot just past the last entry appends, an existing
+// slot is replaced. The first entry from the top holding that text becomes the selected one.
+void putInSlot(QListWidget *list, int slot, const QString &text)
+{
+    if (slot < list->count())
+        list->item(slot)->setText(text);
+    else
+        list->addItem(text);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text) {
+            list->setCurrentRow(row);
+            list->scrollToItem(list->item(row));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+TestCreatorWindow::TestCreatorWindow(QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TestCreatorWindow>())
+{
+    m_ui->setupUi(this);
+    ui::applyFractionalFontSizes(this);
+
+    // Fixed single border: minimise and close boxes, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(709, 567);
+
+    m_failureNote = new ui::FailureNote(this);
+    statusBar()->addWidget(m_failureNote, 1);
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectMenus();
+    connectBoxes();
+    arrangeTabOrder();
+    setOpeningState();
+    m_ui->TestName->setFocus();
+}
+
+TestCreatorWindow::~TestCreatorWindow() = default;
+
+QList<QListWidget *> TestCreatorWindow::dataLists() const
+{
+    return {m_ui->Data1, m_ui->Data2, m_ui->Data3, m_ui->Data4};
+}
+
+QList<testfiles::Record> TestCreatorWindow::storedQuestions() const
+{
+    const QList<QListWidget *> lists = dataLists();
+    QList<testfiles::Record> questions;
+    for (int slot = 0; slot < m_nextSlot; ++slot) {
+        testfiles::Record question;
+        for (int field = 0; field < 4; ++field) {
+            const QListWidgetItem *entry = lists.at(field)->item(slot);
+            question[field] = entry ? entry->text() : QString();
+        }
+        questions << question;
+    }
+    return questions;
+}
+
+void TestCreatorWindow::connectMenus()
+{
+    connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
+            [] { Program::instance()->showCombineTests(); });
+    connect(m_ui->mnuExitItem, &QAction::triggered, this, &TestCreatorWindow::ResetAndHide);
+    connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &TestCreatorWindow::openHelpPage);
+    connect(m_ui->mnuAboutItem, &QAction::triggered, this,
+            [] { Program::instance()->showAbout(); });
+}
+
+void TestCreatorWindow::connectBoxes()
+{
+    connect(m_ui->TestName, &ui::LineBox::keyPressed, this, &TestCreatorWindow::onTestNameKey);
+    // A change of the name does nothing: its key presses keep the buttons up to date.
+    connect(m_ui->QuestionStationary, &ui::TextBox::keyPressed, this,
+            &TestCreatorWindow::onStationaryKey);
+    connect(m_ui->QuestionStationary, &ui::TextBox::changed, this,
+            [this] { StripLineBreaks(m_ui->QuestionStationary); });
+    connect(m_ui->QuestionFluid, &ui::TextBox::keyPressed, this, &TestCreatorWindow::onFluidKey);
+    connect(m_ui->QuestionFluid, &ui::TextBox::changed, this, [this] {
+        StripLineBreaks(m_ui->QuestionFluid);
+        EnableButtons();
+    });
+    connect(m_ui->Answer, &ui::TextBox::keyPressed, this, &TestCreatorWindow::onAnswerKey);
+    connect(m_ui->Answer, &ui::TextBox::changed, this, [this] {
+        StripLineBreaks(m_ui->Answer);
+        EnableButtons();
+    });
+    connect(m_ui->NextQuestion, &QPushButton::clicked, this, &TestCreatorWindow::storeQuestion);
+    connect(m_ui->Done, &QPushButton::clicked, this, &TestCreatorWindow::writeTest);
+}
+
+void TestCreatorWindow::arrangeTabOrder()
+{
+    const QList<QWidget *> order = {m_ui->TestName,      m_ui->QuestionStationary,
+                                    m_ui->QuestionFluid, m_ui->Answer,
+                                    m_ui->NextQuestion,  m_ui->Done,
+                                    m_ui->Check1,        m_ui->Data1,
+                                    m_ui->Data2,         m_ui->Data3,
+                                    m_ui->Data4};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void TestCreatorWindow::onTestNameKey(int code)
+{
+    if (code == EnterKey) {
+        if (!m_ui->QuestionStationary->text().isEmpty())
+            m_ui->QuestionFluid->setFocus();
+        else
+            m_ui->QuestionStationary->setFocus();
+    }
+    StripLineBreaks(m_ui->TestName);
+    EnableButtons();
+}
+
+void TestCreatorWindow::onStationaryKey(int code)
+{
+    if (code == EnterKey)
+        m_ui->QuestionFluid->setFocus();
+    StripLineBreaks(m_ui->QuestionStationary);
+    EnableButtons();
+}
+
+void TestCreatorWindow::onFluidKey(int code)
+{
+    if (code != EnterKey)
+        return;
+    StripLineBreaks(m_ui->QuestionFluid);
+    m_ui->Answer->setFocus();
+}
+
+void TestCreatorWindow::onAnswerKey(int code)
+{
+    if (code != EnterKey)
+        return;
+    StripLineBreaks(m_ui->Answer);
+    // Enter stores the question even while "Next" is disabled.
+    storeQuestion();
+}
+
+void TestCreatorWindow::EnableButtons()
+{
+    const bool stationary = !m_ui->QuestionStationary->text().isEmpty();
+    const bool fluid = !m_ui->QuestionFluid->text().isEmpty();
+    const bool answer = !m_ui->Answer->text().isEmpty();
+    const bool name = !m_ui->TestName->text().isEmpty();
+    m_ui->NextQuestion->setEnabled(stationary && fluid && answer && name);
+    m_ui->Done->setEnabled(stationary && !fluid && !answer && name);
+}
+
+void TestCreatorWindow::StripLineBreaks(ui::TextBox *box)
+{
+    const QString text = box->text();
+    const QString stripped = withoutLineBreaks(text);
+    if (stripped == text)
+        return;
+    const int caret = caretAfterStripping(text, box->textCursor().position());
+    box->setText(stripped);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(qMin(caret, static_cast<int>(stripped.size())));
+    box->setTextCursor(cursor);
+}
+
+void TestCreatorWindow::StripLineBreaks(ui::LineBox *box)
+{
+    const QString text = box->text();
+    const QString stripped = withoutLineBreaks(text);
+    if (stripped == text)
+        return;
+    const int caret = caretAfterStripping(text, box->cursorPosition());
+    box->setText(stripped);
+    box->setCursorPosition(caret);
+}
+
+void TestCreatorWindow::storeQuestion()
+{
+    const QString number = m_ui->QuestionNumber->text();
+    putInSlot(m_ui->Data1, m_nextSlot, number);
+    putInSlot(m_ui->Data2, m_nextSlot, m_ui->QuestionStationary->text());
+    putInSlot(m_ui->Data3, m_nextSlot, m_ui->QuestionFluid->text());
+    putInSlot(m_ui->Data4, m_nextSlot, m_ui->Answer->text());
+    ++m_nextSlot;
+    m_ui->QuestionNumber->setText(QString::number(m_nextSlot + 1));
+    m_ui->QuestionFluid->setText(QString());
+    m_ui->Answer->setText(QString());
+    const bool reuse = m_ui->Check1->isChecked();
+    if (!reuse)
+        m_ui->QuestionStationary->setText(QString());
+    if (reuse)
+        m_ui->QuestionFluid->setFocus();
+    else
+        m_ui->QuestionStationary->setFocus();
+    EnableButtons();
+}
+
+void TestCreatorWindow::writeTest()
+{
+    const QString cleaned = testfiles::CleanTestName(m_ui->TestName->text());
+    m_ui->TestName->setText(cleaned);
+    const QString path = testfiles::newTestPath(cleaned);
+    QString errorText;
+    if (!NewTestFile::write(m_ui->TestName->text(), storedQuestions(), &errorText)) {
+        // The questions stay, so the test can be written once the cause is put right.
+        m_failureNote->report(tr("The test was not saved: %1 (%2) could not be written: %3.")
+                                  .arg(path, platform::Drives::toHost(path), errorText));
+        return;
+    }
+    ResetAndHide();
+}
+
+void TestCreatorWindow::setOpeningState()
+{
+    const QList<QWidget *> boxes = {m_ui->TestName, m_ui->QuestionStationary, m_ui->QuestionFluid,
+                                    m_ui->Answer};
+    for (QWidget *box : boxes)
+        box->setEnabled(true);
+    m_ui->TestName->setText(QString());
+    m_ui->QuestionStationary->setText(QString());
+    m_ui->QuestionFluid->setText(QString());
+    m_ui->Answer->setText(QString());
+    for (QListWidget *list : dataLists())
+        list->clear();
+    m_ui->QuestionNumber->setText(QString());
+    if (Program *program = Program::instance())
+        program->hideAbout();
+    m_ui->Done->setEnabled(false);
+    m_ui->NextQuestion->setEnabled(false);
+    m_nextSlot = 0;
+    m_ui->QuestionNumber->setText(QStringLiteral("1"));
+    m_failureNote->clearNote();
+    // "Check to Re-Use" keeps the state the user gave it.
+}
+
+void TestCreatorWindow::ResetAndHide()
+{
+    setOpeningState();
+    m_ui->TestName->setFocus();
+    hide();
+}
+
+void TestCreatorWindow::openHelpPage()
+{
+    const QUrl page = app::HelpPage::url();
+    if (page.isEmpty() || !platform::services().shell->open(page))
+        m_failureNote->report(tr("Could not open the help page."));
+}
+
+void TestCreatorWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace quorvin::authoring

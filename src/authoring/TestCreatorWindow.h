@@ -1,0 +1,75 @@
+#pragma once
+
+#include "testfiles/Record.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <memory>
+
+class QListWidget;
+namespace Ui {
+class TestCreatorWindow;
+}
+
+namespace quorvin::ui {
+class FailureNote;
+class LineBox;
+class TextBox;
+} // namespace quorvin::ui
+
+namespace quorvin::authoring {
+
+// The "TestCreator" window, where a new test is typed one question at a time. The questions
+// stored so far stand in the four "Feedback" lists; "DONE" writes them as a new test file in
+// the new-tests folder and resets and hides the window.
+class TestCreatorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TestCreatorWindow(QWidget *parent = nullptr);
+    ~TestCreatorWindow() override;
+
+    Ui::TestCreatorWindow &form() { return *m_ui; }
+    ui::FailureNote *failureNote() const { return m_failureNote; }
+
+    // How many questions are stored, and so the slot of the next one.
+    int NextSlot() const { return m_nextSlot; }
+    // The stored questions, slot 0 first, as the four lists hold them.
+    QList<testfiles::Record> storedQuestions() const;
+
+    // "Next" is available while all four boxes hold text; "DONE" between questions, while a
+    // name and a stationary part are present and neither a fluid part nor an answer.
+    void EnableButtons();
+    // Removes carriage returns and line feeds from a box; writes back only when one was there.
+    void StripLineBreaks(ui::TextBox *box);
+    void StripLineBreaks(ui::LineBox *box);
+    // Back to the opening state, focus in the name box, hidden.
+    void ResetAndHide();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void connectMenus();
+    void connectBoxes();
+    void arrangeTabOrder();
+    void setOpeningState();
+    void storeQuestion();
+    void writeTest();
+    void openHelpPage();
+    QList<QListWidget *> dataLists() const;
+
+    void onTestNameKey(int code);
+    void onStationaryKey(int code);
+    void onFluidKey(int code);
+    void onAnswerKey(int code);
+
+    std::unique_ptr<Ui::TestCreatorWindow> m_ui;
+    ui::FailureNote *m_failureNote = nullptr;
+    int m_nextSlot = 0;
+    bool m_centred = false;
+};
+
+} // namespace quorvin::authoring
