@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +40,11 @@ const QList<PictureWindow> &pictureWindows()
 {
     static const QList<PictureWindow> windows = {
         {"Quorvin", [](Program *program) -> QWidget * { return program->mainWindow(); }},
+        {"TestCreator",
+         [](Program *program) -> QWidget * {
+             program->showTestCreator();
+             return program->testCreator();
+         }},
         {"About", [](Program *program) -> QWidget * { return program->about(); }},
     };
     return windows;

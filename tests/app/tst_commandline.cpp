@@ -51,6 +51,7 @@ private Q_SLOTS:
         const QStringList names = quorvin::app::pictureWindowNames();
         QVERIFY(names.contains(QStringLiteral("Quorvin")));
         QVERIFY(names.contains(QStringLiteral("About")));
+        QVERIFY(names.contains(QStringLiteral("TestCreator")));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
