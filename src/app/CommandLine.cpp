@@ -5,6 +5,8 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
+#include "combining/CombineTestsWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,10 +42,20 @@ const QList<PictureWindow> &pictureWindows()
 {
     static const QList<PictureWindow> windows = {
         {"Quorvin", [](Program *program) -> QWidget * { return program->mainWindow(); }},
+        {"LoadTestFile",
+         [](Program *program) -> QWidget * {
+             program->showLoadTestFile();
+             return program->loadTestFile();
+         }},
         {"TestCreator",
          [](Program *program) -> QWidget * {
              program->showTestCreator();
              return program->testCreator();
+         }},
+        {"CombineTests",
+         [](Program *program) -> QWidget * {
+             program->showCombineTests();
+             return program->combineTests();
          }},
         {"About", [](Program *program) -> QWidget * { return program->about(); }},
     };

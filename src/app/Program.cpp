@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
+#include "combining/CombineTestsWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ Program::~Program()
 {
     delete m_testCreator;
     delete m_about;
+    delete m_combineTests;
+    delete m_loadTestFile;
     delete m_mainWindow;
     if (runningProgram == this)
         runningProgram = nullptr;
@@ -51,7 +55,22 @@ app::QuorvinWindow *Program::mainWindow() const
 
 void Program::showLoadTestFile()
 {
-    // The test file picker arrives with its own module.
+    showAndEnable(loadTestFile());
+}
+
+testfiles::LoadTestFileWindow *Program::loadTestFile()
+{
+    if (!m_loadTestFile) {
+        m_loadTestFile = new testfiles::LoadTestFileWindow();
+        // The close box destroys it; the next showing creates it afresh.
+        m_loadTestFile->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_loadTestFile;
+}
+
+testfiles::LoadTestFileWindow *Program::existingLoadTestFile() const
+{
+    return m_loadTestFile;
 }
 
 void Program::showTestCreator()
@@ -75,7 +94,21 @@ authoring::TestCreatorWindow *Program::testCreator() const
 
 void Program::showCombineTests()
 {
-    // The combine window arrives with its own module.
+    showAndEnable(combineTests());
+}
+
+combining::CombineTestsWindow *Program::combineTests()
+{
+    if (!m_combineTests) {
+        m_combineTests = new combining::CombineTestsWindow();
+        m_combineTests->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_combineTests;
+}
+
+combining::CombineTestsWindow *Program::existingCombineTests() const
+{
+    return m_combineTests;
 }
 
 app::AboutWindow *Program::about()

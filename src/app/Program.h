@@ -12,6 +12,12 @@ class QuorvinWindow;
 namespace authoring {
 class TestCreatorWindow;
 }
+namespace combining {
+class CombineTestsWindow;
+}
+namespace testfiles {
+class LoadTestFileWindow;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -31,12 +37,20 @@ public:
 
     // "Take Test": shows, then enables the test file picker.
     void showLoadTestFile();
+    // The test file picker, created (and so started up) when there is none.
+    testfiles::LoadTestFileWindow *loadTestFile();
+    // The test file picker, or nullptr while there is none.
+    testfiles::LoadTestFileWindow *existingLoadTestFile() const;
     // "Make Test": shows the test creator.
     void showTestCreator();
     // The test creator, or nullptr while it has not been created or was closed.
     authoring::TestCreatorWindow *testCreator() const;
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
+    // The combine window, created (in its opening state) when there is none.
+    combining::CombineTestsWindow *combineTests();
+    // The combine window, or nullptr while there is none.
+    combining::CombineTestsWindow *existingCombineTests() const;
 
     app::AboutWindow *about();
     void showAbout();
@@ -45,7 +59,9 @@ public:
 private:
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
+    QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
+    QPointer<combining::CombineTestsWindow> m_combineTests;
 };
 
 // Starts the program: reads the command line, creates and shows the main window. When the

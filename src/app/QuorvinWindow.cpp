@@ -8,7 +8,9 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "taking/ChoiceDrawing.h"
 #include "taking/DisplayAdjustments.h"
+#include "taking/TestLoader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
@@ -79,6 +81,7 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
 
     connectMenus();
     connectControls();
+    connectLoading();
     applyScreenTabOrder(*m_ui);
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
@@ -357,6 +360,27 @@ void QuorvinWindow::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void QuorvinWindow::connectLoading()
+{
+    // The deferred load after a reset: one arming gives one load.
+    connect(m_timer4, &platform::Timer::tick, this, [this] {
+        m_timer4->setEnabled(false);
+        LoadTest();
+    });
+    connect(m_ui->GenerateSelections, &QPushButton::clicked, this,
+            &QuorvinWindow::generateSelections);
+}
+
+void QuorvinWindow::LoadTest()
+{
+    taking::loadTest(*this);
+}
+
+void QuorvinWindow::generateSelections()
+{
+    taking::drawChoices(m_state, *platform::services().random);
 }
 
 } // namespace quorvin::app

@@ -54,6 +54,10 @@ public:
     void CloseProgram();
     // Refreshes the clock label from the current date and time.
     void refreshClock();
+    // The loader: reads the test picked in the test file picker (the hidden File1's click).
+    void LoadTest();
+    // Click of the hidden GenerateSelections: draws the four choices of every question.
+    void generateSelections();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +71,7 @@ private:
     void onOption5Clicked();
     void onOption6Clicked();
     void openHelpPage();
+    void connectLoading();
 
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
     RunState m_state;

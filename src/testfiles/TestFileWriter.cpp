@@ -6,25 +6,48 @@
 namespace quorvin::testfiles::TestFileWriter {
 namespace {
 
-QString quoted(const QString &text)
+constexpr qsizetype QuestionLineExtra = 13; // four pairs of quotes, three commas, CR LF
+
+void appendQuoted(QString &text, const QString &field)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    text += QLatin1Char('"');
+    text += field;
+    text += QLatin1Char('"');
+}
+
+// Appends in place, so a long test is built in one string without a temporary per line.
+void appendQuestionLine(QString &text, const Record &question)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        appendQuoted(text, question[i]);
+    }
+    text += QLatin1String(platform::FileText::LineEnd);
+}
+
+qsizetype questionLineSize(const Record &question)
+{
+    return question[0].size() + question[1].size() + question[2].size() + question[3].size() +
+           QuestionLineExtra;
 }
 
 } // namespace
 
 QString headerLine(const QString &testName)
 {
-    return quoted(QStringLiteral("BOT")) + QLatin1Char(',') + quoted(testName) + QLatin1Char(',') +
-           quoted(QStringLiteral("Question")) + QLatin1Char(',') +
-           quoted(QStringLiteral("Answer")) + QLatin1String(platform::FileText::LineEnd);
+    Record header;
+    header.fields = {QStringLiteral("BOT"), testName, QStringLiteral("Question"),
+                     QStringLiteral("Answer")};
+    return questionLine(header);
 }
 
 QString questionLine(const Record &question)
 {
-    return quoted(question[0]) + QLatin1Char(',') + quoted(question[1]) + QLatin1Char(',') +
-           quoted(question[2]) + QLatin1Char(',') + quoted(question[3]) +
-           QLatin1String(platform::FileText::LineEnd);
+    QString line;
+    line.reserve(questionLineSize(question));
+    appendQuestionLine(line, question);
+    return line;
 }
 
 QString endLine()
@@ -34,10 +57,17 @@ QString endLine()
 
 QString testText(const QString &testName, const QList<Record> &questions)
 {
-    QString text = headerLine(testName);
+    const QString header = headerLine(testName);
+    const QString end = endLine();
+    qsizetype size = header.size() + end.size();
     for (const Record &question : questions)
-        text += questionLine(question);
-    text += endLine();
+        size += questionLineSize(question);
+    QString text;
+    text.reserve(size);
+    text += header;
+    for (const Record &question : questions)
+        appendQuestionLine(text, question);
+    text += end;
     return text;
 }
 

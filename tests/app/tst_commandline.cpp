@@ -49,9 +49,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         const QStringList names = quorvin::app::pictureWindowNames();
-        QVERIFY(names.contains(QStringLiteral("Quorvin")));
-        QVERIFY(names.contains(QStringLiteral("About")));
-        QVERIFY(names.contains(QStringLiteral("TestCreator")));
+        QCOMPARE(names,
+                 (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About"}));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }

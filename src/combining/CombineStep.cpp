@@ -1,0 +1,75 @@
+#include "combining/CombineStep.h"
+
+#include "platform/Services.h"
+#include "testfiles/RecordReader.h"
+#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestName.h"
+
+namespace quorvin::combining {
+
+using testfiles::Record;
+using testfiles::RecordReader;
+
+void WorkLists::clear()
+{
+    for (app::RunColumn *list :
+         {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4})
+        list->clear();
+}
+
+SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount)
+{
+    const auto device = platform::services().files->openRead(drivePath);
+    if (!device)
+        return SourceOutcome::Unreadable;
+    RecordReader reader(device.get());
+    Record record;
+    if (reader.next(record) != RecordReader::Status::Ok || !record.isHeader())
+        return SourceOutcome::NotATest;
+
+    qsizetype k = 0;
+    while (!record.holdsEot()) {
+        if (reader.next(record) != RecordReader::Status::Ok)
+            return SourceOutcome::Incomplete;
+        lists.Data1.set(k, record[0]);
+        lists.Data2.set(k, record[1]);
+        lists.Data3.set(k, record[2]);
+        lists.Data4.set(k, record[3]);
+        ++k;
+    }
+    // The row stored last is the end row; none at all was stored when the header held "EOT".
+    const qsizetype questionRows = k > 0 ? k - 1 : 0;
+    for (qsizetype slot = 0; slot < questionRows; ++slot) {
+        lists.NewData1.set(totalCount, lists.Data1.at(slot));
+        lists.NewData2.set(totalCount, lists.Data2.at(slot));
+        lists.NewData3.set(totalCount, lists.Data3.at(slot));
+        lists.NewData4.set(totalCount, lists.Data4.at(slot));
+        ++totalCount;
+    }
+    return SourceOutcome::Gathered;
+}
+
+QList<Record> numberedQuestions(const WorkLists &lists, qsizetype totalCount)
+{
+    auto asWritten = [](QString field) {
+        return field.replace(QLatin1Char('"'), QLatin1Char('\''));
+    };
+    QList<Record> questions;
+    questions.reserve(totalCount);
+    for (qsizetype slot = 0; slot < totalCount; ++slot) {
+        Record question;
+        question.fields = {QString::number(slot + 1), asWritten(lists.NewData2.at(slot)),
+                           asWritten(lists.NewData3.at(slot)), asWritten(lists.NewData4.at(slot))};
+        questions.append(std::move(question));
+    }
+    return questions;
+}
+
+bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
+                       QString *errorText)
+{
+    return testfiles::TestFileWriter::writeTest(testfiles::newTestPath(cleanedName), cleanedName,
+                                                numberedQuestions(lists, totalCount), errorText);
+}
+
+} // namespace quorvin::combining

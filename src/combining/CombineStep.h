@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/RunColumn.h"
+#include "testfiles/Record.h"
+
+#include <QList>
+#include <QString>
+
+namespace quorvin::combining {
+
+// The combine window's work lists. Data1 to Data4 hold the rows of the test being read (slot 0
+// is the row after its header, the end row included); they are not emptied between tests, so
+// only the slots of the test just read count. NewData1 to NewData4 hold every gathered
+// question with its four fields as read, slots 0 to TotalCount - 1.
+struct WorkLists
+{
+    app::RunColumn Data1, Data2, Data3, Data4;
+    app::RunColumn NewData1, NewData2, NewData3, NewData4;
+
+    void clear();
+};
+
+// What became of one listed test when it was read for a combine.
+enum class SourceOutcome
+{
+    Gathered,   // a test: its question rows (perhaps none) were gathered
+    Unreadable, // the file could not be opened
+    NotATest,   // its first record is not a header beginning with "BOT"
+    Incomplete, // it ends before a record holding "EOT": nothing of it was gathered
+};
+
+// Reads the test at drivePath, streaming: its header, then record after record into Data1 to
+// Data4 up to the first record holding "EOT" in any field. A complete test's question rows
+// are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount.
+// Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
+SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
+
+// The gathered questions as the new test's rows: numbered afresh from "1", the other three
+// fields as read. A field cannot hold a double quote inside its quotes, so a double quote
+// (possible only in an unquoted field of a hand-made file) becomes a single quote, as the
+// test creator does when it writes.
+QList<testfiles::Record> numberedQuestions(const WorkLists &lists, qsizetype totalCount);
+
+// Writes the gathered questions as the test cleanedName in the new-tests folder through the
+// test file writer (an existing file of that name is replaced only once the new one is
+// complete). On failure, errorText says why.
+bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
+                       QString *errorText = nullptr);
+
+} // namespace quorvin::combining

@@ -1,0 +1,287 @@
+#include "combining/CombineTestsWindow.h"
+
+#include "platform/Drives.h"
+#include "testfiles/RecordReader.h"
+#include "testfiles/TestName.h"
+#include "ui/Colors.h"
+#include "ui/FailureNote.h"
+#include "ui/FormFonts.h"
+#include "ui_CombineTests.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quorvin::combining {
+namespace {
+
+using ui::ColorCode::ButtonFace;
+using ui::ColorCode::Green;
+
+const QSize FormSize(354, 504); // 5310 x 7560 twips
+constexpr int NoteMargin = 8;
+
+const QString DriveC = QStringLiteral("c:");
+const QString OpeningFolder = QStringLiteral("c:\\Test");
+const QString Backslash = QStringLiteral("\\");
+
+// Lists show their back colour in the viewport, which draws with the Base role.
+void setListBackColor(QWidget *list, quint32 code)
+{
+    ui::setBackColor(list, code);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, ui::resolveColor(code));
+    list->setPalette(palette);
+}
+
+} // namespace
+
+CombineTestsWindow::CombineTestsWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CombineTests>())
+{
+    m_ui->setupUi(this);
+    ui::applyFractionalFontSizes(this);
+
+    // Fixed single border: a close box, but neither minimise nor maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(FormSize);
+
+    m_failureNote = new ui::FailureNote(this);
+    m_failureNote->hide();
+
+    for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
+                          static_cast<QWidget *>(m_ui->File1)})
+        setListBackColor(list, ButtonFace);
+    ui::setBackColor(m_ui->DoneButton, ButtonFace);
+
+    connectControls();
+    openingState();
+}
+
+CombineTestsWindow::~CombineTestsWindow() = default;
+
+void CombineTestsWindow::connectControls()
+{
+    connect(m_ui->TestName, &ui::LineBox::changed, this, &CombineTestsWindow::onNameChanged);
+    connect(m_ui->Dir1, &ui::DirListBox::changed, this, &CombineTestsWindow::onDirChanged);
+    connect(m_ui->Drive1, &ui::DriveListBox::changed, this, &CombineTestsWindow::onDriveChanged);
+    connect(m_ui->File1, &ui::FileListBox::clicked, this, &CombineTestsWindow::onFileClicked);
+    connect(m_ui->RemoveSelected, &QPushButton::clicked, this,
+            &CombineTestsWindow::onRemoveSelectedClicked);
+    connect(m_ui->DoneButton, &QPushButton::clicked, this,
+            &CombineTestsWindow::onDoneButtonClicked);
+}
+
+void CombineTestsWindow::openingState()
+{
+    m_ui->TestName->setText(QString());
+    m_ui->TotalQuestions->setText(QString());
+    m_vars.TotalCount = 0;
+    m_vars.CombineFinished = 0;
+    m_vars.TestsCount = 0;
+    m_vars.PlainColour = ButtonFace;
+    ui::setBackColor(m_ui->TestName, Green);
+    m_ui->Dir1->setPath(OpeningFolder); // its change points File1 at the folder
+    m_vars.CombineReady = QStringLiteral("FALSE");
+}
+
+void CombineTestsWindow::UpdateCombineButton()
+{
+    if (m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty()) {
+        m_vars.CombineReady = QStringLiteral("TRUE");
+        m_ui->DoneButton->setText(QStringLiteral("Start Combine"));
+        ui::setBackColor(m_ui->DoneButton, Green);
+    } else {
+        m_vars.CombineReady = QStringLiteral("FALSE");
+        m_ui->DoneButton->setText(QString());
+        ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
+    }
+}
+
+void CombineTestsWindow::onNameChanged()
+{
+    ui::setBackColor(m_ui->TestName, m_vars.PlainColour);
+    UpdateCombineButton();
+}
+
+void CombineTestsWindow::onDirChanged()
+{
+    m_ui->File1->setPath(m_ui->Dir1->path());
+}
+
+void CombineTestsWindow::onDriveChanged()
+{
+    // Another drive shows its current folder; drive c: shows its root. A step that fails
+    // brings the lists back to drive c:, and work goes on with the next step.
+    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive()))
+        fallBackToDriveC();
+    if (m_ui->Drive1->drive() != DriveC)
+        return;
+    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash))
+        fallBackToDriveC();
+}
+
+void CombineTestsWindow::fallBackToDriveC()
+{
+    // Choosing drive c: runs the drive change again when it was another drive. Should even
+    // drive c: fail, the folder and file lists keep what they showed.
+    m_ui->Drive1->setDrive(DriveC);
+    m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash);
+}
+
+void CombineTestsWindow::onFileClicked()
+{
+    const QString name = m_ui->File1->fileName();
+    if (name.isEmpty())
+        return;
+    // A root folder's path already ends with "\"; the doubled one is harmless.
+    const QString path = m_ui->File1->path() + Backslash + name;
+    const auto first = testfiles::readFirstRecord(path);
+    if (first && first->isHeader()) {
+        m_ui->TestsAdded->insertItem(m_vars.TestsCount, path);
+        ++m_vars.TestsCount;
+    }
+    UpdateCombineButton();
+}
+
+void CombineTestsWindow::onRemoveSelectedClicked()
+{
+    auto *list = m_ui->TestsAdded;
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    const bool highlighted = !selected.isEmpty() && !selected.first()->text().isEmpty();
+    if (highlighted && m_vars.TestsCount > 0 && m_vars.CombineFinished <= 0) {
+        delete list->takeItem(list->row(selected.first()));
+        // No entry is highlighted after a removal until the user picks one.
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+        --m_vars.TestsCount;
+    } else if (m_vars.CombineFinished == 1) {
+        // "Another?": a fresh start that keeps the window open.
+        clearWork();
+        m_ui->TestsAdded->clear();
+        m_ui->TestName->setText(QString());
+        m_ui->TotalQuestions->setText(QString());
+        m_ui->DoneButton->setText(QString());
+        m_ui->RemoveSelected->setText(QStringLiteral("Remove Selected"));
+        ui::setBackColor(m_ui->TestName, Green);
+        m_ui->TestName->setFocus();
+        m_vars.CombineFinished = 0;
+        m_vars.TestsCount = 0;
+        clearFailure();
+    }
+    UpdateCombineButton();
+}
+
+void CombineTestsWindow::onDoneButtonClicked()
+{
+    if (m_vars.CombineFinished > 0)
+        resetAndHide();
+    else if (m_vars.CombineReady != QLatin1String("FALSE"))
+        combineAndWrite();
+}
+
+void CombineTestsWindow::resetAndHide()
+{
+    clearWork();
+    m_ui->TestsAdded->clear();
+    m_ui->TestName->setText(QString());
+    m_ui->TotalQuestions->setText(QString());
+    m_ui->DoneButton->setText(QStringLiteral("Load"));
+    m_vars.CombineFinished = 0;
+    m_vars.TestsCount = 0;
+    m_ui->Dir1->setPath(OpeningFolder);
+    clearFailure();
+    setEnabled(false);
+    hide();
+}
+
+void CombineTestsWindow::combineAndWrite()
+{
+    clearFailure();
+    const QString totalBefore = m_ui->TotalQuestions->text();
+    QStringList leftOut;
+    for (int i = 0; i < m_vars.TestsCount && i < m_ui->TestsAdded->count(); ++i) {
+        const QString path = m_ui->TestsAdded->item(i)->text();
+        switch (gatherTest(path, m_lists, m_vars.TotalCount)) {
+        case SourceOutcome::Gathered:
+            break;
+        case SourceOutcome::Unreadable:
+            leftOut << tr("%1 could not be read").arg(path);
+            break;
+        case SourceOutcome::NotATest:
+            leftOut << tr("%1 is not a test").arg(path);
+            break;
+        case SourceOutcome::Incomplete:
+            leftOut << tr("%1 ends before its end record").arg(path);
+            break;
+        }
+        m_ui->TotalQuestions->setText(QString::number(m_vars.TotalCount));
+    }
+    const QString leftOutNote =
+        leftOut.isEmpty() ? QString() : tr("Left out: %1.").arg(leftOut.join(QStringLiteral("; ")));
+
+    ui::setBackColor(m_ui->TestName, m_vars.PlainColour);
+    const QString cleaned = testfiles::CleanTestName(m_ui->TestName->text());
+    QString error;
+    if (!writeCombinedTest(cleaned, m_lists, m_vars.TotalCount, &error)) {
+        // Nothing was written: the window stays ready, with its list and name, for another
+        // try; the questions gathered now are read again then.
+        clearWork();
+        m_ui->TotalQuestions->setText(totalBefore);
+        const QString target = testfiles::newTestPath(cleaned);
+        QString note = tr("The combined test was not written to %1 (%2): %3.")
+                           .arg(target, platform::Drives::toHost(target), error);
+        if (!leftOutNote.isEmpty())
+            note += QLatin1Char(' ') + leftOutNote;
+        showFailure(note);
+        return;
+    }
+
+    m_ui->TestName->setText(cleaned); // its change event runs when the name was cleaned
+    m_ui->DoneButton->setText(QStringLiteral("DONE"));
+    ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
+    m_vars.CombineFinished = 1;
+    m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
+    if (!leftOutNote.isEmpty())
+        showFailure(leftOutNote);
+}
+
+void CombineTestsWindow::clearWork()
+{
+    m_lists.clear();
+    m_vars.TotalCount = 0;
+}
+
+void CombineTestsWindow::showFailure(const QString &message)
+{
+    m_failureNote->report(message);
+    const int width = FormSize.width() - 2 * NoteMargin;
+    const int height = m_failureNote->heightForWidth(width);
+    m_failureNote->setGeometry(NoteMargin, FormSize.height(), width, height);
+    m_failureNote->show();
+    setFixedSize(FormSize.width(), FormSize.height() + height + NoteMargin);
+}
+
+void CombineTestsWindow::clearFailure()
+{
+    if (m_failureNote->isHidden() && m_failureNote->text().isEmpty())
+        return;
+    m_failureNote->clearNote();
+    m_failureNote->hide();
+    setFixedSize(FormSize);
+}
+
+void CombineTestsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace quorvin::combining

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/RunState.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace quorvin::taking {
+
+// Data slots run from 0 to this one: a longer test stores its later records over one another
+// here, so a test holds at most its first 498 questions.
+inline constexpr int LastDataSlot = 499;
+
+// The results folder beside the picked folder: the folder text up to its last backslash,
+// then "Results" and a backslash ("c:\Test\Tests" gives "c:\Test\Results\"). Works in
+// FolderText and ScanPos as the window's other text steps do.
+QString resultsLocationFor(app::RunState &state, const QString &folder);
+
+struct TestRead
+{
+    enum class Outcome
+    {
+        Read,       // Data1 to Data4, FirstIndex and LastIndex hold the test
+        NotATest,   // the first record is no header (any more)
+        Incomplete, // the file ends before its end record or inside a record
+    };
+    Outcome outcome = Outcome::NotATest;
+    QString testName; // field 2 of the header, exactly as written
+};
+
+// Reads a test file record by record into Data1 to Data4 (one record in memory at a time)
+// and sets FirstIndex and LastIndex; the end record and anything after it are not part of
+// the test. A header holding "EOT" gives no questions (LastIndex below 0). An incomplete
+// file leaves Data1 to Data4 empty.
+TestRead readTest(app::RunState &state, QIODevice &device);
+
+} // namespace quorvin::taking

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class LoadTestFile;
+}
+
+namespace quorvin::platform {
+class Timer;
+}
+
+namespace quorvin::testfiles {
+
+// The window "LoadTestFile", in which the student picks the test to take: a drive list, a
+// folder list and the "*.csv" files of the chosen folder. A click on a test file hands it to
+// the main window's loader, resetting the main window first when a test is on screen.
+class LoadTestFileWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Created hidden and disabled; creation runs the window's start-up.
+    explicit LoadTestFileWindow(QWidget *parent = nullptr);
+    ~LoadTestFileWindow() override;
+
+    Ui::LoadTestFile &form() { return *m_ui; }
+    platform::Timer *Timer1() const { return m_timer1; } // blinks "IMPORTANT"
+
+    // The folder chosen in Dir1: the loader and the results records work from it.
+    QString folder() const;
+    // The file selected in File1, or empty.
+    QString selectedFileName() const;
+
+    // The tests folder followed by a backslash, set at start-up.
+    QString testlocation;
+
+    // The window's Load handling: opens on "c:\Test\Tests".
+    void startUp();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onDir1Changed();
+    void onDrive1Changed();
+    void onFile1Clicked();
+    void blink();
+    void fallBackToDriveC();
+
+    std::unique_ptr<Ui::LoadTestFile> m_ui;
+    platform::Timer *m_timer1 = nullptr;
+    bool m_centred = false;
+    bool m_fallingBack = false;
+};
+
+} // namespace quorvin::testfiles

@@ -1,0 +1,165 @@
+#include "combining/CombineStep.h"
+#include "combining/TestFileBytes.h"
+#include "platform/Services.h"
+#include "support/ProgramFixture.h"
+#include "testfiles/RecordReader.h"
+
+#include <QTest>
+
+using namespace quorvin;
+using combining::SourceOutcome;
+using combining::WorkLists;
+using quorvin::testing::testFileBytes;
+
+Q_DECLARE_METATYPE(SourceOutcome)
+
+namespace {
+
+const QString Source = QStringLiteral("c:\\Test\\Tests\\source.csv");
+
+// The gathered rows, each as its four fields joined by "|".
+QStringList gatheredRows(const WorkLists &lists, qsizetype totalCount)
+{
+    QStringList rows;
+    for (qsizetype slot = 0; slot < totalCount; ++slot)
+        rows << QStringList{lists.NewData1.at(slot), lists.NewData2.at(slot),
+                            lists.NewData3.at(slot), lists.NewData4.at(slot)}
+                    .join(QLatin1Char('|'));
+    return rows;
+}
+
+} // namespace
+
+class CombineStepTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gathersTheQuestionRowsOfOneTest_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<SourceOutcome>("outcome");
+        QTest::addColumn<QStringList>("added");
+
+        const QByteArray twoRows =
+            testFileBytes("Capitals", {{"1", "The Capital of : ", "Alabama", "Montgomery"},
+                                       {"2", "The Capital of : ", "Alaska", "Juneau"}});
+        QTest::newRow("a test") << true << twoRows << SourceOutcome::Gathered
+                                << QStringList{"1|The Capital of : |Alabama|Montgomery",
+                                               "2|The Capital of : |Alaska|Juneau"};
+        QTest::newRow("fields as read")
+            << true << testFileBytes("T", {{"9", "Who's : ", "Paris, France", "it's, yes"}})
+            << SourceOutcome::Gathered << QStringList{"9|Who's : |Paris, France|it's, yes"};
+        QTest::newRow("no questions")
+            << true << testFileBytes("Empty", {}) << SourceOutcome::Gathered << QStringList{};
+        QTest::newRow("header holds EOT") << true << testFileBytes("EOT", {{"1", "a", "b", "c"}})
+                                          << SourceOutcome::Gathered << QStringList{};
+        QTest::newRow("an answer EOT ends the test")
+            << true
+            << testFileBytes("T",
+                             {{"1", "a", "b", "c"}, {"2", "d", "e", "EOT"}, {"3", "f", "g", "h"}})
+            << SourceOutcome::Gathered << QStringList{"1|a|b|c"};
+        QTest::newRow("results file")
+            << true << QByteArray("\"BOR\",\"Capitals\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n")
+            << SourceOutcome::NotATest << QStringList{};
+        QTest::newRow("small letters") << true
+                                       << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n"
+                                                     "\"1\",\"a\",\"b\",\"c\"\r\n\"EOT\",,,\r\n")
+                                       << SourceOutcome::NotATest << QStringList{};
+        QTest::newRow("empty file")
+            << true << QByteArray() << SourceOutcome::NotATest << QStringList{};
+        QTest::newRow("no end record") << true << twoRows.left(twoRows.indexOf("\"EOT\""))
+                                       << SourceOutcome::Incomplete << QStringList{};
+        QTest::newRow("cut inside a record") << true << twoRows.left(twoRows.indexOf("\"Alaska\""))
+                                             << SourceOutcome::Incomplete << QStringList{};
+        QTest::newRow("missing") << false << QByteArray() << SourceOutcome::Unreadable
+                                 << QStringList{};
+    }
+
+    void gathersTheQuestionRowsOfOneTest()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, bytes);
+        QFETCH(SourceOutcome, outcome);
+        QFETCH(QStringList, added);
+        quorvin::testing::ProgramFixture fixture;
+        if (present)
+            fixture.writeFile(Source, bytes);
+
+        // One question is gathered already: the test's rows come after it.
+        WorkLists lists;
+        lists.NewData1.set(0, QStringLiteral("1"));
+        lists.NewData2.set(0, QStringLiteral("Multiply : "));
+        lists.NewData3.set(0, QStringLiteral("4 x 4"));
+        lists.NewData4.set(0, QStringLiteral("16"));
+        qsizetype totalCount = 1;
+
+        QCOMPARE(combining::gatherTest(Source, lists, totalCount), outcome);
+        QCOMPARE(gatheredRows(lists, totalCount),
+                 QStringList{QStringLiteral("1|Multiply : |4 x 4|16")} + added);
+        QCOMPARE(lists.NewData1.size(), totalCount);
+    }
+
+    void aShorterTestAfterALongerOneGathersOnlyItsOwnRows()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        const QString longer = QStringLiteral("c:\\long.csv");
+        const QString shorter = QStringLiteral("c:\\short.csv");
+        fixture.writeFile(longer, testFileBytes("L", {{"1", "a1", "x", "1"},
+                                                      {"2", "a2", "x", "2"},
+                                                      {"3", "a3", "x", "3"}}));
+        fixture.writeFile(shorter, testFileBytes("S", {{"1", "b1", "y", "4"}}));
+        WorkLists lists;
+        qsizetype totalCount = 0;
+        QCOMPARE(combining::gatherTest(longer, lists, totalCount), SourceOutcome::Gathered);
+        QCOMPARE(combining::gatherTest(shorter, lists, totalCount), SourceOutcome::Gathered);
+        QCOMPARE(combining::gatherTest(shorter, lists, totalCount), SourceOutcome::Gathered);
+        QCOMPARE(gatheredRows(lists, totalCount),
+                 (QStringList{"1|a1|x|1", "2|a2|x|2", "3|a3|x|3", "1|b1|y|4", "1|b1|y|4"}));
+    }
+
+    void numbersAfreshAndWritesAFileThatReadsBack()
+    {
+        // A hand-made source may hold a double quote in an unquoted field; written unchanged
+        // it would cut the field short when read back.
+        quorvin::testing::ProgramFixture fixture;
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep"), "");
+        fixture.writeFile(Source, "\"BOT\",\"Hand made\",\"Question\",\"Answer\"\r\n"
+                                  "5,Say : ,hello,\"it's\"\r\n"
+                                  "9,Quote : ,He said \"hi there\",ok\r\n"
+                                  "\"EOT\",,,\r\n");
+        WorkLists lists;
+        qsizetype totalCount = 0;
+        QCOMPARE(combining::gatherTest(Source, lists, totalCount), SourceOutcome::Gathered);
+        QCOMPARE(totalCount, 2);
+
+        const QList<testfiles::Record> questions = combining::numberedQuestions(lists, totalCount);
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions[0][0], QStringLiteral("1"));
+        QCOMPARE(questions[1][0], QStringLiteral("2"));
+
+        QVERIFY(combining::writeCombinedTest(QStringLiteral("HandMade"), lists, totalCount));
+        const auto device = platform::services().files->openRead(
+            QStringLiteral("c:\\Test\\Tests\\NewTest\\HandMade.csv"));
+        QVERIFY(device);
+        testfiles::RecordReader reader(device.get());
+        testfiles::Record record;
+        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+        QCOMPARE(record[1], QStringLiteral("HandMade"));
+        for (qsizetype slot = 0; slot < totalCount; ++slot) {
+            QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+            QCOMPARE(record[0], QString::number(slot + 1));
+            for (int field = 1; field < 4; ++field)
+                QCOMPARE(record[field], questions[slot][field]);
+        }
+        QCOMPARE(questions[0][3], QStringLiteral("it's"));
+        QCOMPARE(questions[1][2], QStringLiteral("He said 'hi there'"));
+        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+        QVERIFY(record.holdsEot());
+        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
+    }
+};
+
+QTEST_GUILESS_MAIN(CombineStepTest)
+#include "tst_combinestep.moc"
