@@ -3,8 +3,10 @@
 #include "app/SampleTests.h"
 #include "platform/Services.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFiles.h"
 #include "testfiles/RecordReader.h"
 #include "ui/FailureNote.h"
+#include "ui_QuorvinWindow.h"
 
 #include <QDir>
 #include <QSet>
@@ -107,6 +109,31 @@ private Q_SLOTS:
         }
         QCOMPARE(fluidParts.size(), questions.size());
         QVERIFY2(answers.size() >= 4, qPrintable(QString::number(answers.size())));
+    }
+
+    void eachSampleLoadsWithFourChoicesPerQuestion_data() { firstStartWritesValidTests_data(); }
+
+    // Picked in the picker like any test, each sample loads whole, and every question gets
+    // its own answer and three other answers, all different.
+    void eachSampleLoadsWithFourChoicesPerQuestion()
+    {
+        QFETCH(int, index);
+        const SampleTest sample = app::SampleTests::all().at(index);
+        ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(testing::pickTestFile(sample.fileName));
+        app::QuorvinWindow *window = fixture.mainWindow();
+        const app::RunState &state = window->state();
+        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QCOMPARE(state.LastIndex + 1, sample.questions.size());
+        QCOMPARE(window->form().Label5->text(), sample.testName);
+        for (int slot = 0; slot <= state.LastIndex; ++slot) {
+            const QStringList choices = {
+                state.SelectionPosition1.at(slot), state.SelectionPosition2.at(slot),
+                state.SelectionPosition3.at(slot), state.SelectionPosition4.at(slot)};
+            QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 4);
+            QVERIFY(choices.contains(state.Data4.at(slot)));
+        }
     }
 
     void laterStartsLeaveTheSamplesAlone()
