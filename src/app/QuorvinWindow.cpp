@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "taking/ChoiceDrawing.h"
 #include "taking/DisplayAdjustments.h"
+#include "taking/KeyPressRelay.h"
 #include "taking/TestLoader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
@@ -111,6 +112,7 @@ void QuorvinWindow::connectMenus()
             [] { Program::instance()->showTestCreator(); });
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             [] { Program::instance()->showCombineTests(); });
+    connect(m_ui->mnuSaveTest, &QAction::triggered, this, &QuorvinWindow::WriteUnfinishedRecord);
     // "Resume Test" does nothing by design.
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
@@ -135,6 +137,25 @@ void QuorvinWindow::connectControls()
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
     taking::connectDisplayAdjustments(*this);
+
+    connect(m_ui->StartNext, &QPushButton::clicked, this, &QuorvinWindow::onStartNextClicked);
+    connect(m_ui->SelectDone, &QPushButton::clicked, this, &QuorvinWindow::onSelectDoneClicked);
+    // Enter presses the focused side button, as Space does.
+    m_ui->StartNext->setAutoDefault(true);
+    m_ui->SelectDone->setAutoDefault(true);
+    const QList<QRadioButton *> options = Option1();
+    for (int k = 0; k < options.size(); ++k) {
+        // An option's click handling runs when it becomes selected, by the student or by code.
+        connect(options[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                onOption1Clicked(k);
+        });
+        connect(new taking::KeyPressRelay(options[k]), &taking::KeyPressRelay::keyPressed, this,
+                [this, k](int code) { onOption1KeyPressed(k, code); });
+    }
+    connect(m_timer3, &platform::Timer::tick, this, &QuorvinWindow::onTimer3Tick);
+    connect(m_ui->Backward, &QPushButton::clicked, this, &QuorvinWindow::onBackwardClicked);
+    connect(m_ui->Forward, &QPushButton::clicked, this, &QuorvinWindow::onForwardClicked);
 }
 
 void QuorvinWindow::createFolderTree()

@@ -59,6 +59,25 @@ public:
     // Click of the hidden GenerateSelections: draws the four choices of every question.
     void generateSelections();
 
+    // Asking and scoring (src/taking/Asking.cpp).
+    void onStartNextClicked();                     // "START"/"NEXT": the next question
+    void onOption1Clicked(int index);              // an option became selected
+    void onOption1KeyPressed(int index, int code); // Enter moves the focus to "DONE"
+    void onSelectDoneClicked();                    // "DONE": the pick confirmed and scored
+    void onTimer3Tick();                           // auto-advance after a confirmation
+
+    // Review of a finished test (src/taking/Review.cpp).
+    void onBackwardClicked();
+    void onForwardClicked();
+
+    // The results record of a finished test (src/results/FinishedRecord.cpp) and the steps
+    // every results record takes (src/results/RecordSteps.cpp).
+    void WriteFinishedRecord();
+    void WriteUnfinishedRecord();   // "Save Test": the run so far, at any moment
+    void BuildStampText();          // StampText from the clock, fit for a file name
+    void CleanStudentName();        // drops the characters a file name may not hold
+    QString PrepareResultsFolder(); // the results folder text; the folder made when missing
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -73,6 +92,20 @@ private:
     void openHelpPage();
     void connectLoading();
 
+    // A button pressed from code. Presses made while one is being handled wait and run one
+    // after the other, so an automatic run through a long test never nests.
+    enum class CodePress
+    {
+        None,
+        StartNext,
+        SelectDone
+    };
+    void pressFromCode(CodePress press);
+    void showQuestion();         // the handling of "START"/"NEXT"
+    void confirmChoice();        // the handling of "DONE"
+    void finishTest();           // after the last confirmation
+    void showRecordedPosition(); // a review page
+
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
     RunState m_state;
     platform::Timer *m_timer1 = nullptr;
@@ -81,6 +114,8 @@ private:
     platform::Timer *m_timer4 = nullptr;
     ui::FailureNote *m_failureNote = nullptr;
     bool m_centred = false;
+    CodePress m_pendingPress = CodePress::None;
+    bool m_handlingPress = false;
 };
 
 } // namespace quorvin::app

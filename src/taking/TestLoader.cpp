@@ -78,6 +78,7 @@ void loadTest(app::QuorvinWindow &window)
         reportFile(window, "The file %1 (%2) is not a complete test.", state.testlocationfile);
         return;
     }
+    window.failureNote()->clearNote(); // an earlier file's note no longer applies
     showLoadedTest(ui, read.testName, state);
 
     if (state.LastIndex < 5) {

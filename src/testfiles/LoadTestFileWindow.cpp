@@ -174,6 +174,9 @@ void LoadTestFileWindow::blink()
 void LoadTestFileWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Files may have come and gone while the window was hidden: list what is there now.
+    m_ui->Dir1->refresh();
+    m_ui->File1->refresh();
     if (m_centred)
         return;
     m_centred = true;

@@ -1,6 +1,7 @@
 #include "ui/TextBox.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace quorvin::ui {
@@ -35,12 +36,17 @@ TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 
 QString TextBox::text() const
 {
-    return toPlainText();
+    // toPlainText() would turn no-break spaces into plain blanks, and texts are compared
+    // exactly: keep every character, with paragraph and line separators as line feeds.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (text == toPlainText())
+    if (text == this->text())
         return;
     setPlainText(text);
     moveCursor(QTextCursor::End);
@@ -76,7 +82,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::onContentsChanged()
 {
-    const QString now = toPlainText();
+    const QString now = text();
     if (now == m_lastText)
         return;
     m_lastText = now;

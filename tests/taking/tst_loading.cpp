@@ -198,6 +198,12 @@ private Q_SLOTS:
         QVERIFY(window->failureNote()->text().contains("c:\\Test\\Tests\\cut.csv"));
         QVERIFY(window->failureNote()->text().contains("not a complete test"));
         QCOMPARE(fixture.doubles.programEnd->ends, 0);
+
+        // A complete test picked next loads, and the note about the other file goes.
+        writeTestFile(fixture, testsFile("whole.csv"), "Whole", 6);
+        QVERIFY(pickTestFile("whole.csv"));
+        QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(window->failureNote()->text().isEmpty());
     }
 
     // The picker saw a test; by the deferred load the file has changed.

@@ -1,0 +1,122 @@
+#include "results/RecordText.h"
+
+#include <QStringList>
+
+namespace quorvin::results {
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+bool isFileNameForbidden(QChar c)
+{
+    return c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c);
+}
+
+} // namespace
+
+QString stampTextOf(const QString &dateTime)
+{
+    QString stamp;
+    stamp.reserve(dateTime.size());
+    for (const QChar c : dateTime) {
+        switch (c.unicode()) {
+        case '/':
+            stamp += QLatin1Char('-');
+            break;
+        case ':':
+            stamp += QLatin1Char(' ');
+            break;
+        case '\\':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+        case ' ':
+            stamp += QLatin1Char('_');
+            break;
+        default:
+            stamp += c;
+        }
+    }
+    return stamp;
+}
+
+QString cleanedStudentName(const QString &name)
+{
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const QChar c : name) {
+        if (!QStringLiteral("/\\:*?\"<>|").contains(c))
+            cleaned += c;
+    }
+    return cleaned;
+}
+
+QString fileNamePiece(const QString &text)
+{
+    QString piece;
+    piece.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isFileNameForbidden(c))
+            piece += c;
+    }
+    return piece;
+}
+
+QString resultsFolderOf(const QString &testsFolder)
+{
+    return testsFolder + QStringLiteral("\\Results\\");
+}
+
+QString resultsFileName(const QString &testName, const QString &studentName,
+                        const QString &scoreText, const QString &stampText)
+{
+    return fileNamePiece(testName) + QLatin1Char('_') + fileNamePiece(studentName) +
+           QLatin1Char('_') + scoreText + QStringLiteral(" percent_") + fileNamePiece(stampText) +
+           QStringLiteral("_Results.csv");
+}
+
+QString firstLine(const QString &firstField, const QString &scoreText, const QString &studentName,
+                  const QString &stampText, const QString &testName)
+{
+    return firstField + QLatin1Char(',') + scoreText + QStringLiteral(" %,") + studentName +
+           QLatin1Char(',') + stampText + QLatin1Char(',') + testName;
+}
+
+QString headerLine()
+{
+    return QStringLiteral("Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                          "Choice 1,Choice 2,Choice 3,Choice 4");
+}
+
+QString rowLine(int questionNumber, const RecordRow &row)
+{
+    const QStringList fields = {QString::number(questionNumber),
+                                row.result,
+                                row.stationary,
+                                row.question,
+                                row.correctAnswer,
+                                row.answerChosen,
+                                row.choices[0],
+                                row.choices[1],
+                                row.choices[2],
+                                row.choices[3]};
+    return fields.join(QLatin1Char(','));
+}
+
+QString endLine()
+{
+    return QStringLiteral("EOR");
+}
+
+QString recordText(const QString &firstLineText, const QList<RecordRow> &rows)
+{
+    QString text = firstLineText + LineEnd + headerLine() + LineEnd;
+    for (qsizetype p = 0; p < rows.size(); ++p)
+        text += rowLine(static_cast<int>(p + 1), rows.at(p)) + LineEnd;
+    return text + endLine() + LineEnd;
+}
+
+} // namespace quorvin::results

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace quorvin::results {
+
+// The date-time text made fit for a file name, one character at a time: "/" becomes "-",
+// ":" a blank, and "\", "*", "?", the double quote, "<", ">", "|" and the blank become "_".
+// A character is replaced once and not looked at again, so the blanks made from ":" stay:
+// "11/5/2021 9:08:07 AM" becomes "11-5-2021_9 08 07_AM".
+QString stampTextOf(const QString &dateTime);
+
+// The student's name without the characters / \ : * ? " < > |; blanks and everything else
+// keep their order.
+QString cleanedStudentName(const QString &name);
+
+// A text as a piece of a file name: the characters a file name may not hold
+// (\ / : * ? " < > | and control characters) are left out, so a name taken from a test's
+// header can neither be refused nor lead out of the folder.
+QString fileNamePiece(const QString &text);
+
+// The "Results" folder inside a tests folder: "c:\Test\Tests" -> "c:\Test\Tests\Results\".
+QString resultsFolderOf(const QString &testsFolder);
+
+// The results file's name without its folder: test, student, score, date-time text,
+// "Results.csv", joined by "_" ("Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 07_AM_...").
+QString resultsFileName(const QString &testName, const QString &studentName,
+                        const QString &scoreText, const QString &stampText);
+
+// The fields of one record row after its question number.
+struct RecordRow
+{
+    QString result; // "Correct", "Wrong", or empty when not confirmed
+    QString stationary;
+    QString question;
+    QString correctAnswer;
+    QString answerChosen;
+    std::array<QString, 4> choices;
+};
+
+// "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals": the first field is "BOR" for a
+// finished run.
+QString firstLine(const QString &firstField, const QString &scoreText, const QString &studentName,
+                  const QString &stampText, const QString &testName);
+QString headerLine();
+// The row of a question: its number in the order asked, then the fields joined by ",".
+// Nothing is quoted: a field holding a comma is written as it is.
+QString rowLine(int questionNumber, const RecordRow &row);
+QString endLine();
+
+// The whole record: the first line, the header line, the rows numbered from 1, "EOR";
+// every line ends with CR LF.
+QString recordText(const QString &firstLineText, const QList<RecordRow> &rows);
+
+} // namespace quorvin::results

@@ -1,0 +1,285 @@
+// Asking and scoring: the main window's handlers of "START"/"NEXT", the four options,
+// "SELECT"/"DONE" and the auto-advance timer.
+
+#include "app/QuorvinWindow.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "taking/Score.h"
+#include "ui/Colors.h"
+#include "ui/OptionButtons.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <utility>
+
+namespace quorvin::app {
+namespace {
+
+using ui::ColorCode::Black;
+using ui::ColorCode::ButtonFace;
+using ui::ColorCode::Green;
+using ui::ColorCode::Red;
+
+// The student name that makes a run answer every question by itself.
+bool isSelfFinish(const QString &name)
+{
+    return name == QLatin1String("self finish");
+}
+
+bool isDone(const QString &flag)
+{
+    return flag == QLatin1String("DONE");
+}
+
+// A number held in a run column as decimal text; a text that is not one counts as 0.
+int numberIn(const QString &text)
+{
+    return text.toInt();
+}
+
+} // namespace
+
+void QuorvinWindow::onStartNextClicked()
+{
+    pressFromCode(CodePress::StartNext);
+}
+
+void QuorvinWindow::onSelectDoneClicked()
+{
+    pressFromCode(CodePress::SelectDone);
+}
+
+void QuorvinWindow::pressFromCode(CodePress press)
+{
+    // A press from code is always the last thing the handling that makes it does, so running
+    // it right after that handling has ended keeps the order of every step while the stack
+    // stays flat, however many questions an automatic run answers in one go.
+    m_pendingPress = press;
+    if (m_handlingPress)
+        return;
+    m_handlingPress = true;
+    while (m_pendingPress != CodePress::None) {
+        if (std::exchange(m_pendingPress, CodePress::None) == CodePress::StartNext)
+            showQuestion();
+        else
+            confirmChoice();
+    }
+    m_handlingPress = false;
+}
+
+void QuorvinWindow::showQuestion()
+{
+    auto &ui = *m_ui;
+    auto &run = m_state;
+    if (ui.Text1->text().isEmpty() || !isDone(run.OrderChosen) || !isDone(run.testloaded)) {
+        ui.StartNext->setText(QString());
+        ui.StartNext->setEnabled(false);
+        return;
+    }
+
+    ui.Label9->setEnabled(true);
+    ui.Check1->setEnabled(true);
+    m_timer3->setEnabled(false); // a pending auto-advance is cancelled
+    ui.Frame2->setEnabled(false);
+    ui.Text1->setLocked(true);
+    for (ui::TextBox *box : Text2())
+        ui::setForeColor(box, Black);
+    ui.Text3->setEnabled(true);
+    for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
+                            ui.DecreaseTimeDelay})
+        button->setEnabled(true);
+    ui.SelectDone->show();
+    ui.SelectDone->setText(QStringLiteral("SELECT"));
+    ui.SelectDone->setEnabled(false);
+    ui.StartNext->setText(QString());
+    ui.StartNext->setEnabled(false);
+    ui.StartNext->hide();
+    ui::setBackColor(ui.StartNext, run.StartNextBackColor);
+    for (QWidget *button :
+         {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller, ui.QuestionFluidBigger,
+          ui.QuestionFluidSmaller, ui.AnswerBigger, ui.AnswerSmaller})
+        button->setEnabled(true);
+    const QList<QRadioButton *> options = Option1();
+    for (QRadioButton *option : options)
+        ui::deselectOption(option);
+    for (QRadioButton *option : options)
+        option->setEnabled(true);
+    for (QRadioButton *option : options)
+        ui::setBackColor(option, ButtonFace);
+    ui.Frame2->setEnabled(false);
+
+    if (run.TestFinished == 1) {
+        CloseProgram(); // a press after the finish ends the program
+        return;
+    }
+
+    const int n = run.CurrentIndex;
+    ui.QuestionNumber->setText(QString::number(n + 1));
+    ui.TotalNumber->setText(QString::number(run.LastIndex + 1));
+
+    const int d =
+        ui.Option5->isChecked() ? numberIn(run.Data1.at(n)) - 1 : numberIn(run.random.at(n)) - 1;
+    ui.Text4->setText(run.Data2.at(d));
+    ui.Text3->setText(run.Data3.at(d));
+    const QList<ui::TextBox *> choices = Text2();
+    for (int k = 0; k < 4; ++k)
+        choices[k]->setText(run.selectionPosition(k + 1).at(d));
+
+    run.TestQuestionStationary.set(n, ui.Text4->text());
+    run.TestQuestionFluid.set(n, ui.Text3->text());
+
+    // The correct answer is looked up by the fluid part; with rows that share one, the last
+    // of them wins.
+    for (int j = run.FirstIndex; j <= run.LastIndex; ++j) {
+        if (run.Data3.at(j) == run.TestQuestionFluid.at(n))
+            run.CorrectAnswer.set(n, run.Data4.at(j));
+    }
+
+    for (int k = 0; k < 4; ++k)
+        run.testPosition(k + 1).set(n, choices[k]->text());
+
+    if (isSelfFinish(ui.Text1->text())) {
+        for (int k = 0; k < 4; ++k) {
+            if (choices[k]->text() == run.CorrectAnswer.at(n)) {
+                ui::selectOption(options[k]); // all were deselected: the pick is handled now
+                break;
+            }
+        }
+    }
+}
+
+void QuorvinWindow::onOption1Clicked(int /*index*/)
+{
+    auto &ui = *m_ui;
+    if (m_state.TestFinished >= 1)
+        return;
+    // The first selected option counts, not the one clicked.
+    const QList<QRadioButton *> options = Option1();
+    for (int k = 0; k < options.size(); ++k) {
+        if (options[k]->isChecked()) {
+            m_state.ChosenChoice = k;
+            break;
+        }
+    }
+    ui.StartNext->setEnabled(false);
+    ui.SelectDone->show();
+    ui.SelectDone->setText(QStringLiteral("DONE"));
+    ui.SelectDone->setEnabled(true);
+    if (isSelfFinish(ui.Text1->text()))
+        pressFromCode(CodePress::SelectDone);
+}
+
+void QuorvinWindow::onOption1KeyPressed(int /*index*/, int code)
+{
+    // Enter only moves the focus to "DONE"; a second Enter presses it. While the button is
+    // hidden or disabled the focus stays where it is.
+    if (code == 13 && !m_ui->SelectDone->isHidden() && m_ui->SelectDone->isEnabled())
+        m_ui->SelectDone->setFocus(Qt::OtherFocusReason);
+}
+
+void QuorvinWindow::confirmChoice()
+{
+    auto &ui = *m_ui;
+    auto &run = m_state;
+    const int n = run.CurrentIndex;
+
+    m_timer3->setEnabled(true); // the auto-advance delay starts now
+    const QList<QRadioButton *> options = Option1();
+    for (QRadioButton *option : options)
+        option->setEnabled(false);
+    ui.SelectDone->setText(QString());
+    ui.SelectDone->setEnabled(false);
+    ui.SelectDone->hide();
+    ui.StartNext->setEnabled(true);
+    ui.StartNext->show();
+    ui::setBackColor(ui.StartNext, Green);
+
+    // Scoring compares with the answer of the row asked, whatever the lookup recorded.
+    const int slot = ui.Option5->isChecked() ? n : numberIn(run.random.at(n)) - 1;
+    const QString answer = run.Data4.at(slot);
+    const QList<ui::TextBox *> choices = Text2();
+    int correct = 3;
+    for (int k = 0; k < 3; ++k) {
+        if (choices[k]->text() == answer) {
+            correct = k;
+            break;
+        }
+    }
+
+    run.AnswerChosen.set(n, choices[run.ChosenChoice]->text());
+    if (correct == run.ChosenChoice) {
+        ++run.CorrectCount;
+        run.CorrectHolder.set(n, QStringLiteral("Correct"));
+    } else {
+        run.CorrectHolder.set(n, QStringLiteral("Wrong"));
+    }
+
+    run.ScorePercent = taking::scorePercent(run.CorrectCount, n + 1);
+    ui.Label14->show();
+    ui.Label15->hide();
+    ui.TotalQuestions->setText(QString::number(n + 1));
+    ui.AnswersCorrect->setText(QString::number(run.CorrectCount) + QLatin1Char('/') +
+                               QString::number(n + 1));
+    ui.Label13->setText(taking::scorePercentText(run.ScorePercent) + QStringLiteral(" %"));
+
+    ui::setForeColor(choices[correct], Green);
+    for (int k = 0; k < 4; ++k) {
+        if (choices[k]->text() == run.AnswerChosen.at(n)) {
+            ui::selectOption(options[k]);
+            if (choices[k]->text() != run.CorrectAnswer.at(n))
+                ui::setBackColor(options[k], Red);
+        }
+    }
+
+    ++run.CurrentIndex;
+    if (run.TestFinished == 0 && run.CurrentIndex > run.LastIndex) {
+        finishTest();
+        return;
+    }
+    ui.StartNext->setText(QStringLiteral("NEXT"));
+    m_timer3->setEnabled(true);
+    if (isSelfFinish(ui.Text1->text()))
+        pressFromCode(CodePress::StartNext);
+}
+
+void QuorvinWindow::finishTest()
+{
+    auto &ui = *m_ui;
+    auto &run = m_state;
+    run.CurrentIndex = run.LastIndex; // the last question stays on screen
+    const int n = run.CurrentIndex;
+    const QList<ui::TextBox *> choices = Text2();
+    const QList<QRadioButton *> options = Option1();
+    for (int k = 0; k < 4; ++k) {
+        if (choices[k]->text() == run.CorrectAnswer.at(n))
+            ui::setForeColor(ui.QuestionNumber, Green);
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (choices[k]->text() == run.AnswerChosen.at(n) &&
+            choices[k]->text() != run.CorrectAnswer.at(n)) {
+            ui::setBackColor(options[k], Red);
+            ui::setForeColor(ui.QuestionNumber, Red);
+        }
+    }
+    ui.SelectDone->setEnabled(false);
+    run.TestFinished = 1;
+    ui.StartNext->setEnabled(false);
+    ui.StartNext->hide();
+    for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    WriteFinishedRecord();
+}
+
+void QuorvinWindow::onTimer3Tick()
+{
+    m_timer3->setEnabled(false);
+    platform::services().beeper->beep();
+    if (m_state.TestFinished < 1) {
+        ReadyCheck();
+        pressFromCode(CodePress::StartNext); // the next question, enabled button or not
+    }
+}
+
+} // namespace quorvin::app

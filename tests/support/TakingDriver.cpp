@@ -1,0 +1,61 @@
+#include "support/TakingDriver.h"
+
+#include "app/QuorvinWindow.h"
+#include "ui/TextBox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace quorvin::testing {
+
+bool press(QAbstractButton *button)
+{
+    if (!button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+bool answerWith(app::QuorvinWindow &window, const QString &text)
+{
+    const auto choices = window.Text2();
+    for (int k = 0; k < choices.size(); ++k) {
+        if (choices[k]->text() == text)
+            return press(window.Option1()[k]) &&
+                   press(window.findChild<QPushButton *>(QStringLiteral("SelectDone")));
+    }
+    return false;
+}
+
+bool answerAll(app::QuorvinWindow &window, const QStringList &picks)
+{
+    auto *startNext = window.findChild<QPushButton *>(QStringLiteral("StartNext"));
+    if (!press(startNext))
+        return false;
+    for (qsizetype p = 0; p < picks.size(); ++p) {
+        if (p > 0 && !press(startNext))
+            return false;
+        if (!answerWith(window, picks.at(p)))
+            return false;
+    }
+    return true;
+}
+
+StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &name,
+                       const QStringList &randomOrder, const QString &testName)
+{
+    fixture.start();
+    window = fixture.mainWindow();
+    if (!randomOrder.isEmpty())
+        window->findChild<QRadioButton *>(QStringLiteral("Option6"))->click();
+    QTest::keyClicks(window->findChild<ui::LineBox *>(QStringLiteral("Text1")), name);
+    putLoadedRun(*window, testName, questions, randomOrder);
+}
+
+app::RunState &StartedRun::state() const
+{
+    return window->state();
+}
+
+} // namespace quorvin::testing
