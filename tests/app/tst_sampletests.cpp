@@ -136,6 +136,40 @@ private Q_SLOTS:
         }
     }
 
+    void eachSampleRunsToTheEndBySelfFinish_data() { firstStartWritesValidTests_data(); }
+
+    // The name "self finish" answers every question of a sample by itself: the test finishes
+    // at 100 and its results record holds every question.
+    void eachSampleRunsToTheEndBySelfFinish()
+    {
+        QFETCH(int, index);
+        const SampleTest sample = app::SampleTests::all().at(index);
+        ProgramFixture fixture;
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        auto &form = window->form();
+        QTest::keyClicks(form.Text1, QStringLiteral("self finish"));
+        QVERIFY(testing::pickTestFile(sample.fileName));
+        QCOMPARE(form.StartNext->text(), QStringLiteral("START"));
+        form.StartNext->click();
+
+        const qsizetype count = sample.questions.size();
+        QCOMPARE(window->state().TestFinished, 1);
+        QCOMPARE(window->state().CorrectCount, int(count));
+        QCOMPARE(form.Label13->text(), QStringLiteral("100 %"));
+        const QString record = TestsFolder + QStringLiteral("\\Results\\") + sample.testName +
+                               QStringLiteral("_self finish_100 percent_11-5-2021_9 08 07_AM_"
+                                              "Results.csv");
+        QCOMPARE(window->state().ResultsPath, record);
+        const QList<QByteArray> lines = fixture.readFile(record).split('\n');
+        QCOMPARE(lines.size(), count + 4); // n + 3 lines, each ending in a line feed
+        QCOMPARE(lines.first(),
+                 "BOR,100 %,self finish,11-5-2021_9 08 07_AM," + sample.testName.toLatin1() + "\r");
+        for (qsizetype row = 0; row < count; ++row)
+            QVERIFY(lines.at(row + 2).startsWith(QByteArray::number(row + 1) + ",Correct,"));
+        QCOMPARE(lines.at(count + 2), QByteArray("EOR\r"));
+    }
+
     void laterStartsLeaveTheSamplesAlone()
     {
         ProgramFixture fixture;
