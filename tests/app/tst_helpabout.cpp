@@ -6,6 +6,8 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "support/ProgramFixture.h"
+#include "support/TakingDriver.h"
+#include "support/TestFiles.h"
 #include "testfiles/TestFileWriter.h"
 #include "ui/FailureNote.h"
 #include "ui_QuorvinWindow.h"
@@ -138,6 +140,55 @@ private Q_SLOTS:
             const int at = int(written.indexOf(line, from));
             QVERIFY2(at >= 0, qPrintable(line)); // written, and in the same order
             from = at + 1;
+        }
+    }
+
+    // The results example on the page is what a run of the sample test writes: Ann Lee takes
+    // "Capitals of Europe" in order at the fixture's moment and gets 10 of 12 right.
+    void pageResultsExampleIsWhatTheProgramWrites()
+    {
+        const QString text = pageText(app::HelpPage::url());
+        const QRegularExpressionMatch file =
+            QRegularExpression(QStringLiteral("<pre>(c:[^<]*_Results\\.csv)</pre>")).match(text);
+        const QRegularExpressionMatch record =
+            QRegularExpression(QStringLiteral("<pre>(BOR,[^<]*)</pre>")).match(text);
+        QVERIFY(file.hasMatch());
+        QVERIFY(record.hasMatch());
+        const QStringList shown = record.captured(1).split(QLatin1Char('\n'));
+
+        ProgramFixture fixture;
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        QTest::keyClicks(window->form().Text1, QStringLiteral("Ann Lee"));
+        QVERIFY(testing::pickTestFile(QStringLiteral("Capitals of Europe.csv")));
+        const app::RunState &state = window->state();
+        QStringList picks;
+        for (int slot = 0; slot <= state.LastIndex; ++slot) {
+            QString pick = state.Data4.at(slot);
+            if (slot == 1 || slot == 6) // two wrong answers, the second of them not shown
+                pick = state.SelectionPosition1.at(slot) != pick
+                           ? state.SelectionPosition1.at(slot)
+                           : state.SelectionPosition2.at(slot);
+            picks << pick;
+        }
+        QVERIFY(testing::answerAll(*window, picks));
+
+        QCOMPARE(file.captured(1), state.ResultsPath);
+        const QStringList written = QString::fromLatin1(fixture.readFile(state.ResultsPath))
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(shown.at(0), written.at(0));
+        QCOMPARE(shown.at(1), written.at(1));
+        QCOMPARE(shown.last(), written.last());
+        for (const QString &row : shown.mid(2, shown.size() - 3)) {
+            if (row == QLatin1String("..."))
+                continue;
+            // Up to the chosen answer for a right answer, up to the correct one for a wrong
+            // one; the choices are drawn anew in every run.
+            const QStringList fields = row.split(QLatin1Char(','));
+            const int kept = fields.at(1) == QLatin1String("Correct") ? 6 : 5;
+            const QString start = fields.mid(0, kept).join(QLatin1Char(','));
+            const int number = fields.at(0).toInt();
+            QVERIFY2(written.at(number + 1).startsWith(start + QLatin1Char(',')), qPrintable(row));
         }
     }
 
