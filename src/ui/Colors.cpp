@@ -73,6 +73,10 @@ QColor resolveColor(quint32 code)
 
 void setBackColor(QWidget *widget, quint32 code)
 {
+    // A palette change restyles the widget: skip it when the colour is already set.
+    const QVariant current = widget->property(BackProperty);
+    if (current.isValid() && current.value<quint32>() == code)
+        return;
     widget->setProperty(BackProperty, QVariant::fromValue(code));
     QPalette palette = widget->palette();
     const QColor color = resolveColor(code);
@@ -102,6 +106,9 @@ quint32 backColor(const QWidget *widget)
 
 void setForeColor(QWidget *widget, quint32 code)
 {
+    const QVariant current = widget->property(ForeProperty);
+    if (current.isValid() && current.value<quint32>() == code)
+        return;
     widget->setProperty(ForeProperty, QVariant::fromValue(code));
     QPalette palette = widget->palette();
     const QColor color = resolveColor(code);

@@ -40,6 +40,26 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 3);
     }
 
+    void lockedBoxShowsItsLastTextOnceTheEventLoopTurns()
+    {
+        TextBox box;
+        box.setLocked(true);
+        QSignalSpy changes(&box, &TextBox::changed);
+        for (const char *text : {"first", "second", "third"})
+            box.setText(QString::fromLatin1(text));
+        QCOMPARE(box.text(), QStringLiteral("third")); // read back at once
+        QCOMPARE(changes.count(), 3);                  // every change reported at once
+        QCoreApplication::processEvents();
+        QCOMPARE(box.toPlainText(), QStringLiteral("third"));
+        QCOMPARE(changes.count(), 3); // catching up reports nothing more
+
+        box.setText(QStringLiteral("typed next"));
+        box.setLocked(false); // unlocked: the document is up to date before any key
+        QCOMPARE(box.toPlainText(), QStringLiteral("typed next"));
+        QTest::keyClicks(&box, QStringLiteral("!"));
+        QCOMPARE(box.text(), QStringLiteral("typed next!"));
+    }
+
     void keyPressComesBeforeTheKeyActs()
     {
         TextBox box;
