@@ -87,8 +87,15 @@ void setBackColor(QWidget *widget, quint32 code)
     widget->setPalette(palette);
     if (!isTextBox(widget) && !qobject_cast<QAbstractButton *>(widget))
         widget->setAutoFillBackground(true);
-    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget))
+    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget)) {
+        // Option buttons and check boxes fill their background with the button role, not the
+        // window role: give it the colour too, or the colour shows only as a thin ring.
+        palette.setColor(QPalette::Active, widget->backgroundRole(), color);
+        palette.setColor(QPalette::Inactive, widget->backgroundRole(), color);
+        palette.setColor(QPalette::Disabled, widget->backgroundRole(), color);
+        widget->setPalette(palette);
         widget->setAutoFillBackground(true);
+    }
 }
 
 quint32 backColor(const QWidget *widget)
