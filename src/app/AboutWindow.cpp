@@ -1,30 +1,112 @@
 #include "app/AboutWindow.h"
 
+#include "app/HelpPage.h"
 #include "platform/Drives.h"
+#include "ui/FailureNote.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quorvin::app {
+namespace {
+
+QLabel *addLine(QVBoxLayout *layout, QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    return label;
+}
+
+} // namespace
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Quorvin"));
+
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(this);
-    text->setObjectName(QStringLiteral("AboutText"));
-    text->setTextFormat(Qt::PlainText);
-    text->setText(tr("Quorvin %1\nPractising with multiple-choice tests.\nRunning on Qt %2.\n"
-                     "Tests and results are kept in %3.")
-                      .arg(QStringLiteral(QUORVIN_VERSION), QString::fromLatin1(qVersion()),
-                           platform::Drives::toHost(QStringLiteral("c:\\Test"))));
-    layout->addWidget(text);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QLabel *name = addLine(layout, this, QStringLiteral("AboutName"), tr("Quorvin"));
+    QFont nameFont(QStringLiteral("Comic Sans MS"));
+    nameFont.setPointSizeF(20.25);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    m_lines << name;
+
+    m_lines << addLine(layout, this, QStringLiteral("AboutVersion"),
+                       tr("Version %1").arg(QStringLiteral(QUORVIN_VERSION)));
+    m_lines << addLine(layout, this, QStringLiteral("AboutWhat"),
+                       tr("Practise with multiple-choice tests: take them, make them and "
+                          "combine them."));
+    m_lines << addLine(layout, this, QStringLiteral("AboutLicence"),
+                       tr("Free software under the MIT licence."));
+    m_lines << addLine(layout, this, QStringLiteral("AboutQt"),
+                       tr("Running on Qt %1.").arg(QString::fromLatin1(qVersion())));
+    const QString dataFolder =
+        QDir::toNativeSeparators(platform::Drives::toHost(QStringLiteral("c:\\Test")));
+    m_lines << addLine(layout, this, QStringLiteral("AboutDataText"),
+                       tr("Tests and results are kept in c:\\Test, which is this folder:"));
+    QLabel *data = addLine(layout, this, QStringLiteral("AboutDataFolder"), dataFolder);
+    data->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    data->setIndent(fontMetrics().averageCharWidth() * 2);
+    m_lines << data;
+
+    m_failureNote = new ui::FailureNote(this);
+    m_failureNote->hide();
+    layout->addWidget(m_failureNote);
+
+    auto *buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    auto *readMe = new QPushButton(tr("&Read Me"), this);
+    readMe->setObjectName(QStringLiteral("AboutReadMe"));
+    connect(readMe, &QPushButton::clicked, this, &AboutWindow::openHelpPage);
+    buttons->addWidget(readMe);
     auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("AboutClose"));
+    close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+}
+
+QString AboutWindow::text() const
+{
+    QStringList lines;
+    for (const QLabel *line : m_lines)
+        lines << line->text();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void AboutWindow::openHelpPage()
+{
+    if (HelpPage::open()) {
+        m_failureNote->clearNote();
+        m_failureNote->hide();
+    } else {
+        m_failureNote->report(tr("Could not open the help page."));
+        m_failureNote->show();
+    }
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 } // namespace quorvin::app

@@ -2,15 +2,35 @@
 
 #include <QWidget>
 
+class QLabel;
+
+namespace quorvin::ui {
+class FailureNote;
+}
+
 namespace quorvin::app {
 
-// The "About" window: what the program is, its version and where it keeps its files.
+// The "About" window: what the program is, its version and licence, the Qt it runs on and
+// where it keeps its files. It can open the help page too.
 class AboutWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
+
+    // The window's text, line by line, as shown.
+    QString text() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void openHelpPage();
+
+    QList<QLabel *> m_lines;
+    ui::FailureNote *m_failureNote = nullptr;
+    bool m_centred = false;
 };
 
 } // namespace quorvin::app

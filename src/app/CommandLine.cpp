@@ -1,7 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "app/AboutWindow.h"
+#include "app/HelpPage.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
+#include "combining/CombineTestsWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,6 +29,37 @@ void printLine(std::FILE *stream, const QString &text)
 {
     std::fprintf(stream, "%s\n", qPrintable(text));
     std::fflush(stream);
+}
+
+// The windows a picture can be taken of, by the name the program gives them.
+struct PictureWindow
+{
+    const char *name;
+    QWidget *(*of)(Program *);
+};
+
+const QList<PictureWindow> &pictureWindows()
+{
+    static const QList<PictureWindow> windows = {
+        {"Quorvin", [](Program *program) -> QWidget * { return program->mainWindow(); }},
+        {"LoadTestFile",
+         [](Program *program) -> QWidget * {
+             program->showLoadTestFile();
+             return program->loadTestFile();
+         }},
+        {"TestCreator",
+         [](Program *program) -> QWidget * {
+             program->showTestCreator();
+             return program->testCreator();
+         }},
+        {"CombineTests",
+         [](Program *program) -> QWidget * {
+             program->showCombineTests();
+             return program->combineTests();
+         }},
+        {"About", [](Program *program) -> QWidget * { return program->about(); }},
+    };
+    return windows;
 }
 
 } // namespace
@@ -57,19 +93,27 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
-        "Usage: quorvin [--screenshot FILE [WINDOW] | --version | --help]\n"
-        "\n"
-        "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
-        "\n"
-        "  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a PNG\n"
-        "                              file and exit (WINDOW: Quorvin, the default)\n"
-        "  --version                   print the version and exit\n"
-        "  --help                      print this help and exit\n"
-        "\n"
-        "Environment:\n"
-        "  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);\n"
-        "                    tests live in its Test\\Tests folder\n");
+    QString text =
+        QStringLiteral(
+            "Usage: quorvin [--screenshot FILE [WINDOW] | --version | --help]\n"
+            "\n"
+            "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
+            "\n"
+            "  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a "
+            "PNG\n"
+            "                              file and exit (WINDOW: %1;\n"
+            "                              Quorvin, the main window, when left out)\n"
+            "  --version                   print the version and exit\n"
+            "  --help                      print this help and exit\n"
+            "\n"
+            "Environment:\n"
+            "  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);\n"
+            "                    tests live in its Test\\Tests folder\n")
+            .arg(pictureWindowNames().join(QStringLiteral(", ")));
+    const QString helpPage = HelpPage::installedFile();
+    if (!helpPage.isEmpty())
+        text += QStringLiteral("\nHelp page: %1\n").arg(helpPage);
+    return text;
 }
 
 void CommandLine::runAndQuit() const
@@ -110,17 +154,30 @@ void CommandLine::runAndQuit() const
     }
 }
 
+QStringList pictureWindowNames()
+{
+    QStringList names;
+    for (const PictureWindow &window : pictureWindows())
+        names << QLatin1String(window.name);
+    return names;
+}
+
 bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText)
 {
-    delete Program::instance();
-    auto *program = new Program();
-    QWidget *window = nullptr;
-    if (windowName == QLatin1String("Quorvin"))
-        window = program->mainWindow();
-    if (!window) {
-        *errorText = QStringLiteral("no window named %1").arg(windowName);
+    const PictureWindow *named = nullptr;
+    for (const PictureWindow &known : pictureWindows()) {
+        if (windowName == QLatin1String(known.name))
+            named = &known;
+    }
+    // An unknown name starts nothing, so it leaves no folder behind.
+    if (!named) {
+        *errorText = QStringLiteral("no window named %1 (known: %2)")
+                         .arg(windowName, pictureWindowNames().join(QStringLiteral(", ")));
         return false;
     }
+    delete Program::instance();
+    auto *program = new Program();
+    QWidget *window = named->of(program);
     window->show();
     QCoreApplication::processEvents();
     const QPixmap picture = window->grab();

@@ -41,6 +41,9 @@ private:
     QString m_error;
 };
 
+// The names of the windows that --screenshot can picture.
+QStringList pictureWindowNames();
+
 // Renders a window of a freshly started program to a PNG file. Returns false and sets
 // errorText when the window is unknown or the picture cannot be written.
 bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText);

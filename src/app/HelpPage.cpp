@@ -1,5 +1,7 @@
 #include "app/HelpPage.h"
 
+#include "platform/Services.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,6 @@ namespace {
 
 constexpr char ResourcePath[] = ":/quorvin/help/readme.html";
 
-QString installedCopy()
-{
-    const QString relative = QStringLiteral("../share/doc/quorvin/readme.html");
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-    return QFileInfo::exists(beside) ? QFileInfo(beside).canonicalFilePath() : QString();
-}
-
 QString writtenCopy()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -35,7 +30,8 @@ QString writtenCopy()
     QFile source(QString::fromLatin1(ResourcePath));
     if (!source.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray page = source.readAll();
+    // The installed copy gets its version when it is installed; this one gets it here.
+    const QByteArray page = source.readAll().replace("@QUORVIN_VERSION@", QUORVIN_VERSION);
     QFile existing(target);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
         return target;
@@ -47,12 +43,26 @@ QString writtenCopy()
 
 } // namespace
 
+QString installedFile()
+{
+    // Where the install rules put the page, seen from the folder of the executable.
+    const QString relative = QStringLiteral(QUORVIN_HELP_FROM_BINDIR);
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(relative);
+    return QFileInfo::exists(beside) ? QFileInfo(beside).canonicalFilePath() : QString();
+}
+
 QUrl url()
 {
-    QString file = installedCopy();
+    QString file = installedFile();
     if (file.isEmpty())
         file = writtenCopy();
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}
+
+bool open()
+{
+    const QUrl page = url();
+    return !page.isEmpty() && platform::services().shell->open(page);
 }
 
 } // namespace quorvin::app::HelpPage

@@ -2,7 +2,9 @@
 
 #include "app/ClockText.h"
 #include "app/HelpPage.h"
+#include "app/MainWindowTabOrder.h"
 #include "app/Program.h"
+#include "app/SampleTests.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
@@ -42,6 +44,11 @@ const QStringList &folderTree()
     return folders;
 }
 
+QString testsFolder()
+{
+    return QStringLiteral("c:\\Test\\Tests");
+}
+
 } // namespace
 
 QuorvinWindow::QuorvinWindow(QWidget *parent)
@@ -76,6 +83,9 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     connectMenus();
     connectControls();
     connectLoading();
+    applyScreenTabOrder(*m_ui);
+    // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
+    m_ui->CompleteButton->raise();
     startUp();
 }
 
@@ -102,6 +112,7 @@ void QuorvinWindow::connectMenus()
             [] { Program::instance()->showTestCreator(); });
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             [] { Program::instance()->showCombineTests(); });
+    connect(m_ui->mnuSaveTest, &QAction::triggered, this, &QuorvinWindow::WriteUnfinishedRecord);
     // "Resume Test" does nothing by design.
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
@@ -150,6 +161,7 @@ void QuorvinWindow::connectControls()
 void QuorvinWindow::createFolderTree()
 {
     auto &files = *platform::services().files;
+    bool testsFolderCreated = false;
     for (const QString &folder : folderTree()) {
         // Setting the folder list to a folder is the test whether it exists.
         if (m_ui->Dir1->setPath(folder))
@@ -157,7 +169,14 @@ void QuorvinWindow::createFolderTree()
         if (!files.createFolder(folder))
             m_failureNote->report(tr("Could not create the folder %1 (%2).")
                                       .arg(folder, platform::Drives::toHost(folder)));
+        else if (folder == testsFolder())
+            testsFolderCreated = true;
     }
+    // A tests folder made just now is a first start: give the newcomer tests to take.
+    // A folder that already existed is never touched.
+    QString sampleError;
+    if (testsFolderCreated && !SampleTests::writeInto(testsFolder(), &sampleError))
+        m_failureNote->report(tr("Could not write the sample tests (%1).").arg(sampleError));
 }
 
 void QuorvinWindow::startUp()

@@ -73,6 +73,7 @@ public:
     // The results record of a finished test (src/results/FinishedRecord.cpp) and the steps
     // every results record takes (src/results/RecordSteps.cpp).
     void WriteFinishedRecord();
+    void WriteUnfinishedRecord();   // "Save Test": the run so far, at any moment
     void BuildStampText();          // StampText from the clock, fit for a file name
     void CleanStudentName();        // drops the characters a file name may not hold
     QString PrepareResultsFolder(); // the results folder text; the folder made when missing

@@ -73,6 +73,10 @@ QColor resolveColor(quint32 code)
 
 void setBackColor(QWidget *widget, quint32 code)
 {
+    // A palette change restyles the widget: skip it when the colour is already set.
+    const QVariant current = widget->property(BackProperty);
+    if (current.isValid() && current.value<quint32>() == code)
+        return;
     widget->setProperty(BackProperty, QVariant::fromValue(code));
     QPalette palette = widget->palette();
     const QColor color = resolveColor(code);
@@ -83,8 +87,15 @@ void setBackColor(QWidget *widget, quint32 code)
     widget->setPalette(palette);
     if (!isTextBox(widget) && !qobject_cast<QAbstractButton *>(widget))
         widget->setAutoFillBackground(true);
-    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget))
+    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget)) {
+        // Option buttons and check boxes fill their background with the button role, not the
+        // window role: give it the colour too, or the colour shows only as a thin ring.
+        palette.setColor(QPalette::Active, widget->backgroundRole(), color);
+        palette.setColor(QPalette::Inactive, widget->backgroundRole(), color);
+        palette.setColor(QPalette::Disabled, widget->backgroundRole(), color);
+        widget->setPalette(palette);
         widget->setAutoFillBackground(true);
+    }
 }
 
 quint32 backColor(const QWidget *widget)
@@ -95,6 +106,9 @@ quint32 backColor(const QWidget *widget)
 
 void setForeColor(QWidget *widget, quint32 code)
 {
+    const QVariant current = widget->property(ForeProperty);
+    if (current.isValid() && current.value<quint32>() == code)
+        return;
     widget->setProperty(ForeProperty, QVariant::fromValue(code));
     QPalette palette = widget->palette();
     const QColor color = resolveColor(code);

@@ -1,6 +1,7 @@
 #include "ui/TextBox.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace quorvin::ui {
@@ -30,20 +31,67 @@ TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
-    connect(this, &QTextEdit::textChanged, this, &TextBox::onContentsChanged);
+    // The document's own signal: it keeps the cached text right even while this box's
+    // signals are blocked.
+    connect(document(), &QTextDocument::contentsChanged, this, &TextBox::onContentsChanged);
 }
 
 QString TextBox::text() const
 {
-    return toPlainText();
+    return m_lastText; // kept equal to the document's text on every change
+}
+
+QString TextBox::documentText() const
+{
+    // toPlainText() would turn no-break spaces into plain blanks, and texts are compared
+    // exactly: keep every character, with paragraph and line separators as line feeds.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (text == toPlainText())
+    if (text == m_lastText)
         return;
-    setPlainText(text);
+    if (!isReadOnly()) {
+        setPlainText(text);
+        moveCursor(QTextCursor::End);
+        return;
+    }
+    // A locked box cannot be typed into, so its document may follow once the event loop
+    // turns, before anything is drawn. A handler that shows many texts in a row (a test run
+    // by itself) then lays out only the last one.
+    m_lastText = text;
+    m_documentBehind = true;
+    if (!m_followScheduled) {
+        m_followScheduled = true;
+        QMetaObject::invokeMethod(this, &TextBox::catchUpDocument, Qt::QueuedConnection);
+    }
+    Q_EMIT changed();
+}
+
+void TextBox::setLocked(bool locked)
+{
+    catchUpDocument();
+    setReadOnly(locked);
+}
+
+void TextBox::catchUpDocument()
+{
+    m_followScheduled = false;
+    if (!m_documentBehind)
+        return;
+    m_documentBehind = false;
+    setPlainText(m_lastText); // the same text: no second change is signalled
     moveCursor(QTextCursor::End);
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    catchUpDocument();
+    QTextEdit::paintEvent(event);
 }
 
 void TextBox::setJustification(int justification)
@@ -68,6 +116,7 @@ void TextBox::setFontSize(qreal points)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    catchUpDocument();
     const int code = keyCode(event);
     if (code >= 0 && code != 9)
         Q_EMIT keyPressed(code);
@@ -76,7 +125,9 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::onContentsChanged()
 {
-    const QString now = toPlainText();
+    if (m_documentBehind)
+        return; // the document is catching up with a text already reported
+    const QString now = documentText();
     if (now == m_lastText)
         return;
     m_lastText = now;

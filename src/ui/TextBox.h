@@ -25,7 +25,7 @@ public:
     void setJustification(int justification);
 
     bool isLocked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
 
     qreal fontSize() const { return font().pointSizeF(); }
     void setFontSize(qreal points);
@@ -37,12 +37,17 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onContentsChanged();
+    QString documentText() const;
+    void catchUpDocument();
 
     QString m_lastText;
     int m_justification = 0;
+    bool m_documentBehind = false; // a locked box's text not yet in its document
+    bool m_followScheduled = false;
 };
 
 // The single-line text box: the same key-press and change signals.

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,19 +45,45 @@ private Q_SLOTS:
         QVERIFY(help.contains(QStringLiteral("QUORVIN_DRIVE_C")));
     }
 
-    void screenshotWritesAPictureOfTheMainWindow()
+    void screenshotWritesAPictureOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        const QStringList names = quorvin::app::pictureWindowNames();
+        QCOMPARE(names,
+                 (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About"}));
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // The picture is the whole shown window that carries that name.
+    void screenshotWritesAPictureOfTheWindow()
+    {
+        QFETCH(QString, window);
+        quorvin::testing::ProgramFixture fixture;
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("window.png"));
+        QString error;
+        QVERIFY2(quorvin::app::saveWindowPicture(window, file, &error), qPrintable(error));
+        QWidget *shown = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel->objectName() == window && topLevel->isVisible())
+                shown = topLevel;
+        }
+        QVERIFY(shown);
+        const QImage picture(file);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), shown->size() * shown->devicePixelRatio());
+    }
+
+    void screenshotOfAnUnknownWindowFails()
     {
         quorvin::testing::ProgramFixture fixture;
         QTemporaryDir out;
-        const QString file = out.filePath(QStringLiteral("main.png"));
         QString error;
-        QVERIFY2(quorvin::app::saveWindowPicture(QStringLiteral("Quorvin"), file, &error),
-                 qPrintable(error));
-        const QImage picture(file);
-        QVERIFY(!picture.isNull());
-        QVERIFY(picture.width() >= 773);
         QVERIFY(!quorvin::app::saveWindowPicture(QStringLiteral("Nothing"), out.filePath("x.png"),
                                                  &error));
+        QVERIFY(error.contains(QStringLiteral("Nothing")));
+        QVERIFY(!QFile::exists(out.filePath("x.png")));
     }
 };
 

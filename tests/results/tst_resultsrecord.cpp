@@ -195,6 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, testName);
         QFETCH(QString, fileName);
         StartedRun run(capitalsQuestions(), "Ann", {}, testName);
+        const qsizetype filesBefore = filesUnder(run.fixture.root()).size(); // the sample tests
         QVERIFY(run.answerAll(
             {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
         QCOMPARE(run.state().ResultsPath, resultsFolder + fileName);
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(record.startsWith(
             ("BOR,100 %,Ann,11-5-2021_9 08 07_AM," + testName + "\r\n").toUtf8()));
         QCOMPARE(filesUnder(run.fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
-        QCOMPARE(filesUnder(run.fixture.root()).size(), 1);
+        QCOMPARE(filesUnder(run.fixture.root()).size(), filesBefore + 1);
     }
 
     void unsavedRecordIsReported_data()

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void firstTakeTestListsTheTests()
     {
         ProgramFixture fixture;
+        // A tests folder that is there before the start gets no sample tests.
+        QDir().mkpath(fixture.hostPath(QStringLiteral("c:\\Test\\Tests")));
         fixture.start();
         auto &main = fixture.mainWindow()->form();
         writeTestFile(fixture, testsFile("b.csv"), "B", 6);

@@ -1,0 +1,41 @@
+#include "BenchFiles.h"
+
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "testfiles/LoadTestFileWindow.h"
+#include "ui/FileListBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using quorvin::bench::BenchDrive;
+
+// The press of "START" by the student "self finish" on a loaded 498-question test: every
+// question shown, picked, confirmed and scored, the review set up and the results record
+// appended. Resetting and loading before each press is not timed.
+void BM_SelfFinish498(benchmark::State &state)
+{
+    BenchDrive drive;
+    drive.writeTest(QStringLiteral("Bench"), 498);
+    auto *program = new quorvin::Program();
+    quorvin::app::QuorvinWindow *window = program->mainWindow();
+    program->loadTestFile()
+        ->findChild<quorvin::ui::FileListBox *>(QStringLiteral("File1"))
+        ->selectFile(QStringLiteral("Bench.csv"));
+    window->form().Text1->setText(QStringLiteral("self finish"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->startUp();
+        window->LoadTest();
+        state.ResumeTiming();
+        window->form().StartNext->click();
+    }
+    if (window->state().TestFinished != 1 || window->state().CorrectCount != 498)
+        state.SkipWithError("the run did not finish at 100");
+    delete program;
+}
+BENCHMARK(BM_SelfFinish498)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

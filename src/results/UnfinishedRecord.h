@@ -1,0 +1,24 @@
+#pragma once
+
+#include "results/RecordText.h"
+
+namespace quorvin::app {
+struct RunState;
+}
+
+namespace quorvin::results {
+
+// The data slot whose question is (or will be) shown at asked position p: p itself in
+// "In Order", and the question number the order of asking holds there, less one, in
+// "Random". -1 when that number cannot be read.
+int dataSlotAt(const app::RunState &run, int position, bool inOrder);
+
+// The row of position p of a run that may not be finished: the question's own test row and
+// its drawn choices, with the result and the chosen answer as far as the run has got.
+RecordRow unfinishedRow(const app::RunState &run, int position, bool inOrder);
+
+// The file name of a record saved before the end: "Not Finished_" before the usual name.
+QString unfinishedFileName(const QString &testName, const QString &studentName,
+                           const QString &scoreText, const QString &stampText);
+
+} // namespace quorvin::results

@@ -1,0 +1,54 @@
+#include "ui/Colors.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorvin::ui;
+
+// A back colour given to a control fills its background, where the user can see it.
+class ColorsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void backColorFillsTheControl_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("option button") << "option" << true;
+        QTest::newRow("disabled option button") << "option" << false; // a confirmed pick
+        QTest::newRow("check box") << "check" << true;
+        QTest::newRow("label") << "label" << true;
+    }
+
+    void backColorFillsTheControl()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, enabled);
+        QWidget window;
+        QWidget *control = nullptr;
+        if (kind == QLatin1String("option"))
+            control = new QRadioButton(&window);
+        else if (kind == QLatin1String("check"))
+            control = new QCheckBox(&window);
+        else
+            control = new QLabel(&window);
+        control->setGeometry(0, 0, 120, 40);
+        control->setEnabled(enabled);
+        setBackColor(control, ColorCode::Red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The far corner, away from any indicator or text.
+        const QImage picture = control->grab().toImage();
+        const QColor corner = picture.pixelColor(picture.width() - 2, picture.height() - 2);
+        QCOMPARE(corner, QColor(255, 0, 0));
+        QCOMPARE(backColor(control), ColorCode::Red);
+    }
+};
+
+QTEST_MAIN(ColorsTest)
+#include "tst_colors.moc"
