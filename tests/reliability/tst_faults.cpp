@@ -24,8 +24,10 @@ namespace {
 
 const QString ResultsFolder = QStringLiteral("c:\\Test\\Tests\\Results");
 // The record of Ann's finished "Capitals" run under the fixed test clock.
-const QString ResultsFile =
-    ResultsFolder + QStringLiteral("\\Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv");
+const QString RecordName =
+    QStringLiteral("Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv");
+// The record saved with "Save Test" after three right answers.
+const QString NotFinishedPrefix = QStringLiteral("Not Finished_");
 
 QStringList rightAnswers(const QList<LoadedQuestion> &questions)
 {
@@ -109,20 +111,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("earlierRecord");
-        QTest::newRow("read-only results folder") << "read-only" << true;
-        QTest::newRow("results folder cannot be made") << "no folder" << false;
-        QTest::newRow("a file where the results folder should be") << "file in the way" << false;
-        QTest::newRow("disk full at once, earlier record") << "full at 0" << true;
-        QTest::newRow("disk full half-way, earlier record") << "full at 300" << true;
-        QTest::newRow("disk full half-way, new file") << "full at 300" << false;
+        QTest::addColumn<bool>("unfinished"); // saved with "Save Test" half-way through
+        for (const bool unfinished : {false, true}) {
+            const char *record = unfinished ? "unfinished record, " : "finished record, ";
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s", record, name);
+            };
+            row("read-only results folder") << "read-only" << true << unfinished;
+            row("results folder cannot be made") << "no folder" << false << unfinished;
+            row("a file where the results folder should be")
+                << "file in the way" << false << unfinished;
+            row("disk full at once, earlier record") << "full at 0" << true << unfinished;
+            row("disk full half-way, earlier record") << "full at 300" << true << unfinished;
+            row("disk full half-way, new file") << "full at 300" << false << unfinished;
+        }
     }
 
     void resultsRecordThatCannotBeWritten()
     {
         QFETCH(QString, fault);
         QFETCH(bool, earlierRecord);
+        QFETCH(bool, unfinished);
         const QList<LoadedQuestion> questions = capitalsQuestions();
         StartedRun run(questions, QStringLiteral("Ann"));
+        const QString ResultsFile = ResultsFolder + QLatin1Char('\\') +
+                                    (unfinished ? NotFinishedPrefix : QString()) + RecordName;
         const QByteArray earlier = "BOR,100 %,Ann,11-5-2021_9 08 07_AM,Capitals\r\nEOR\r\n";
         if (earlierRecord)
             run.fixture.writeFile(ResultsFile, earlier);
@@ -139,7 +152,12 @@ private Q_SLOTS:
             files.bytesUntilFull = fault.section(QLatin1Char(' '), 2).toInt();
         }
 
-        QVERIFY(run.answerAll(rightAnswers(questions)));
+        if (unfinished) {
+            QVERIFY(run.answerAll(rightAnswers(questions).mid(0, 3)));
+            run.ui().mnuSaveTest->trigger();
+        } else {
+            QVERIFY(run.answerAll(rightAnswers(questions)));
+        }
 
         QCOMPARE(run.state().ResultsPath, ResultsFile);
         verifyRedNote(run.window->failureNote(), ResultsFile);
@@ -151,12 +169,21 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(run.fixture.hostPath(ResultsFile)));
         if (fault == QLatin1String("file in the way"))
             QCOMPARE(run.fixture.readFile(ResultsFolder), QByteArray("in the way"));
-        // The run is kept: finished, in review, with its score and every answer.
-        QCOMPARE(run.state().TestFinished, 1);
         QCOMPARE(run.ui().Label13->text(), QStringLiteral("100 %"));
-        QCOMPARE(run.state().CorrectHolder.size(), questions.size());
-        QVERIFY(run.ui().Forward->isVisible() && run.ui().Forward->isEnabled());
         QCOMPARE(run.fixture.doubles.programEnd->ends, 0);
+        if (unfinished) {
+            // The run is kept and goes on where it was.
+            QCOMPARE(run.state().TestFinished, 0);
+            QCOMPARE(run.state().CorrectHolder.size(), 3);
+            QVERIFY(press(run.ui().StartNext));
+            QVERIFY(answerWith(*run.window, questions.at(3).answer));
+            QCOMPARE(run.ui().AnswersCorrect->text(), QStringLiteral("4/4"));
+        } else {
+            // The run is kept: finished, in review, with its score and every answer.
+            QCOMPARE(run.state().TestFinished, 1);
+            QCOMPARE(run.state().CorrectHolder.size(), questions.size());
+            QVERIFY(run.ui().Forward->isVisible() && run.ui().Forward->isEnabled());
+        }
     }
 
     void testFileThatVanishesBeforeTheClick()
