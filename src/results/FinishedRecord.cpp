@@ -26,23 +26,8 @@ namespace quorvin::app {
 
 void QuorvinWindow::WriteFinishedRecord()
 {
-    BuildStampText();
-    CleanStudentName();
-    const QString folder = PrepareResultsFolder();
-
-    const QString testName = m_ui->Label5->text();
-    const QString studentName = m_ui->Text1->text();
-    const QString score = taking::scorePercentText(m_state.ScorePercent);
-    m_state.ResultsPath =
-        folder + results::resultsFileName(testName, studentName, score, m_state.StampText);
-
-    QList<results::RecordRow> rows;
-    for (int p = m_state.FirstIndex; p <= m_state.LastIndex; ++p)
-        rows << results::finishedRow(m_state, p);
-    const QString record = results::recordText(
-        results::firstLine(QStringLiteral("BOR"), score, studentName, m_state.StampText, testName),
-        rows);
-    results::appendRecord(*m_failureNote, m_state.ResultsPath, record);
+    results::writeRecord(*this, QString(), QStringLiteral("BOR"),
+                         [this](int position) { return results::finishedRow(m_state, position); });
 }
 
 } // namespace quorvin::app

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "results/PickerFolder.h"
 #include "results/RecordText.h"
+#include "taking/Score.h"
 #include "ui/FailureNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -49,6 +50,28 @@ bool appendRecord(ui::FailureNote &note, const QString &resultsPath, const QStri
                                                                 "%1 (%2).")
                     .arg(resultsPath, error));
     return false;
+}
+
+void writeRecord(app::QuorvinWindow &window, const QString &fileNamePrefix,
+                 const QString &firstField, const std::function<RecordRow(int)> &rowAt)
+{
+    window.BuildStampText();
+    window.CleanStudentName();
+    const QString folder = window.PrepareResultsFolder();
+
+    app::RunState &state = window.state();
+    const QString testName = window.form().Label5->text();
+    const QString studentName = window.form().Text1->text();
+    const QString score = taking::scorePercentText(state.ScorePercent);
+    state.ResultsPath =
+        folder + fileNamePrefix + resultsFileName(testName, studentName, score, state.StampText);
+
+    QList<RecordRow> rows;
+    for (int p = state.FirstIndex; p <= state.LastIndex; ++p)
+        rows << rowAt(p);
+    const QString record =
+        recordText(firstLine(firstField, score, studentName, state.StampText, testName), rows);
+    appendRecord(*window.failureNote(), state.ResultsPath, record);
 }
 
 } // namespace quorvin::results

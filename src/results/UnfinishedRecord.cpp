@@ -43,25 +43,12 @@ namespace quorvin::app {
 
 void QuorvinWindow::WriteUnfinishedRecord()
 {
-    BuildStampText();
-    CleanStudentName();
-    const QString folder = PrepareResultsFolder();
-
-    const QString testName = m_ui->Label5->text();
-    const QString studentName = m_ui->Text1->text();
-    const QString score = taking::scorePercentText(m_state.ScorePercent);
-    m_state.ResultsPath =
-        folder + results::unfinishedFileName(testName, studentName, score, m_state.StampText);
-
+    // The first field is the number of questions; rows show each position's own test row.
     const bool inOrder = m_ui->Option5->isChecked();
-    QList<results::RecordRow> rows;
-    for (int p = m_state.FirstIndex; p <= m_state.LastIndex; ++p)
-        rows << results::unfinishedRow(m_state, p, inOrder);
-    const QString record =
-        results::recordText(results::firstLine(m_ui->TotalNumber->text(), score, studentName,
-                                               m_state.StampText, testName),
-                            rows);
-    results::appendRecord(*m_failureNote, m_state.ResultsPath, record);
+    results::writeRecord(*this, QStringLiteral("Not Finished_"), m_ui->TotalNumber->text(),
+                         [this, inOrder](int position) {
+                             return results::unfinishedRow(m_state, position, inOrder);
+                         });
 }
 
 } // namespace quorvin::app

@@ -17,8 +17,4 @@ int dataSlotAt(const app::RunState &run, int position, bool inOrder);
 // its drawn choices, with the result and the chosen answer as far as the run has got.
 RecordRow unfinishedRow(const app::RunState &run, int position, bool inOrder);
 
-// The file name of a record saved before the end: "Not Finished_" before the usual name.
-QString unfinishedFileName(const QString &testName, const QString &studentName,
-                           const QString &scoreText, const QString &stampText);
-
 } // namespace quorvin::results
