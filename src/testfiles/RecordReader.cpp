@@ -22,6 +22,16 @@ bool isLineEnd(int c)
     return c == '\r' || c == '\n';
 }
 
+bool allAscii(const char *begin, qsizetype length)
+{
+    // One pass without an early exit, so the compiler can vectorise it: fields are short and
+    // almost always plain ASCII.
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        seen |= static_cast<unsigned char>(begin[i]);
+    return seen < 0x80;
+}
+
 qsizetype firstHighByte(const char *begin, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i) {
@@ -32,10 +42,14 @@ qsizetype firstHighByte(const char *begin, qsizetype length)
 }
 
 // Widens ASCII bytes into a string, reusing its storage: callers read record after record
-// into one Record, so after the first few records this allocates nothing.
+// into one Record, so after the first few records this allocates nothing. A caller that
+// kept the last field shares its storage; that field is left alone and a fresh string made.
 void widenAscii(QString &out, const char *begin, qsizetype length)
 {
-    out.resize(length);
+    if (out.isDetached())
+        out.resize(length);
+    else
+        out = QString(length, Qt::Uninitialized);
     QChar *target = out.data();
     for (qsizetype i = 0; i < length; ++i)
         target[i] = QChar(static_cast<uchar>(begin[i]));
@@ -72,13 +86,6 @@ bool RecordReader::fill()
     return true;
 }
 
-int RecordReader::peek()
-{
-    if (m_position >= m_buffer.size() && !fill())
-        return -1;
-    return static_cast<unsigned char>(m_buffer.at(m_position));
-}
-
 void RecordReader::takeLineEnd(char first)
 {
     if (first == '\r' && peek() == '\n')
@@ -109,6 +116,8 @@ void RecordReader::decideEncoding(qsizetype fromPosition)
 
 void RecordReader::noteHighBytes(const char *begin, qsizetype length)
 {
+    if (allAscii(begin, length))
+        return;
     const qsizetype high = firstHighByte(begin, length);
     if (high < 0)
         return;
@@ -164,7 +173,13 @@ RecordReader::FieldResult RecordReader::readQuoted(QString &out)
         m_position += quote - begin + 1;
         break;
     }
-    // Whatever stands between the closing quote and the next separator is dropped.
+    // Whatever stands between the closing quote and the next separator is dropped. Nearly
+    // always the separator follows at once.
+    if (m_position < m_buffer.size() && m_buffer.constData()[m_position] == ',') {
+        ++m_position;
+        m_lastSeparator = Separator::Comma;
+        return FieldResult::Ok;
+    }
     for (;;) {
         const int c = peek();
         if (c < 0) {
@@ -221,7 +236,8 @@ RecordReader::FieldResult RecordReader::readUnquoted(QString &out)
 
 RecordReader::FieldResult RecordReader::readField(QString &out, bool firstOfRecord)
 {
-    m_field.clear();
+    if (!m_field.isEmpty())
+        m_field.resize(0); // keeps its storage for the next long field
     m_fieldIsAscii = true;
     if (!m_started) {
         m_started = true;

@@ -56,7 +56,13 @@ private:
     FieldResult readQuoted(QString &out);
     FieldResult readUnquoted(QString &out);
     bool fill();
-    int peek();
+    // The next byte (0 to 255) without taking it, or -1 at the end of the file.
+    int peek()
+    {
+        if (m_position < m_buffer.size())
+            return static_cast<unsigned char>(m_buffer.constData()[m_position]);
+        return fill() ? static_cast<unsigned char>(m_buffer.constData()[m_position]) : -1;
+    }
     void takeLineEnd(char first);
     bool gather(const char *begin, qsizetype length);
     void finishField(QString &out, const char *begin, qsizetype length);
