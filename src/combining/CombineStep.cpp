@@ -5,10 +5,31 @@
 #include "testfiles/TestFileWriter.h"
 #include "testfiles/TestName.h"
 
+#include <algorithm>
+
 namespace quorvin::combining {
 
 using testfiles::Record;
 using testfiles::RecordReader;
+
+namespace {
+
+// Sets text to value's decimal digits, reusing its storage: a combined test numbers many
+// thousand questions, and the general number formatting is far slower than this.
+void setDecimal(QString &text, qsizetype value)
+{
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *begin = end;
+    do {
+        *--begin = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    text.resize(end - begin);
+    std::copy(begin, end, text.data());
+}
+
+} // namespace
 
 void WorkLists::clear()
 {
@@ -49,27 +70,24 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     return SourceOutcome::Gathered;
 }
 
-QList<Record> numberedQuestions(const WorkLists &lists, qsizetype totalCount)
+void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 {
     auto asWritten = [](QString field) {
         return field.replace(QLatin1Char('"'), QLatin1Char('\''));
     };
-    QList<Record> questions;
-    questions.reserve(totalCount);
-    for (qsizetype slot = 0; slot < totalCount; ++slot) {
-        Record question;
-        question.fields = {QString::number(slot + 1), asWritten(lists.NewData2.at(slot)),
-                           asWritten(lists.NewData3.at(slot)), asWritten(lists.NewData4.at(slot))};
-        questions.append(std::move(question));
-    }
-    return questions;
+    setDecimal(question[0], slot + 1);
+    question[1] = asWritten(lists.NewData2.at(slot));
+    question[2] = asWritten(lists.NewData3.at(slot));
+    question[3] = asWritten(lists.NewData4.at(slot));
 }
 
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText)
 {
-    return testfiles::TestFileWriter::writeTest(testfiles::newTestPath(cleanedName), cleanedName,
-                                                numberedQuestions(lists, totalCount), errorText);
+    return testfiles::TestFileWriter::writeTest(
+        testfiles::newTestPath(cleanedName), cleanedName, totalCount,
+        [&lists](qsizetype slot, Record &question) { numberedQuestion(lists, slot, question); },
+        errorText);
 }
 
 } // namespace quorvin::combining

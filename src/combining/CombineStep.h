@@ -35,11 +35,11 @@ enum class SourceOutcome
 // Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
-// The gathered questions as the new test's rows: numbered afresh from "1", the other three
-// fields as read. A field cannot hold a double quote inside its quotes, so a double quote
-// (possible only in an unquoted field of a hand-made file) becomes a single quote, as the
-// test creator does when it writes.
-QList<testfiles::Record> numberedQuestions(const WorkLists &lists, qsizetype totalCount);
+// The gathered question at slot as the new test's row: numbered afresh ("1" for slot 0), the
+// other three fields as read. A field cannot hold a double quote inside its quotes, so a
+// double quote (possible only in an unquoted field of a hand-made file) becomes a single
+// quote, as the test creator does when it writes. Reuses question's storage.
+void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record &question);
 
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the
 // test file writer (an existing file of that name is replaced only once the new one is

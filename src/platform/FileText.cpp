@@ -74,16 +74,19 @@ QString decode(const QByteArray &bytes)
     return isValidUtf8(bytes) ? decodeUtf8(bytes) : decodeWindows1252(bytes);
 }
 
+bool isAscii(QStringView text)
+{
+    // One pass over whole words, without an early exit, so the compiler can vectorise it.
+    const char16_t *units = text.utf16();
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        seen |= units[i];
+    return seen < 0x80;
+}
+
 bool fitsWindows1252(const QString &text)
 {
-    bool ascii = true;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
+    if (isAscii(text))
         return true;
     QStringEncoder encoder("windows-1252");
     if (!encoder.isValid())
@@ -106,6 +109,9 @@ QByteArray encodeWindows1252WhenItFits(const QString &text)
 
 QByteArray encode(const QString &text)
 {
+    // Plain ASCII is the same bytes in both encodings and reads back as itself.
+    if (isAscii(text))
+        return text.toLatin1();
     const QByteArray bytes = encodeWindows1252WhenItFits(text);
     // Some Windows-1252 texts ("\u00c3\u00a9") give bytes that are well-formed UTF-8 for
     // other text, and readers would take them as that: such a text is written in UTF-8.
@@ -115,6 +121,8 @@ QByteArray encode(const QString &text)
 QByteArray encodeForAppend(const QString &text, bool existingIsUtf8)
 {
     // An existing file keeps its encoding, so this does not switch to UTF-8 as encode() may.
+    if (isAscii(text))
+        return text.toLatin1();
     return existingIsUtf8 ? text.toUtf8() : encodeWindows1252WhenItFits(text);
 }
 

@@ -37,6 +37,9 @@ QString decodeWindows1252(const QByteArray &bytes);
 // Decodes a whole file's bytes by the reading rule.
 QString decode(const QByteArray &bytes);
 
+// True when every character is ASCII: such a text is the same bytes in both encodings.
+bool isAscii(QStringView text);
+
 // True when every character has a place in Windows-1252.
 bool fitsWindows1252(const QString &text);
 

@@ -3,27 +3,39 @@
 #include "platform/FileText.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+#include <string_view>
+#include <type_traits>
+
 namespace quorvin::testfiles::TestFileWriter {
 namespace {
 
 constexpr qsizetype QuestionLineExtra = 13; // four pairs of quotes, three commas, CR LF
 
-void appendQuoted(QString &text, const QString &field)
+// Writes text at out and returns the place after it. Narrowed to bytes only for ASCII text.
+template <typename Char> Char *put(Char *out, QStringView text)
 {
-    text += QLatin1Char('"');
-    text += field;
-    text += QLatin1Char('"');
+    if constexpr (std::is_same_v<Char, QChar>)
+        return std::copy(text.cbegin(), text.cend(), out);
+    else
+        return std::transform(text.cbegin(), text.cend(), out,
+                              [](QChar c) { return char(c.unicode()); });
 }
 
-// Appends in place, so a long test is built in one string without a temporary per line.
-void appendQuestionLine(QString &text, const Record &question)
+// Writes a question line's characters at out and returns the place after them, so a long
+// test is built in storage sized beforehand.
+template <typename Char> Char *putQuestionLine(Char *out, const Record &question)
 {
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            text += QLatin1Char(',');
-        appendQuoted(text, question[i]);
+            *out++ = Char(',');
+        *out++ = Char('"');
+        out = put(out, question[i]);
+        *out++ = Char('"');
     }
-    text += QLatin1String(platform::FileText::LineEnd);
+    for (const char c : std::string_view(platform::FileText::LineEnd))
+        *out++ = Char(c);
+    return out;
 }
 
 qsizetype questionLineSize(const Record &question)
@@ -32,21 +44,71 @@ qsizetype questionLineSize(const Record &question)
            QuestionLineExtra;
 }
 
-} // namespace
-
-QString headerLine(const QString &testName)
+Record headerRecord(const QString &testName)
 {
     Record header;
     header.fields = {QStringLiteral("BOT"), testName, QStringLiteral("Question"),
                      QStringLiteral("Answer")};
-    return questionLine(header);
+    return header;
+}
+
+bool isAsciiQuestion(const Record &question)
+{
+    return std::all_of(question.fields.cbegin(), question.fields.cend(),
+                       [](const QString &field) { return platform::FileText::isAscii(field); });
+}
+
+void appendAsciiLine(QByteArray &bytes, const Record &question)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + questionLineSize(question));
+    putQuestionLine(bytes.data() + at, question);
+}
+
+constexpr qsizetype PieceBytes = 256 * 1024;
+
+enum class AsciiWrite
+{
+    Written,
+    Failed,
+    NotAscii, // a question holds other characters: nothing was committed
+};
+
+// Writes a test in pieces of about PieceBytes for as long as its text is plain ASCII.
+AsciiWrite writeAsciiTest(platform::OutputFile &output, const QString &testName, qsizetype count,
+                          const QuestionSource &questionAt)
+{
+    if (!platform::FileText::isAscii(testName))
+        return AsciiWrite::NotAscii;
+    QByteArray piece;
+    piece.reserve(2 * PieceBytes);
+    appendAsciiLine(piece, headerRecord(testName));
+    Record question;
+    for (qsizetype slot = 0; slot < count; ++slot) {
+        questionAt(slot, question);
+        if (!isAsciiQuestion(question))
+            return AsciiWrite::NotAscii;
+        appendAsciiLine(piece, question);
+        if (piece.size() >= PieceBytes) {
+            if (!output.write(piece))
+                return AsciiWrite::Failed;
+            piece.resize(0);
+        }
+    }
+    piece += endLine().toLatin1();
+    return output.write(piece) && output.commit() ? AsciiWrite::Written : AsciiWrite::Failed;
+}
+} // namespace
+
+QString headerLine(const QString &testName)
+{
+    return questionLine(headerRecord(testName));
 }
 
 QString questionLine(const Record &question)
 {
-    QString line;
-    line.reserve(questionLineSize(question));
-    appendQuestionLine(line, question);
+    QString line(questionLineSize(question), Qt::Uninitialized);
+    putQuestionLine(line.data(), question);
     return line;
 }
 
@@ -62,12 +124,11 @@ QString testText(const QString &testName, const QList<Record> &questions)
     qsizetype size = header.size() + end.size();
     for (const Record &question : questions)
         size += questionLineSize(question);
-    QString text;
-    text.reserve(size);
-    text += header;
+    QString text(size, Qt::Uninitialized);
+    QChar *out = put(text.data(), header);
     for (const Record &question : questions)
-        appendQuestionLine(text, question);
-    text += end;
+        out = putQuestionLine(out, question);
+    put(out, end);
     return text;
 }
 
@@ -76,6 +137,33 @@ bool writeTest(const QString &drivePath, const QString &testName, const QList<Re
 {
     return platform::writeNewTextFile(*platform::services().files, drivePath,
                                       testText(testName, questions), errorText);
+}
+
+bool writeTest(const QString &drivePath, const QString &testName, qsizetype count,
+               const QuestionSource &questionAt, QString *errorText)
+{
+    {
+        auto output = platform::services().files->createNew(drivePath);
+        if (!output) {
+            if (errorText)
+                *errorText = QStringLiteral("cannot create the file");
+            return false;
+        }
+        switch (writeAsciiTest(*output, testName, count, questionAt)) {
+        case AsciiWrite::Written:
+            return true;
+        case AsciiWrite::Failed:
+            if (errorText)
+                *errorText = output->errorString();
+            return false;
+        case AsciiWrite::NotAscii:
+            break; // the uncommitted file is dropped here
+        }
+    }
+    QList<Record> questions(count);
+    for (qsizetype slot = 0; slot < count; ++slot)
+        questionAt(slot, questions[slot]);
+    return writeTest(drivePath, testName, questions, errorText);
 }
 
 } // namespace quorvin::testfiles::TestFileWriter

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace quorvin::testfiles {
 
 // The lines of a test file, character for character: every field quoted, joined by single
@@ -23,6 +25,16 @@ QString testText(const QString &testName, const QList<Record> &questions);
 // name is replaced only once the new one is complete). On failure, errorText says why.
 bool writeTest(const QString &drivePath, const QString &testName, const QList<Record> &questions,
                QString *errorText = nullptr);
+
+// Hands out a test's questions one at a time: fills question with the one at slot.
+using QuestionSource = std::function<void(qsizetype slot, Record &question)>;
+
+// Writes a test of count questions, asking questionAt for each, as writeTest above does. A
+// test in plain ASCII is written piece by piece as it is made, so a long one is never held
+// whole in memory; at the first other character that file is dropped and the test built whole
+// instead, as its encoding depends on all its text.
+bool writeTest(const QString &drivePath, const QString &testName, qsizetype count,
+               const QuestionSource &questionAt, QString *errorText = nullptr);
 
 } // namespace TestFileWriter
 

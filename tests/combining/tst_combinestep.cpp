@@ -134,8 +134,9 @@ private Q_SLOTS:
         QCOMPARE(combining::gatherTest(Source, lists, totalCount), SourceOutcome::Gathered);
         QCOMPARE(totalCount, 2);
 
-        const QList<testfiles::Record> questions = combining::numberedQuestions(lists, totalCount);
-        QCOMPARE(questions.size(), 2);
+        QList<testfiles::Record> questions(totalCount);
+        for (qsizetype slot = 0; slot < totalCount; ++slot)
+            combining::numberedQuestion(lists, slot, questions[slot]);
         QCOMPARE(questions[0][0], QStringLiteral("1"));
         QCOMPARE(questions[1][0], QStringLiteral("2"));
 

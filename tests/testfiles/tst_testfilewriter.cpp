@@ -1,3 +1,5 @@
+#include "platform/FileText.h"
+#include "reliability/FaultyFileSystem.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestFileWriter.h"
@@ -17,6 +19,22 @@ private:
         Record r;
         r.fields = {a, b, c, d};
         return r;
+    }
+
+    // count numbered questions, all ASCII but the one at oddSlot (if any), which holds odd.
+    static QList<Record> manyQuestions(int count, int oddSlot = -1, const QString &odd = {})
+    {
+        QList<Record> questions;
+        for (int i = 0; i < count; ++i)
+            questions << record(QString::number(i + 1),
+                                "Multiply : ", QStringLiteral("%1 x 7").arg(i + 1),
+                                i == oddSlot ? odd : QString::number((i + 1) * 7));
+        return questions;
+    }
+
+    static Writer::QuestionSource sourceOf(const QList<Record> &questions)
+    {
+        return [&questions](qsizetype slot, Record &question) { question = questions[slot]; };
     }
 
 private Q_SLOTS:
@@ -62,6 +80,58 @@ private Q_SLOTS:
         }
         QCOMPARE(reader.next(read), quorvin::testfiles::RecordReader::Status::Ok);
         QVERIFY(read.holdsEot());
+    }
+
+    // Asked question by question, the writer gives the very bytes of the whole test's text,
+    // also when it must give up writing in pieces because a late question is not ASCII.
+    void questionByQuestionGivesTheWholeTestsBytes_data()
+    {
+        QTest::addColumn<QString>("testName");
+        QTest::addColumn<QList<Record>>("questions");
+        QTest::newRow("a few, ASCII") << "Few" << manyQuestions(3);
+        QTest::newRow("none") << "Empty" << QList<Record>();
+        QTest::newRow("many pieces, ASCII") << "Long" << manyQuestions(30000);
+        QTest::newRow("Windows-1252 in the first") << "Cafe" << manyQuestions(5, 0, "caf\u00e9");
+        QTest::newRow("Windows-1252 after pieces were written")
+            << "Late" << manyQuestions(30000, 29000, "\u20ac 5");
+        QTest::newRow("beyond Windows-1252, last")
+            << "Utf8" << manyQuestions(30000, 29999, "\u0142");
+        QTest::newRow("name not ASCII") << "Caf\u00e9" << manyQuestions(3);
+    }
+
+    void questionByQuestionGivesTheWholeTestsBytes()
+    {
+        QFETCH(QString, testName);
+        QFETCH(QList<Record>, questions);
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Out.csv");
+        fixture.writeFile(path, "an older test of this name");
+        QVERIFY(Writer::writeTest(path, testName, questions.size(), sourceOf(questions)));
+        QCOMPARE(fixture.readFile(path),
+                 quorvin::platform::FileText::encode(Writer::testText(testName, questions)));
+    }
+
+    void aDiskThatFillsUpHalfWayLeavesTheOlderFile_data()
+    {
+        QTest::addColumn<int>("oddSlot");
+        QTest::newRow("written in pieces") << -1;
+        QTest::newRow("built whole") << 100;
+    }
+
+    void aDiskThatFillsUpHalfWayLeavesTheOlderFile()
+    {
+        QFETCH(int, oddSlot);
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Out.csv");
+        fixture.writeFile(path, "an older test of this name");
+        quorvin::testing::FaultyFileSystem &files = quorvin::testing::installFaultyFiles();
+        files.fillUpUnder = QStringLiteral("c:");
+        files.bytesUntilFull = 400 * 1024;
+        const QList<Record> questions = manyQuestions(30000, oddSlot, "\u00e9");
+        QString error;
+        QVERIFY(!Writer::writeTest(path, "Out", questions.size(), sourceOf(questions), &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QCOMPARE(fixture.readFile(path), QByteArray("an older test of this name"));
     }
 
     void refusesANameThatWouldClimbOrHoldForbiddenCharacters_data()
