@@ -6,6 +6,8 @@
 #include "ui/FileListBox.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,7 +16,8 @@ using quorvin::bench::BenchDrive;
 
 // The press of "START" by the student "self finish" on a loaded 498-question test: every
 // question shown, picked, confirmed and scored, the review set up and the results record
-// appended. Resetting and loading before each press is not timed.
+// appended, and the display brought up to date. Resetting and loading before each press is
+// not timed.
 void BM_SelfFinish498(benchmark::State &state)
 {
     BenchDrive drive;
@@ -31,6 +34,9 @@ void BM_SelfFinish498(benchmark::State &state)
         window->LoadTest();
         state.ResumeTiming();
         window->form().StartNext->click();
+        // Work left for the event loop's next turn (the colours and texts that show) belongs
+        // to the press too.
+        QCoreApplication::sendPostedEvents();
     }
     if (window->state().TestFinished != 1 || window->state().CorrectCount != 498)
         state.SkipWithError("the run did not finish at 100");

@@ -18,6 +18,7 @@
 #include "ui/OptionButtons.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -144,6 +145,12 @@ void QuorvinWindow::connectControls()
     m_ui->StartNext->setAutoDefault(true);
     m_ui->SelectDone->setAutoDefault(true);
     const QList<QRadioButton *> options = Option1();
+    // The four choices are one group. Grouped explicitly, a selection looks only at these four
+    // instead of searching the whole window for its siblings, as it does several times for
+    // every question asked.
+    auto *choiceGroup = new QButtonGroup(this);
+    for (QRadioButton *option : options)
+        choiceGroup->addButton(option);
     for (int k = 0; k < options.size(); ++k) {
         // An option's click handling runs when it becomes selected, by the student or by code.
         connect(options[k], &QRadioButton::toggled, this, [this, k](bool on) {

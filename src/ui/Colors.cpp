@@ -2,18 +2,52 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QVariant>
 #include <QWidget>
+
+#include <optional>
 
 namespace quorvin::ui {
 namespace {
 
-constexpr char BackProperty[] = "backColor";
-constexpr char ForeProperty[] = "foreColor";
+struct Codes
+{
+    std::optional<quint32> back; // as given
+    std::optional<quint32> fore;
+    std::optional<quint32> drawnBack; // as last put into the widget's palette
+    std::optional<quint32> drawnFore;
+    bool applyPending = false;
+};
+
+// The codes given to each widget. A run colours controls thousands of times, and a lookup here
+// is far cheaper than a dynamic property's. Never destroyed, as widgets may outlive statics.
+QHash<const QWidget *, Codes> &codeTable()
+{
+    static auto *table = new QHash<const QWidget *, Codes>();
+    return *table;
+}
+
+Codes codesOf(const QWidget *widget)
+{
+    return codeTable().value(widget);
+}
+
+Codes &codesToSet(QWidget *widget)
+{
+    QHash<const QWidget *, Codes> &table = codeTable();
+    auto entry = table.find(widget);
+    if (entry == table.end()) {
+        entry = table.insert(widget, Codes());
+        // The entry goes with its widget, before another can take its address.
+        QObject::connect(widget, &QObject::destroyed, widget,
+                         [widget] { codeTable().remove(widget); });
+    }
+    return *entry;
+}
 
 bool isTextBox(const QWidget *widget)
 {
@@ -71,56 +105,94 @@ QColor resolveColor(quint32 code)
     return QColor(int(code & 0xFFu), int((code >> 8) & 0xFFu), int((code >> 16) & 0xFFu));
 }
 
-void setBackColor(QWidget *widget, quint32 code)
+namespace {
+
+void putBack(QPalette &palette, QWidget *widget, quint32 code)
 {
-    // A palette change restyles the widget: skip it when the colour is already set.
-    const QVariant current = widget->property(BackProperty);
-    if (current.isValid() && current.value<quint32>() == code)
-        return;
-    widget->setProperty(BackProperty, QVariant::fromValue(code));
-    QPalette palette = widget->palette();
     const QColor color = resolveColor(code);
-    palette.setColor(QPalette::Active, backRole(widget), color);
-    palette.setColor(QPalette::Inactive, backRole(widget), color);
+    const QPalette::ColorRole role = backRole(widget);
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
     if (!qobject_cast<QPushButton *>(widget))
-        palette.setColor(QPalette::Disabled, backRole(widget), color);
-    widget->setPalette(palette);
-    if (!isTextBox(widget) && !qobject_cast<QAbstractButton *>(widget))
-        widget->setAutoFillBackground(true);
+        palette.setColor(QPalette::Disabled, role, color);
     if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QPushButton *>(widget)) {
         // Option buttons and check boxes fill their background with the button role, not the
         // window role: give it the colour too, or the colour shows only as a thin ring.
         palette.setColor(QPalette::Active, widget->backgroundRole(), color);
         palette.setColor(QPalette::Inactive, widget->backgroundRole(), color);
         palette.setColor(QPalette::Disabled, widget->backgroundRole(), color);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
     }
+    if (!isTextBox(widget) && !qobject_cast<QPushButton *>(widget))
+        widget->setAutoFillBackground(true);
+}
+
+void putFore(QPalette &palette, QWidget *widget, quint32 code)
+{
+    const QColor color = resolveColor(code);
+    palette.setColor(QPalette::Active, foreRole(widget), color);
+    palette.setColor(QPalette::Inactive, foreRole(widget), color);
+}
+
+// Puts the widget's latest codes into its palette, if they differ from what it shows.
+void applyCodes(QWidget *widget)
+{
+    const auto entry = codeTable().find(widget);
+    if (entry == codeTable().end())
+        return;
+    Codes &codes = *entry;
+    codes.applyPending = false;
+    if (codes.back == codes.drawnBack && codes.fore == codes.drawnFore)
+        return;
+    QPalette palette = widget->palette();
+    if (codes.back && codes.back != codes.drawnBack)
+        putBack(palette, widget, *codes.back);
+    if (codes.fore && codes.fore != codes.drawnFore)
+        putFore(palette, widget, *codes.fore);
+    widget->setPalette(palette);
+    codes.drawnBack = codes.back;
+    codes.drawnFore = codes.fore;
+}
+
+// A palette change restyles the widget, and a run may recolour a control many times before
+// anything is drawn. Colours show only when drawn, and drawing waits for the event loop: so
+// the palette follows the codes once the event loop turns, once for all changes made by then.
+void applyLater(QWidget *widget, Codes &codes)
+{
+    if (codes.applyPending)
+        return;
+    codes.applyPending = true;
+    QMetaObject::invokeMethod(
+        widget, [widget] { applyCodes(widget); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void setBackColor(QWidget *widget, quint32 code)
+{
+    Codes &codes = codesToSet(widget);
+    if (codes.back == code)
+        return;
+    codes.back = code;
+    applyLater(widget, codes);
 }
 
 quint32 backColor(const QWidget *widget)
 {
-    const QVariant value = widget->property(BackProperty);
-    return value.isValid() ? value.value<quint32>() : defaultBack(widget);
+    return codesOf(widget).back.value_or(defaultBack(widget));
 }
 
 void setForeColor(QWidget *widget, quint32 code)
 {
-    const QVariant current = widget->property(ForeProperty);
-    if (current.isValid() && current.value<quint32>() == code)
+    Codes &codes = codesToSet(widget);
+    if (codes.fore == code)
         return;
-    widget->setProperty(ForeProperty, QVariant::fromValue(code));
-    QPalette palette = widget->palette();
-    const QColor color = resolveColor(code);
-    palette.setColor(QPalette::Active, foreRole(widget), color);
-    palette.setColor(QPalette::Inactive, foreRole(widget), color);
-    widget->setPalette(palette);
+    codes.fore = code;
+    applyLater(widget, codes);
 }
 
 quint32 foreColor(const QWidget *widget)
 {
-    const QVariant value = widget->property(ForeProperty);
-    return value.isValid() ? value.value<quint32>() : defaultFore(widget);
+    return codesOf(widget).fore.value_or(defaultFore(widget));
 }
 
 } // namespace quorvin::ui

@@ -8,8 +8,8 @@ class QWidget;
 namespace quorvin::ui {
 
 // Colours are kept as the program's colour codes: &H00BBGGRR& for a fixed colour, and
-// &H800000nn& for a system colour that resolves through the palette when drawn. A widget
-// carries its codes as the properties "backColor" and "foreColor", so code compares codes.
+// &H800000nn& for a system colour that resolves through the palette when drawn. The codes
+// given to a widget are kept beside it, so code compares codes, never drawn colours.
 namespace ColorCode {
 inline constexpr quint32 Black = 0x00000000;
 inline constexpr quint32 Green = 0x0000FF00;

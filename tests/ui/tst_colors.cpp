@@ -1,6 +1,7 @@
 #include "ui/Colors.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -47,6 +48,36 @@ private Q_SLOTS:
         const QColor corner = picture.pixelColor(picture.width() - 2, picture.height() - 2);
         QCOMPARE(corner, QColor(255, 0, 0));
         QCOMPARE(backColor(control), ColorCode::Red);
+    }
+
+    // Colours given between two turns of the event loop show as the last one given.
+    void theLastColourGivenShows_data()
+    {
+        QTest::addColumn<QList<quint32>>("given");
+        QTest::newRow("one change") << QList<quint32>{ColorCode::Green};
+        QTest::newRow("back and forth")
+            << QList<quint32>{ColorCode::Green, ColorCode::Red, ColorCode::Black, ColorCode::Green};
+        QTest::newRow("back to the colour shown")
+            << QList<quint32>{ColorCode::Green, ColorCode::Black, ColorCode::Red};
+    }
+
+    void theLastColourGivenShows()
+    {
+        QFETCH(QList<quint32>, given);
+        QWidget window;
+        auto *label = new QLabel(&window);
+        label->setGeometry(0, 0, 120, 40);
+        setBackColor(label, ColorCode::Red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (const quint32 code : given)
+            setBackColor(label, code);
+        QCOMPARE(backColor(label), given.last());
+        QCoreApplication::processEvents();
+        const QImage picture = label->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2),
+                 resolveColor(given.last()));
     }
 };
 
