@@ -41,13 +41,29 @@ qsizetype firstHighByte(const char *begin, qsizetype length)
     return -1;
 }
 
+bool sameText(const QString &text, const char *ascii, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    const QChar *chars = text.constData();
+    for (qsizetype i = 0; i < length; ++i) {
+        if (chars[i].unicode() != static_cast<uchar>(ascii[i]))
+            return false;
+    }
+    return true;
+}
+
 // Widens ASCII bytes into a string, reusing its storage: callers read record after record
 // into one Record, so after the first few records this allocates nothing. A caller that
-// kept the last field shares its storage; that field is left alone and a fresh string made.
+// kept the last field shares its storage; that field is left alone and a fresh string made,
+// unless it holds the same text (a test's rows often repeat their stationary part), which
+// is then shared once more.
 void widenAscii(QString &out, const char *begin, qsizetype length)
 {
     if (out.isDetached())
         out.resize(length);
+    else if (sameText(out, begin, length))
+        return;
     else
         out = QString(length, Qt::Uninitialized);
     QChar *target = out.data();

@@ -45,6 +45,14 @@ private Q_SLOTS:
             << QStringList{"BOT",     "Capitals",   "Question", "Answer", "1", "The Capital of : ",
                            "Alabama", "Montgomery", "EOT",      "",       "",  ""}
             << end;
+        // Read into one record while every field is kept, as the loader does.
+        QTest::newRow("fields repeated and changed from row to row")
+            << QByteArray("\"1\",\"Same : \",\"ab\",\"x\"\r\n"
+                          "\"2\",\"Same : \",\"ba\",\"x\"\r\n"
+                          "\"3\",\"Sane : \",\"ba\",\"\"\r\n")
+            << QStringList{"1",  "Same : ", "ab", "x",       "2",  "Same : ",
+                           "ba", "x",       "3",  "Sane : ", "ba", ""}
+            << end;
         QTest::newRow("comma inside quotes")
             << QByteArray("\"1\",\"Paris, France\",\"c\",\"d\"\r\n")
             << QStringList{"1", "Paris, France", "c", "d"} << end;
