@@ -5,6 +5,7 @@
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/FileListBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -46,8 +47,10 @@ void runLoad(benchmark::State &state, const QByteArray &bytes)
     for (auto _ : state) {
         state.PauseTiming();
         window->startUp();
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         window->LoadTest();
+        QCoreApplication::sendPostedEvents(); // the display's catching up is part of the load
     }
     if (window->state().testloaded != QLatin1String("DONE"))
         state.SkipWithError("the test did not load");

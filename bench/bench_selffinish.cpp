@@ -32,6 +32,7 @@ void BM_SelfFinish498(benchmark::State &state)
         state.PauseTiming();
         window->startUp();
         window->LoadTest();
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         window->form().StartNext->click();
         // Work left for the event loop's next turn (the colours and texts that show) belongs

@@ -14,9 +14,11 @@ trap 'rm -rf "$work"' EXIT
 export QUORVIN_DRIVE_C="$work/drive"
 mkdir -p "$QUORVIN_DRIVE_C"
 
-echo "== Code paths (Google Benchmark) =="
+echo "== Code paths (Google Benchmark, median of 5 repetitions) =="
+# The machine may be shared: a median of repetitions is steadier than one run.
 build-bench/bench/quorvin_bench --benchmark_format=console --benchmark_out="$work/bench.json" \
-    --benchmark_out_format=json | tee "$work/bench.txt"
+    --benchmark_out_format=json --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+    tee "$work/bench.txt"
 
 echo
 echo "== Start-up to the first drawn window, offscreen (hyperfine) =="
@@ -27,11 +29,14 @@ hyperfine --warmup 3 --runs 20 --export-json "$work/startup.json" \
 peak_kb() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
 bare_kb=$(peak_kb build-bench/bench/bare_window "$work/bare.png")
 quorvin_kb=$(peak_kb build-bench/quorvin --screenshot "$work/quorvin.png")
+loaded_kb=$(peak_kb build-bench/bench/loaded_window "$work/loaded.png")
 
-python3 - "$work" "$bare_kb" "$quorvin_kb" <<'PY'
+python3 - "$work" "$bare_kb" "$quorvin_kb" "$loaded_kb" <<'PY'
 import json, sys
-work, bare_kb, quorvin_kb = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-bench = {b["name"]: b for b in json.load(open(f"{work}/bench.json"))["benchmarks"]}
+work = sys.argv[1]
+bare_kb, quorvin_kb, loaded_kb = (int(v) for v in sys.argv[2:5])
+bench = {b["run_name"]: b for b in json.load(open(f"{work}/bench.json"))["benchmarks"]
+         if b.get("aggregate_name") == "median"}
 startup = json.load(open(f"{work}/startup.json"))["results"]
 def ms(name):
     b = bench.get(name)
@@ -55,8 +60,10 @@ for name, label in [("BM_Load498/real_time", "Loading a 498-question test"),
     v = ms(name)
     if v is not None:
         rows.append((label, f"{v:.2f} ms", "16 ms frame", f"{v / 16:.2f} frames", "<= 1 frame"))
-rows.append(("Peak memory, quorvin vs bare window", f"{quorvin_kb / 1024:.1f} MB", f"{bare_kb / 1024:.1f} MB",
-             f"+{(quorvin_kb - bare_kb) / 1024:.1f} MB", "<= +10 MB"))
+for label, kb in [("Peak memory at start-up vs bare window", quorvin_kb),
+                  ("Peak memory, 498 questions loaded and asked, vs bare window", loaded_kb)]:
+    rows.append((label, f"{kb / 1024:.1f} MB", f"{bare_kb / 1024:.1f} MB",
+                 f"+{(kb - bare_kb) / 1024:.1f} MB", "<= +10 MB"))
 print()
 print("| Measure | Quorvin | Floor | Ratio | Target |")
 print("|---|---|---|---|---|")
