@@ -1,7 +1,10 @@
 #include "BenchFiles.h"
 
+#include "app/Program.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "testfiles/LoadTestFileWindow.h"
+#include "ui/FileListBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,15 @@ QString BenchDrive::writeTest(const QString &name, int questions, int distinctAn
 QString BenchDrive::hostPath(const QString &drivePath) const
 {
     return platform::Drives::toHost(drivePath);
+}
+
+Program *programWithTestPicked(const QString &fileName)
+{
+    auto *program = new Program();
+    program->loadTestFile()
+        ->findChild<ui::FileListBox *>(QStringLiteral("File1"))
+        ->selectFile(fileName);
+    return program;
 }
 
 QByteArray testFileBytes(const QString &name, int questions, int distinctAnswers)

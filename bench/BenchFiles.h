@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace quorvin {
+class Program;
+}
+
 namespace quorvin::bench {
 
 // A temporary drive c: with the program's folder tree, for benchmarks that read and write
@@ -22,6 +26,10 @@ private:
     QTemporaryDir m_root;
     QByteArray m_previousDrive;
 };
+
+// Starts the program with the test fileName (in the tests folder) picked in its test picker,
+// ready for the main window to load it. The caller owns the program.
+Program *programWithTestPicked(const QString &fileName);
 
 // The bytes of a test file of `questions` questions (answers cycle through `distinctAnswers`
 // texts, or are all different when 0).

@@ -2,8 +2,6 @@
 
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
-#include "testfiles/LoadTestFileWindow.h"
-#include "ui/FileListBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,11 +37,8 @@ void runLoad(benchmark::State &state, const QByteArray &bytes)
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    auto *program = new quorvin::Program();
+    quorvin::Program *program = quorvin::bench::programWithTestPicked(QStringLiteral("Bench.csv"));
     quorvin::app::QuorvinWindow *window = program->mainWindow();
-    program->loadTestFile()
-        ->findChild<quorvin::ui::FileListBox *>(QStringLiteral("File1"))
-        ->selectFile(QStringLiteral("Bench.csv"));
     for (auto _ : state) {
         state.PauseTiming();
         window->startUp();

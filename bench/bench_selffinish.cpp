@@ -2,8 +2,6 @@
 
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
-#include "testfiles/LoadTestFileWindow.h"
-#include "ui/FileListBox.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
@@ -22,11 +20,8 @@ void BM_SelfFinish498(benchmark::State &state)
 {
     BenchDrive drive;
     drive.writeTest(QStringLiteral("Bench"), 498);
-    auto *program = new quorvin::Program();
+    quorvin::Program *program = quorvin::bench::programWithTestPicked(QStringLiteral("Bench.csv"));
     quorvin::app::QuorvinWindow *window = program->mainWindow();
-    program->loadTestFile()
-        ->findChild<quorvin::ui::FileListBox *>(QStringLiteral("File1"))
-        ->selectFile(QStringLiteral("Bench.csv"));
     window->form().Text1->setText(QStringLiteral("self finish"));
     for (auto _ : state) {
         state.PauseTiming();

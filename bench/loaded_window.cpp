@@ -2,8 +2,6 @@
 
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
-#include "testfiles/LoadTestFileWindow.h"
-#include "ui/FileListBox.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
@@ -19,11 +17,9 @@ int main(int argc, char **argv)
         return 2;
     quorvin::bench::BenchDrive drive;
     drive.writeTest(QStringLiteral("Largest"), 498);
-    auto *program = new quorvin::Program();
+    quorvin::Program *program =
+        quorvin::bench::programWithTestPicked(QStringLiteral("Largest.csv"));
     quorvin::app::QuorvinWindow *window = program->mainWindow();
-    program->loadTestFile()
-        ->findChild<quorvin::ui::FileListBox *>(QStringLiteral("File1"))
-        ->selectFile(QStringLiteral("Largest.csv"));
     window->form().Text1->setText(QStringLiteral("Ann Lee"));
     window->LoadTest();
     window->form().StartNext->click();

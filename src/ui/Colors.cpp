@@ -165,15 +165,20 @@ void applyLater(QWidget *widget, Codes &codes)
         widget, [widget] { applyCodes(widget); }, Qt::QueuedConnection);
 }
 
+void setCode(QWidget *widget, std::optional<quint32> Codes::*which, quint32 code)
+{
+    Codes &codes = codesToSet(widget);
+    if (codes.*which == code)
+        return;
+    codes.*which = code;
+    applyLater(widget, codes);
+}
+
 } // namespace
 
 void setBackColor(QWidget *widget, quint32 code)
 {
-    Codes &codes = codesToSet(widget);
-    if (codes.back == code)
-        return;
-    codes.back = code;
-    applyLater(widget, codes);
+    setCode(widget, &Codes::back, code);
 }
 
 quint32 backColor(const QWidget *widget)
@@ -183,11 +188,7 @@ quint32 backColor(const QWidget *widget)
 
 void setForeColor(QWidget *widget, quint32 code)
 {
-    Codes &codes = codesToSet(widget);
-    if (codes.fore == code)
-        return;
-    codes.fore = code;
-    applyLater(widget, codes);
+    setCode(widget, &Codes::fore, code);
 }
 
 quint32 foreColor(const QWidget *widget)
