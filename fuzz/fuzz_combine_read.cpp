@@ -37,7 +37,9 @@ Gathered gatherAll(const QStringList &listed)
             fuzzing::fail("a file that is no complete test added questions");
         gathered.outcomes << outcome;
     }
-    gathered.questions = combining::numberedQuestions(lists, total);
+    gathered.questions.resize(total);
+    for (qsizetype slot = 0; slot < total; ++slot)
+        combining::numberedQuestion(lists, slot, gathered.questions[slot]);
     return gathered;
 }
 
