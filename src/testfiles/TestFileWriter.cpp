@@ -98,6 +98,7 @@ AsciiWrite writeAsciiTest(platform::OutputFile &output, const QString &testName,
     piece += endLine().toLatin1();
     return output.write(piece) && output.commit() ? AsciiWrite::Written : AsciiWrite::Failed;
 }
+
 } // namespace
 
 QString headerLine(const QString &testName)
