@@ -3,13 +3,13 @@
 #include "app/HelpPage.h"
 #include "platform/Drives.h"
 #include "ui/FailureNote.h"
+#include "ui/WindowPlacement.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quorvin::app {
@@ -99,14 +99,7 @@ void AboutWindow::openHelpPage()
 void AboutWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 } // namespace quorvin::app

@@ -16,13 +16,13 @@
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
+#include "ui/WindowPlacement.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QStatusBar>
 
 namespace quorvin::app {
@@ -380,14 +380,7 @@ void QuorvinWindow::closeEvent(QCloseEvent *event)
 void QuorvinWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 void QuorvinWindow::connectLoading()

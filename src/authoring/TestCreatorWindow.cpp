@@ -9,11 +9,11 @@
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/TextBox.h"
+#include "ui/WindowPlacement.h"
 #include "ui_TestCreator.h"
 
 #include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QStatusBar>
 
 namespace quorvin::authoring {
@@ -304,14 +304,7 @@ void TestCreatorWindow::openHelpPage()
 void TestCreatorWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 } // namespace quorvin::authoring

@@ -6,10 +6,10 @@
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/WindowPlacement.h"
 #include "ui_CombineTests.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace quorvin::combining {
 namespace {
@@ -277,14 +277,7 @@ void CombineTestsWindow::showEvent(QShowEvent *event)
     // Files may have come and gone while the window was hidden: list what is there now.
     m_ui->Dir1->refresh();
     m_ui->File1->refresh();
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 } // namespace quorvin::combining

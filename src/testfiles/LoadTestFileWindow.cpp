@@ -6,13 +6,13 @@
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/FormFonts.h"
+#include "ui/WindowPlacement.h"
 #include "ui_LoadTestFile.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace quorvin::testfiles {
@@ -177,14 +177,7 @@ void LoadTestFileWindow::showEvent(QShowEvent *event)
     // Files may have come and gone while the window was hidden: list what is there now.
     m_ui->Dir1->refresh();
     m_ui->File1->refresh();
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 } // namespace quorvin::testfiles
