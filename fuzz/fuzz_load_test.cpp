@@ -11,7 +11,7 @@
 #include <QSet>
 
 using namespace quorvin;
-using app::RunState;
+using taking::RunState;
 using taking::TestRead;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/HelpPage.h"
 #include "platform/Drives.h"
+#include "platform/FolderTree.h"
 #include "ui/FailureNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -51,7 +52,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_lines << addLine(layout, this, QStringLiteral("AboutQt"),
                        tr("Running on Qt %1.").arg(QString::fromLatin1(qVersion())));
     const QString dataFolder =
-        QDir::toNativeSeparators(platform::Drives::toHost(QStringLiteral("c:\\Test")));
+        QDir::toNativeSeparators(platform::Drives::toHost(platform::FolderTree::rootFolder()));
     m_lines << addLine(layout, this, QStringLiteral("AboutDataText"),
                        tr("Tests and results are kept in c:\\Test, which is this folder:"));
     QLabel *data = addLine(layout, this, QStringLiteral("AboutDataFolder"), dataFolder);

@@ -1,13 +1,9 @@
 #include "app/HelpPage.h"
 
+#include "platform/HelpPlace.h"
 #include "platform/Services.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 // The help page is compiled into the program's static library; make sure it is linked in.
 static void initHelpResource()
@@ -20,25 +16,15 @@ namespace {
 
 constexpr char ResourcePath[] = ":/quorvin/help/readme.html";
 
-QString writtenCopy()
+// The page compiled into the program, with its version filled in; empty when it cannot be read.
+QByteArray compiledPage()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    const QString target = QDir(folder).filePath(QStringLiteral("readme.html"));
     initHelpResource();
     QFile source(QString::fromLatin1(ResourcePath));
     if (!source.open(QIODevice::ReadOnly))
         return {};
     // The installed copy gets its version when it is installed; this one gets it here.
-    const QByteArray page = source.readAll().replace("@QUORVIN_VERSION@", QUORVIN_VERSION);
-    QFile existing(target);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
-        return target;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size() || !out.commit())
-        return {};
-    return target;
+    return source.readAll().replace("@QUORVIN_VERSION@", QUORVIN_VERSION);
 }
 
 } // namespace
@@ -46,16 +32,17 @@ QString writtenCopy()
 QString installedFile()
 {
     // Where the install rules put the page, seen from the folder of the executable.
-    const QString relative = QStringLiteral(QUORVIN_HELP_FROM_BINDIR);
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-    return QFileInfo::exists(beside) ? QFileInfo(beside).canonicalFilePath() : QString();
+    return platform::HelpPlace::installedFile(QStringLiteral(QUORVIN_HELP_FROM_BINDIR));
 }
 
 QUrl url()
 {
     QString file = installedFile();
-    if (file.isEmpty())
-        file = writtenCopy();
+    if (file.isEmpty()) {
+        const QByteArray page = compiledPage();
+        if (!page.isEmpty())
+            file = platform::HelpPlace::writtenCopy(page);
+    }
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 

@@ -2,10 +2,13 @@
 
 #include "app/AboutWindow.h"
 #include "app/CommandLine.h"
+#include "app/HelpPage.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "platform/FolderTree.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 
 #include <QApplication>
@@ -64,6 +67,9 @@ testfiles::LoadTestFileWindow *Program::loadTestFile()
         m_loadTestFile = new testfiles::LoadTestFileWindow();
         // The close box destroys it; the next showing creates it afresh.
         m_loadTestFile->setAttribute(Qt::WA_DeleteOnClose);
+        // The main window loads the picked file before the click's handling returns.
+        connect(m_loadTestFile, &testfiles::LoadTestFileWindow::testFilePicked, m_mainWindow,
+                &app::QuorvinWindow::onTestFilePicked, Qt::DirectConnection);
     }
     return m_loadTestFile;
 }
@@ -80,6 +86,8 @@ void Program::showTestCreator()
     if (!m_testCreator) {
         m_testCreator = new authoring::TestCreatorWindow();
         m_testCreator->setAttribute(Qt::WA_DeleteOnClose);
+        connectTestCreator(m_testCreator);
+        hideAbout(); // the opening state its creation set hides "About"
     }
     m_testCreator->setWindowState(m_testCreator->windowState() & ~Qt::WindowMinimized);
     m_testCreator->show();
@@ -90,6 +98,25 @@ void Program::showTestCreator()
 authoring::TestCreatorWindow *Program::testCreator() const
 {
     return m_testCreator;
+}
+
+void Program::connectTestCreator(authoring::TestCreatorWindow *creator)
+{
+    using authoring::TestCreatorWindow;
+    connect(creator, &TestCreatorWindow::combineTestsRequested, this, &Program::showCombineTests,
+            Qt::DirectConnection);
+    connect(creator, &TestCreatorWindow::aboutRequested, this, &Program::showAbout,
+            Qt::DirectConnection);
+    connect(creator, &TestCreatorWindow::aboutHideRequested, this, &Program::hideAbout,
+            Qt::DirectConnection);
+    connect(
+        creator, &TestCreatorWindow::helpPageRequested, creator,
+        [creator] {
+            if (!app::HelpPage::open())
+                creator->failureNote()->report(
+                    TestCreatorWindow::tr("Could not open the help page."));
+        },
+        Qt::DirectConnection);
 }
 
 void Program::showCombineTests()
@@ -128,6 +155,14 @@ void Program::showAbout()
 void Program::hideAbout()
 {
     about()->hide();
+}
+
+QString pickerFolder()
+{
+    const Program *program = Program::instance();
+    const testfiles::LoadTestFileWindow *picker =
+        program ? program->existingLoadTestFile() : nullptr;
+    return picker ? picker->folder() : platform::FolderTree::testsFolder();
 }
 
 void startProgram()

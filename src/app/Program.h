@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace quorvin {
 
@@ -57,12 +58,21 @@ public:
     void hideAbout();
 
 private:
+    // The test creator asks for the other windows and the help page by signals.
+    void connectTestCreator(authoring::TestCreatorWindow *creator);
+
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
     QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
 };
+
+// The folder selected in the test file picker's folder list: the folder the loaded test
+// was picked from, or the one the student has moved the picker to since. A picker that
+// does not exist (never opened, or closed with its close box) opens on "c:\Test\Tests",
+// so that is the folder then.
+QString pickerFolder();
 
 // Starts the program: reads the command line, creates and shows the main window. When the
 // command line asks only for a picture, a version or help, it arranges for the event loop

@@ -6,11 +6,15 @@
 #include "app/Program.h"
 #include "app/SampleTests.h"
 #include "platform/Drives.h"
+#include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
-#include "taking/ChoiceDrawing.h"
+#include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
+#include "taking/MainForm.h"
+#include "taking/ResultsRecords.h"
+#include "taking/Review.h"
 #include "taking/TestLoader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
@@ -33,22 +37,7 @@ using ui::ColorCode::ButtonText;
 using ui::ColorCode::Green;
 using ui::ColorCode::WindowBackground;
 
-// The program's folder tree, created at start-up where missing, in this order.
-const QStringList &folderTree()
-{
-    static const QStringList folders = {
-        QStringLiteral("c:\\Test"),
-        QStringLiteral("c:\\Test\\Tests"),
-        QStringLiteral("c:\\Test\\Results"),
-        QStringLiteral("c:\\Test\\Tests\\NewTest"),
-    };
-    return folders;
-}
-
-QString testsFolder()
-{
-    return QStringLiteral("c:\\Test\\Tests");
-}
+using platform::FolderTree::testsFolder;
 
 } // namespace
 
@@ -81,6 +70,10 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     ui::setBackColor(m_ui->StartNext, ButtonFace);
     m_state.junk.set(0, QStringLiteral("junk"));
 
+    m_loader = new taking::TestLoader(*m_ui, m_state, *m_failureNote, this);
+    m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
+    m_review = new taking::Review(*m_ui, m_state, this);
+    m_records = new taking::ResultsRecords(*m_ui, m_state, *m_failureNote, this);
     connectMenus();
     connectControls();
     connectLoading();
@@ -94,12 +87,12 @@ QuorvinWindow::~QuorvinWindow() = default;
 
 QList<QRadioButton *> QuorvinWindow::Option1() const
 {
-    return {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
+    return taking::Option1(*m_ui);
 }
 
 QList<ui::TextBox *> QuorvinWindow::Text2() const
 {
-    return {m_ui->Text2_0, m_ui->Text2_1, m_ui->Text2_2, m_ui->Text2_3};
+    return taking::Text2(*m_ui);
 }
 
 void QuorvinWindow::connectMenus()
@@ -113,7 +106,8 @@ void QuorvinWindow::connectMenus()
             [] { Program::instance()->showTestCreator(); });
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             [] { Program::instance()->showCombineTests(); });
-    connect(m_ui->mnuSaveTest, &QAction::triggered, this, &QuorvinWindow::WriteUnfinishedRecord);
+    connect(m_ui->mnuSaveTest, &QAction::triggered, this,
+            [this] { m_records->WriteUnfinishedRecord(pickerFolder()); });
     // "Resume Test" does nothing by design.
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
@@ -137,10 +131,11 @@ void QuorvinWindow::connectControls()
     connect(m_timer1, &platform::Timer::tick, this,
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
-    taking::connectDisplayAdjustments(*this);
+    m_adjustments = new taking::DisplayAdjustments(*m_ui, m_state, *m_timer3, this);
 
-    connect(m_ui->StartNext, &QPushButton::clicked, this, &QuorvinWindow::onStartNextClicked);
-    connect(m_ui->SelectDone, &QPushButton::clicked, this, &QuorvinWindow::onSelectDoneClicked);
+    taking::Asking *asking = m_asking;
+    connect(m_ui->StartNext, &QPushButton::clicked, asking, &taking::Asking::onStartNextClicked);
+    connect(m_ui->SelectDone, &QPushButton::clicked, asking, &taking::Asking::onSelectDoneClicked);
     // Enter presses the focused side button, as Space does.
     m_ui->StartNext->setAutoDefault(true);
     m_ui->SelectDone->setAutoDefault(true);
@@ -153,23 +148,31 @@ void QuorvinWindow::connectControls()
         choiceGroup->addButton(option);
     for (int k = 0; k < options.size(); ++k) {
         // An option's click handling runs when it becomes selected, by the student or by code.
-        connect(options[k], &QRadioButton::toggled, this, [this, k](bool on) {
+        connect(options[k], &QRadioButton::toggled, asking, [asking, k](bool on) {
             if (on)
-                onOption1Clicked(k);
+                asking->onOption1Clicked(k);
         });
-        connect(new taking::KeyPressRelay(options[k]), &taking::KeyPressRelay::keyPressed, this,
-                [this, k](int code) { onOption1KeyPressed(k, code); });
+        connect(new taking::KeyPressRelay(options[k]), &taking::KeyPressRelay::keyPressed, asking,
+                [asking, k](int code) { asking->onOption1KeyPressed(k, code); });
     }
-    connect(m_timer3, &platform::Timer::tick, this, &QuorvinWindow::onTimer3Tick);
-    connect(m_ui->Backward, &QPushButton::clicked, this, &QuorvinWindow::onBackwardClicked);
-    connect(m_ui->Forward, &QPushButton::clicked, this, &QuorvinWindow::onForwardClicked);
+    connect(m_timer3, &platform::Timer::tick, asking, &taking::Asking::onTimer3Tick);
+    // What asking leaves to the window runs at once, at its place in asking's steps.
+    connect(asking, &taking::Asking::readyCheckWanted, this, &QuorvinWindow::ReadyCheck,
+            Qt::DirectConnection);
+    connect(asking, &taking::Asking::closeWanted, this, &QuorvinWindow::CloseProgram,
+            Qt::DirectConnection);
+    connect(
+        asking, &taking::Asking::testFinished, this,
+        [this] { m_records->WriteFinishedRecord(pickerFolder()); }, Qt::DirectConnection);
+    connect(m_ui->Backward, &QPushButton::clicked, m_review, &taking::Review::onBackwardClicked);
+    connect(m_ui->Forward, &QPushButton::clicked, m_review, &taking::Review::onForwardClicked);
 }
 
 void QuorvinWindow::createFolderTree()
 {
     auto &files = *platform::services().files;
     bool testsFolderCreated = false;
-    for (const QString &folder : folderTree()) {
+    for (const QString &folder : platform::FolderTree::allFolders()) {
         // Setting the folder list to a folder is the test whether it exists.
         if (m_ui->Dir1->setPath(folder))
             continue;
@@ -197,26 +200,26 @@ void QuorvinWindow::startUp()
     m_state.testloaded.clear();
     m_ui->Text3->setText(QString());
     m_ui->Text4->setText(QString());
-    for (RunColumn *column : {&m_state.Data1,
-                              &m_state.Data2,
-                              &m_state.Data3,
-                              &m_state.Data4, // 8
-                              &m_state.SelectionPosition1,
-                              &m_state.SelectionPosition2,
-                              &m_state.SelectionPosition3,
-                              &m_state.SelectionPosition4,
-                              &m_state.AnswerChosen,
-                              &m_state.CorrectAnswer,
-                              &m_state.CorrectHolder,
-                              &m_state.junk,
-                              &m_state.random,
-                              &m_state.Temp,
-                              &m_state.TestPosition1,
-                              &m_state.TestPosition2,
-                              &m_state.TestPosition3,
-                              &m_state.TestPosition4,
-                              &m_state.TestQuestionFluid,
-                              &m_state.TestQuestionStationary})
+    for (platform::RunColumn *column : {&m_state.Data1,
+                                        &m_state.Data2,
+                                        &m_state.Data3,
+                                        &m_state.Data4, // 8
+                                        &m_state.SelectionPosition1,
+                                        &m_state.SelectionPosition2,
+                                        &m_state.SelectionPosition3,
+                                        &m_state.SelectionPosition4,
+                                        &m_state.AnswerChosen,
+                                        &m_state.CorrectAnswer,
+                                        &m_state.CorrectHolder,
+                                        &m_state.junk,
+                                        &m_state.random,
+                                        &m_state.Temp,
+                                        &m_state.TestPosition1,
+                                        &m_state.TestPosition2,
+                                        &m_state.TestPosition3,
+                                        &m_state.TestPosition4,
+                                        &m_state.TestQuestionFluid,
+                                        &m_state.TestQuestionStationary})
         column->clear();
     m_state.OrderChosen = QStringLiteral("DONE"); // 9
     m_ui->CompleteButton->hide();                 // 10
@@ -364,8 +367,7 @@ void QuorvinWindow::CloseProgram()
 
 void QuorvinWindow::openHelpPage()
 {
-    const QUrl page = HelpPage::url();
-    if (page.isEmpty() || !platform::services().shell->open(page))
+    if (!HelpPage::open())
         m_failureNote->report(tr("Could not open the help page."));
 }
 
@@ -390,18 +392,27 @@ void QuorvinWindow::connectLoading()
         m_timer4->setEnabled(false);
         LoadTest();
     });
-    connect(m_ui->GenerateSelections, &QPushButton::clicked, this,
-            &QuorvinWindow::generateSelections);
+    connect(m_ui->GenerateSelections, &QPushButton::clicked, m_loader,
+            &taking::TestLoader::generateSelections);
+    connect(m_loader, &taking::TestLoader::readyCheckWanted, this, &QuorvinWindow::ReadyCheck,
+            Qt::DirectConnection);
 }
 
 void QuorvinWindow::LoadTest()
 {
-    taking::loadTest(*this);
+    const Program *program = Program::instance();
+    m_loader->LoadTest(program ? program->existingLoadTestFile() : nullptr);
 }
 
-void QuorvinWindow::generateSelections()
+void QuorvinWindow::onTestFilePicked()
 {
-    taking::drawChoices(m_state, *platform::services().random);
+    if (!m_ui->QuestionNumber->text().isEmpty()) {
+        // A test is on screen: reset now, load on the deferred-load tick.
+        m_timer4->setEnabled(true);
+        startUp();
+    } else {
+        LoadTest();
+    }
 }
 
 } // namespace quorvin::app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RunState.h"
+#include "taking/RunState.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -19,12 +19,21 @@ namespace quorvin::ui {
 class FailureNote;
 class TextBox;
 } // namespace quorvin::ui
+namespace quorvin::taking {
+class Asking;
+class DisplayAdjustments;
+class ResultsRecords;
+class Review;
+class TestLoader;
+} // namespace quorvin::taking
 
 namespace quorvin::app {
 
 // The main window "Quorvin": the student's window, which holds the run state of a test.
-// It owns its controls (from QuorvinWindow.ui) and its timers; loading, asking, review,
-// display adjustments and the results records are its event handlers and work on its state.
+// It owns its controls (from QuorvinWindow.ui), its timers and the run state, and keeps the
+// start-up, the readiness check, the clock, the menus and the ending. Loading, asking, review,
+// the display adjustments and the results records are classes of taking/ that work on its
+// form and run state; the window creates them and connects them to its controls.
 class QuorvinWindow : public QMainWindow
 {
     Q_OBJECT
@@ -34,7 +43,7 @@ public:
     ~QuorvinWindow() override;
 
     Ui::QuorvinWindow &form() { return *m_ui; }
-    RunState &state() { return m_state; }
+    taking::RunState &state() { return m_state; }
 
     platform::Timer *Timer1() const { return m_timer1; } // exit timer
     platform::Timer *Timer2() const { return m_timer2; } // clock
@@ -54,29 +63,16 @@ public:
     void CloseProgram();
     // Refreshes the clock label from the current date and time.
     void refreshClock();
-    // The loader: reads the test picked in the test file picker (the hidden File1's click).
+    // The loader (taking::TestLoader) on the test picked in the test file picker.
     void LoadTest();
-    // Click of the hidden GenerateSelections: draws the four choices of every question.
-    void generateSelections();
+    // The picker's click on a test file: with a test on screen, reset now and load on the
+    // deferred-load tick (Timer4); otherwise load at once.
+    void onTestFilePicked();
 
-    // Asking and scoring (src/taking/Asking.cpp).
-    void onStartNextClicked();                     // "START"/"NEXT": the next question
-    void onOption1Clicked(int index);              // an option became selected
-    void onOption1KeyPressed(int index, int code); // Enter moves the focus to "DONE"
-    void onSelectDoneClicked();                    // "DONE": the pick confirmed and scored
-    void onTimer3Tick();                           // auto-advance after a confirmation
-
-    // Review of a finished test (src/taking/Review.cpp).
-    void onBackwardClicked();
-    void onForwardClicked();
-
-    // The results record of a finished test (src/results/FinishedRecord.cpp) and the steps
-    // every results record takes (src/results/RecordSteps.cpp).
-    void WriteFinishedRecord();
-    void WriteUnfinishedRecord();   // "Save Test": the run so far, at any moment
-    void BuildStampText();          // StampText from the clock, fit for a file name
-    void CleanStudentName();        // drops the characters a file name may not hold
-    QString PrepareResultsFolder(); // the results folder text; the folder made when missing
+    taking::Asking &asking() const { return *m_asking; }
+    taking::Review &review() const { return *m_review; }
+    taking::TestLoader &loader() const { return *m_loader; }
+    taking::ResultsRecords &records() const { return *m_records; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,30 +88,19 @@ private:
     void openHelpPage();
     void connectLoading();
 
-    // A button pressed from code. Presses made while one is being handled wait and run one
-    // after the other, so an automatic run through a long test never nests.
-    enum class CodePress
-    {
-        None,
-        StartNext,
-        SelectDone
-    };
-    void pressFromCode(CodePress press);
-    void showQuestion();         // the handling of "START"/"NEXT"
-    void confirmChoice();        // the handling of "DONE"
-    void finishTest();           // after the last confirmation
-    void showRecordedPosition(); // a review page
-
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
-    RunState m_state;
+    taking::RunState m_state;
     platform::Timer *m_timer1 = nullptr;
     platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;
     platform::Timer *m_timer4 = nullptr;
     ui::FailureNote *m_failureNote = nullptr;
+    taking::TestLoader *m_loader = nullptr;
+    taking::Asking *m_asking = nullptr;
+    taking::Review *m_review = nullptr;
+    taking::DisplayAdjustments *m_adjustments = nullptr;
+    taking::ResultsRecords *m_records = nullptr;
     bool m_centred = false;
-    CodePress m_pendingPress = CodePress::None;
-    bool m_handlingPress = false;
 };
 
 } // namespace quorvin::app

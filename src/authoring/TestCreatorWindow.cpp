@@ -1,7 +1,5 @@
 #include "authoring/TestCreatorWindow.h"
 
-#include "app/HelpPage.h"
-#include "app/Program.h"
 #include "authoring/NewTestFile.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
@@ -116,11 +114,10 @@ QList<testfiles::Record> TestCreatorWindow::storedQuestions() const
 void TestCreatorWindow::connectMenus()
 {
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
-            [] { Program::instance()->showCombineTests(); });
+            &TestCreatorWindow::combineTestsRequested);
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &TestCreatorWindow::ResetAndHide);
-    connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &TestCreatorWindow::openHelpPage);
-    connect(m_ui->mnuAboutItem, &QAction::triggered, this,
-            [] { Program::instance()->showAbout(); });
+    connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &TestCreatorWindow::helpPageRequested);
+    connect(m_ui->mnuAboutItem, &QAction::triggered, this, &TestCreatorWindow::aboutRequested);
 }
 
 void TestCreatorWindow::connectBoxes()
@@ -277,8 +274,7 @@ void TestCreatorWindow::setOpeningState()
     for (QListWidget *list : dataLists())
         list->clear();
     m_ui->QuestionNumber->setText(QString());
-    if (Program *program = Program::instance())
-        program->hideAbout();
+    Q_EMIT aboutHideRequested();
     m_ui->Done->setEnabled(false);
     m_ui->NextQuestion->setEnabled(false);
     m_nextSlot = 0;
@@ -292,13 +288,6 @@ void TestCreatorWindow::ResetAndHide()
     setOpeningState();
     m_ui->TestName->setFocus();
     hide();
-}
-
-void TestCreatorWindow::openHelpPage()
-{
-    const QUrl page = app::HelpPage::url();
-    if (page.isEmpty() || !platform::services().shell->open(page))
-        m_failureNote->report(tr("Could not open the help page."));
 }
 
 void TestCreatorWindow::showEvent(QShowEvent *event)

@@ -48,6 +48,14 @@ public:
     // Back to the opening state, focus in the name box, hidden.
     void ResetAndHide();
 
+Q_SIGNALS:
+    // Its menus and its opening state ask for the program's other windows and its help page.
+    // A window made before these are connected asks nobody: its creator sees to the hiding.
+    void combineTestsRequested(); // "Combine Tests"
+    void helpPageRequested();     // "Read Me": the help page, or this window's note says why not
+    void aboutRequested();        // "About"
+    void aboutHideRequested();    // the opening state hides "About"
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -58,7 +66,6 @@ private:
     void setOpeningState();
     void storeQuestion();
     void writeTest();
-    void openHelpPage();
     QList<QListWidget *> dataLists() const;
 
     void onTestNameKey(int code);

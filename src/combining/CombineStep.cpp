@@ -33,7 +33,7 @@ void setDecimal(QString &text, qsizetype value)
 
 void WorkLists::clear()
 {
-    for (app::RunColumn *list :
+    for (platform::RunColumn *list :
          {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4})
         list->clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RunColumn.h"
+#include "platform/RunColumn.h"
 #include "testfiles/Record.h"
 
 #include <QList>
@@ -14,8 +14,8 @@ namespace quorvin::combining {
 // question with its four fields as read, slots 0 to TotalCount - 1.
 struct WorkLists
 {
-    app::RunColumn Data1, Data2, Data3, Data4;
-    app::RunColumn NewData1, NewData2, NewData3, NewData4;
+    platform::RunColumn Data1, Data2, Data3, Data4;
+    platform::RunColumn NewData1, NewData2, NewData3, NewData4;
 
     void clear();
 };

@@ -1,6 +1,7 @@
 #include "combining/CombineTestsWindow.h"
 
 #include "platform/Drives.h"
+#include "platform/FolderTree.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestName.h"
 #include "ui/Colors.h"
@@ -20,8 +21,8 @@ using ui::ColorCode::Green;
 const QSize FormSize(354, 504); // 5310 x 7560 twips
 constexpr int NoteMargin = 8;
 
-const QString DriveC = QStringLiteral("c:");
-const QString OpeningFolder = QStringLiteral("c:\\Test");
+const QString DriveC = platform::FolderTree::driveC();
+const QString OpeningFolder = platform::FolderTree::rootFolder();
 const QString Backslash = QStringLiteral("\\");
 
 // Lists show their back colour in the viewport, which draws with the Base role.

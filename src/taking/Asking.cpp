@@ -1,9 +1,9 @@
-// Asking and scoring: the main window's handlers of "START"/"NEXT", the four options,
-// "SELECT"/"DONE" and the auto-advance timer.
+#include "taking/Asking.h"
 
-#include "app/QuorvinWindow.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "taking/MainForm.h"
+#include "taking/RunState.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace quorvin::app {
+namespace quorvin::taking {
 namespace {
 
 using ui::ColorCode::Black;
@@ -39,17 +39,21 @@ int numberIn(const QString &text)
 
 } // namespace
 
-void QuorvinWindow::onStartNextClicked()
+Asking::Asking(Ui::QuorvinWindow &form, RunState &state, platform::Timer &timer3, QObject *parent)
+    : QObject(parent), m_ui(form), m_state(state), m_timer3(timer3)
+{}
+
+void Asking::onStartNextClicked()
 {
     pressFromCode(CodePress::StartNext);
 }
 
-void QuorvinWindow::onSelectDoneClicked()
+void Asking::onSelectDoneClicked()
 {
     pressFromCode(CodePress::SelectDone);
 }
 
-void QuorvinWindow::pressFromCode(CodePress press)
+void Asking::pressFromCode(CodePress press)
 {
     // A press from code is always the last thing the handling that makes it does, so running
     // it right after that handling has ended keeps the order of every step while the stack
@@ -67,9 +71,9 @@ void QuorvinWindow::pressFromCode(CodePress press)
     m_handlingPress = false;
 }
 
-void QuorvinWindow::showQuestion()
+void Asking::showQuestion()
 {
-    auto &ui = *m_ui;
+    auto &ui = m_ui;
     auto &run = m_state;
     if (ui.Text1->text().isEmpty() || !isDone(run.OrderChosen) || !isDone(run.testloaded)) {
         ui.StartNext->setText(QString());
@@ -79,10 +83,10 @@ void QuorvinWindow::showQuestion()
 
     ui.Label9->setEnabled(true);
     ui.Check1->setEnabled(true);
-    m_timer3->setEnabled(false); // a pending auto-advance is cancelled
+    m_timer3.setEnabled(false); // a pending auto-advance is cancelled
     ui.Frame2->setEnabled(false);
     ui.Text1->setLocked(true);
-    for (ui::TextBox *box : Text2())
+    for (ui::TextBox *box : Text2(ui))
         ui::setForeColor(box, Black);
     ui.Text3->setEnabled(true);
     for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
@@ -99,7 +103,7 @@ void QuorvinWindow::showQuestion()
          {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller, ui.QuestionFluidBigger,
           ui.QuestionFluidSmaller, ui.AnswerBigger, ui.AnswerSmaller})
         button->setEnabled(true);
-    const QList<QRadioButton *> options = Option1();
+    const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
     for (QRadioButton *option : options)
@@ -109,7 +113,7 @@ void QuorvinWindow::showQuestion()
     ui.Frame2->setEnabled(false);
 
     if (run.TestFinished == 1) {
-        CloseProgram(); // a press after the finish ends the program
+        Q_EMIT closeWanted(); // a press after the finish ends the program
         return;
     }
 
@@ -121,7 +125,7 @@ void QuorvinWindow::showQuestion()
         ui.Option5->isChecked() ? numberIn(run.Data1.at(n)) - 1 : numberIn(run.random.at(n)) - 1;
     ui.Text4->setText(run.Data2.at(d));
     ui.Text3->setText(run.Data3.at(d));
-    const QList<ui::TextBox *> choices = Text2();
+    const QList<ui::TextBox *> choices = Text2(ui);
     for (int k = 0; k < 4; ++k)
         choices[k]->setText(run.selectionPosition(k + 1).at(d));
 
@@ -148,13 +152,13 @@ void QuorvinWindow::showQuestion()
     }
 }
 
-void QuorvinWindow::onOption1Clicked(int /*index*/)
+void Asking::onOption1Clicked(int /*index*/)
 {
-    auto &ui = *m_ui;
+    auto &ui = m_ui;
     if (m_state.TestFinished >= 1)
         return;
     // The first selected option counts, not the one clicked.
-    const QList<QRadioButton *> options = Option1();
+    const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < options.size(); ++k) {
         if (options[k]->isChecked()) {
             m_state.ChosenChoice = k;
@@ -169,22 +173,22 @@ void QuorvinWindow::onOption1Clicked(int /*index*/)
         pressFromCode(CodePress::SelectDone);
 }
 
-void QuorvinWindow::onOption1KeyPressed(int /*index*/, int code)
+void Asking::onOption1KeyPressed(int /*index*/, int code)
 {
     // Enter only moves the focus to "DONE"; a second Enter presses it. While the button is
     // hidden or disabled the focus stays where it is.
-    if (code == 13 && !m_ui->SelectDone->isHidden() && m_ui->SelectDone->isEnabled())
-        m_ui->SelectDone->setFocus(Qt::OtherFocusReason);
+    if (code == 13 && !m_ui.SelectDone->isHidden() && m_ui.SelectDone->isEnabled())
+        m_ui.SelectDone->setFocus(Qt::OtherFocusReason);
 }
 
-void QuorvinWindow::confirmChoice()
+void Asking::confirmChoice()
 {
-    auto &ui = *m_ui;
+    auto &ui = m_ui;
     auto &run = m_state;
     const int n = run.CurrentIndex;
 
-    m_timer3->setEnabled(true); // the auto-advance delay starts now
-    const QList<QRadioButton *> options = Option1();
+    m_timer3.setEnabled(true); // the auto-advance delay starts now
+    const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         option->setEnabled(false);
     ui.SelectDone->setText(QString());
@@ -197,7 +201,7 @@ void QuorvinWindow::confirmChoice()
     // Scoring compares with the answer of the row asked, whatever the lookup recorded.
     const int slot = ui.Option5->isChecked() ? n : numberIn(run.random.at(n)) - 1;
     const QString answer = run.Data4.at(slot);
-    const QList<ui::TextBox *> choices = Text2();
+    const QList<ui::TextBox *> choices = Text2(ui);
     int correct = 3;
     for (int k = 0; k < 3; ++k) {
         if (choices[k]->text() == answer) {
@@ -214,13 +218,13 @@ void QuorvinWindow::confirmChoice()
         run.CorrectHolder.set(n, QStringLiteral("Wrong"));
     }
 
-    run.ScorePercent = taking::scorePercent(run.CorrectCount, n + 1);
+    run.ScorePercent = scorePercent(run.CorrectCount, n + 1);
     ui.Label14->show();
     ui.Label15->hide();
     ui.TotalQuestions->setText(QString::number(n + 1));
     ui.AnswersCorrect->setText(QString::number(run.CorrectCount) + QLatin1Char('/') +
                                QString::number(n + 1));
-    ui.Label13->setText(taking::scorePercentText(run.ScorePercent) + QStringLiteral(" %"));
+    ui.Label13->setText(scorePercentText(run.ScorePercent) + QStringLiteral(" %"));
 
     ui::setForeColor(choices[correct], Green);
     for (int k = 0; k < 4; ++k) {
@@ -237,19 +241,19 @@ void QuorvinWindow::confirmChoice()
         return;
     }
     ui.StartNext->setText(QStringLiteral("NEXT"));
-    m_timer3->setEnabled(true);
+    m_timer3.setEnabled(true);
     if (isSelfFinish(ui.Text1->text()))
         pressFromCode(CodePress::StartNext);
 }
 
-void QuorvinWindow::finishTest()
+void Asking::finishTest()
 {
-    auto &ui = *m_ui;
+    auto &ui = m_ui;
     auto &run = m_state;
     run.CurrentIndex = run.LastIndex; // the last question stays on screen
     const int n = run.CurrentIndex;
-    const QList<ui::TextBox *> choices = Text2();
-    const QList<QRadioButton *> options = Option1();
+    const QList<ui::TextBox *> choices = Text2(ui);
+    const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < 4; ++k) {
         if (choices[k]->text() == run.CorrectAnswer.at(n))
             ui::setForeColor(ui.QuestionNumber, Green);
@@ -269,17 +273,17 @@ void QuorvinWindow::finishTest()
         button->show();
         button->setEnabled(true);
     }
-    WriteFinishedRecord();
+    Q_EMIT testFinished();
 }
 
-void QuorvinWindow::onTimer3Tick()
+void Asking::onTimer3Tick()
 {
-    m_timer3->setEnabled(false);
+    m_timer3.setEnabled(false);
     platform::services().beeper->beep();
     if (m_state.TestFinished < 1) {
-        ReadyCheck();
+        Q_EMIT readyCheckWanted();
         pressFromCode(CodePress::StartNext); // the next question, enabled button or not
     }
 }
 
-} // namespace quorvin::app
+} // namespace quorvin::taking

@@ -18,7 +18,7 @@ constexpr std::array<std::array<int, 3>, 4> FillOrder = {{
     {1, 2, 3},
 }};
 
-QSet<QString> distinctNonEmptyAnswers(const app::RunState &state)
+QSet<QString> distinctNonEmptyAnswers(const RunState &state)
 {
     QSet<QString> answers;
     for (int slot = 0; slot <= state.LastIndex; ++slot) {
@@ -31,7 +31,7 @@ QSet<QString> distinctNonEmptyAnswers(const app::RunState &state)
 
 } // namespace
 
-void drawChoices(app::RunState &state, platform::RandomSource &random)
+void drawChoices(RunState &state, platform::RandomSource &random)
 {
     const int slotCount = state.LastIndex + 1;
     const QSet<QString> answers = distinctNonEmptyAnswers(state);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RunState.h"
 #include "platform/RandomSource.h"
+#include "taking/RunState.h"
 
 namespace quorvin::taking {
 
@@ -13,6 +13,6 @@ namespace quorvin::taking {
 // A question with fewer than three different non-empty answers besides its own keeps the
 // positions it cannot fill empty, so such a test never makes the drawing run forever; a test
 // with enough different answers draws the same values in the same order as without this.
-void drawChoices(app::RunState &state, platform::RandomSource &random);
+void drawChoices(RunState &state, platform::RandomSource &random);
 
 } // namespace quorvin::taking

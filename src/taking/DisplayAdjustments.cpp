@@ -1,7 +1,8 @@
 #include "taking/DisplayAdjustments.h"
 
-#include "app/QuorvinWindow.h"
 #include "platform/Timer.h"
+#include "taking/MainForm.h"
+#include "taking/RunState.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -18,34 +19,6 @@ void resize(const QList<ui::TextBox *> &boxes, qreal (*rule)(qreal))
 {
     for (ui::TextBox *box : boxes)
         box->setFontSize(rule(box->fontSize()));
-}
-
-void justify(app::QuorvinWindow &window, int justification)
-{
-    for (ui::TextBox *box : window.Text2())
-        box->setJustification(justification);
-}
-
-void setDelay(app::QuorvinWindow &window, int seconds)
-{
-    window.state().DelaySeconds = seconds;
-    window.Timer3()->setInterval(seconds * 1000);
-    window.form().Label9->setText(QString::number(seconds));
-}
-
-void showAdjustments(app::QuorvinWindow &window, bool visible)
-{
-    auto &ui = window.form();
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui.AnswerBigger), static_cast<QWidget *>(ui.AnswerSmaller),
-          static_cast<QWidget *>(ui.RightJustify), static_cast<QWidget *>(ui.CenterJustify),
-          static_cast<QWidget *>(ui.LeftJustify), static_cast<QWidget *>(ui.IncreaseTimeDelay),
-          static_cast<QWidget *>(ui.DecreaseTimeDelay), static_cast<QWidget *>(ui.Label9),
-          static_cast<QWidget *>(ui.QuestionStationaryBigger),
-          static_cast<QWidget *>(ui.QuestionStationarySmaller),
-          static_cast<QWidget *>(ui.QuestionFluidBigger),
-          static_cast<QWidget *>(ui.QuestionFluidSmaller)})
-        control->setVisible(visible);
 }
 
 } // namespace
@@ -70,32 +43,61 @@ int longerDelay(int seconds)
     return seconds < LongestDelay ? seconds + 1 : seconds;
 }
 
-void connectDisplayAdjustments(app::QuorvinWindow &window)
+DisplayAdjustments::DisplayAdjustments(Ui::QuorvinWindow &form, RunState &state,
+                                       platform::Timer &timer3, QObject *parent)
+    : QObject(parent), m_ui(form), m_state(state), m_timer3(timer3)
 {
-    auto &ui = window.form();
-    auto *w = &window;
-    QObject::connect(ui.QuestionStationaryBigger, &QPushButton::clicked, w,
-                     [w] { resize({w->form().Text4}, biggerFontSize); });
-    QObject::connect(ui.QuestionStationarySmaller, &QPushButton::clicked, w,
-                     [w] { resize({w->form().Text4}, smallerFontSize); });
-    QObject::connect(ui.QuestionFluidBigger, &QPushButton::clicked, w,
-                     [w] { resize({w->form().Text3}, biggerFontSize); });
-    QObject::connect(ui.QuestionFluidSmaller, &QPushButton::clicked, w,
-                     [w] { resize({w->form().Text3}, smallerFontSize); });
-    QObject::connect(ui.AnswerBigger, &QPushButton::clicked, w,
-                     [w] { resize(w->Text2(), biggerFontSize); });
-    QObject::connect(ui.AnswerSmaller, &QPushButton::clicked, w,
-                     [w] { resize(w->Text2(), smallerFontSize); });
-    QObject::connect(ui.LeftJustify, &QPushButton::clicked, w, [w] { justify(*w, 0); });
-    QObject::connect(ui.RightJustify, &QPushButton::clicked, w, [w] { justify(*w, 1); });
-    QObject::connect(ui.CenterJustify, &QPushButton::clicked, w, [w] { justify(*w, 2); });
+    auto &ui = m_ui;
+    connect(ui.QuestionStationaryBigger, &QPushButton::clicked, this,
+            [this] { resize({m_ui.Text4}, biggerFontSize); });
+    connect(ui.QuestionStationarySmaller, &QPushButton::clicked, this,
+            [this] { resize({m_ui.Text4}, smallerFontSize); });
+    connect(ui.QuestionFluidBigger, &QPushButton::clicked, this,
+            [this] { resize({m_ui.Text3}, biggerFontSize); });
+    connect(ui.QuestionFluidSmaller, &QPushButton::clicked, this,
+            [this] { resize({m_ui.Text3}, smallerFontSize); });
+    connect(ui.AnswerBigger, &QPushButton::clicked, this,
+            [this] { resize(Text2(m_ui), biggerFontSize); });
+    connect(ui.AnswerSmaller, &QPushButton::clicked, this,
+            [this] { resize(Text2(m_ui), smallerFontSize); });
+    connect(ui.LeftJustify, &QPushButton::clicked, this, [this] { justify(0); });
+    connect(ui.RightJustify, &QPushButton::clicked, this, [this] { justify(1); });
+    connect(ui.CenterJustify, &QPushButton::clicked, this, [this] { justify(2); });
     // Both delay buttons set the interval and the label every time, changed or not.
-    QObject::connect(ui.DecreaseTimeDelay, &QPushButton::clicked, w,
-                     [w] { setDelay(*w, shorterDelay(w->state().DelaySeconds)); });
-    QObject::connect(ui.IncreaseTimeDelay, &QPushButton::clicked, w,
-                     [w] { setDelay(*w, longerDelay(w->state().DelaySeconds)); });
-    QObject::connect(ui.Check1, &QCheckBox::toggled, w,
-                     [w](bool ticked) { showAdjustments(*w, !ticked); });
+    connect(ui.DecreaseTimeDelay, &QPushButton::clicked, this,
+            [this] { setDelay(shorterDelay(m_state.DelaySeconds)); });
+    connect(ui.IncreaseTimeDelay, &QPushButton::clicked, this,
+            [this] { setDelay(longerDelay(m_state.DelaySeconds)); });
+    connect(ui.Check1, &QCheckBox::toggled, this,
+            [this](bool ticked) { showAdjustments(!ticked); });
+}
+
+void DisplayAdjustments::justify(int justification)
+{
+    for (ui::TextBox *box : Text2(m_ui))
+        box->setJustification(justification);
+}
+
+void DisplayAdjustments::setDelay(int seconds)
+{
+    m_state.DelaySeconds = seconds;
+    m_timer3.setInterval(seconds * 1000);
+    m_ui.Label9->setText(QString::number(seconds));
+}
+
+void DisplayAdjustments::showAdjustments(bool visible)
+{
+    auto &ui = m_ui;
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui.AnswerBigger), static_cast<QWidget *>(ui.AnswerSmaller),
+          static_cast<QWidget *>(ui.RightJustify), static_cast<QWidget *>(ui.CenterJustify),
+          static_cast<QWidget *>(ui.LeftJustify), static_cast<QWidget *>(ui.IncreaseTimeDelay),
+          static_cast<QWidget *>(ui.DecreaseTimeDelay), static_cast<QWidget *>(ui.Label9),
+          static_cast<QWidget *>(ui.QuestionStationaryBigger),
+          static_cast<QWidget *>(ui.QuestionStationarySmaller),
+          static_cast<QWidget *>(ui.QuestionFluidBigger),
+          static_cast<QWidget *>(ui.QuestionFluidSmaller)})
+        control->setVisible(visible);
 }
 
 } // namespace quorvin::taking

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
 
-namespace quorvin::app {
+namespace Ui {
 class QuorvinWindow;
+}
+namespace quorvin::platform {
+class Timer;
 }
 
 namespace quorvin::taking {
+
+struct RunState;
 
 // The size a "+" button gives a box whose font is now `points`: two points more below 50.
 qreal biggerFontSize(qreal points);
@@ -17,9 +23,26 @@ qreal smallerFontSize(qreal points);
 int shorterDelay(int seconds);
 int longerDelay(int seconds);
 
-// Wires the window's display adjustments: the font-size buttons of the stationary part, the
-// fluid part and the four choices; the three justification buttons; the two delay buttons with
-// the delay label; and the check box that hides all of these.
-void connectDisplayAdjustments(app::QuorvinWindow &window);
+// The display adjustments of the main window's form: the font-size buttons of the stationary
+// part, the fluid part and the four choices; the three justification buttons; the two delay
+// buttons with the delay label and the auto-advance timer (Timer3); and the check box that
+// hides all of these. Created, it handles their clicks.
+class DisplayAdjustments : public QObject
+{
+    Q_OBJECT
+
+public:
+    DisplayAdjustments(Ui::QuorvinWindow &form, RunState &state, platform::Timer &timer3,
+                       QObject *parent = nullptr);
+
+private:
+    void justify(int justification);
+    void setDelay(int seconds);
+    void showAdjustments(bool visible);
+
+    Ui::QuorvinWindow &m_ui;
+    RunState &m_state;
+    platform::Timer &m_timer3;
+};
 
 } // namespace quorvin::taking

@@ -4,7 +4,7 @@
 
 namespace quorvin::taking {
 
-void numberQuestions(app::RunState &state)
+void numberQuestions(RunState &state)
 {
     for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot) {
         const QString number = QString::number(slot + 1);
@@ -15,7 +15,7 @@ void numberQuestions(app::RunState &state)
         state.random.set(slot, QString());
 }
 
-void drawQuestionOrder(app::RunState &state, platform::RandomSource &random)
+void drawQuestionOrder(RunState &state, platform::RandomSource &random)
 {
     const int slotCount = state.LastIndex + 1;
     for (int question = state.FirstIndex + 1; question <= state.LastIndex + 1; ++question) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/RunState.h"
 #include "platform/RandomSource.h"
+#include "taking/RunState.h"
 
 namespace quorvin::taking {
 
 // Numbers the loaded questions "1" to "N" in slot order, whatever their file gave them, puts
 // the same numbers into the work column Temp and empties the order of asking.
-void numberQuestions(app::RunState &state);
+void numberQuestions(RunState &state);
 
 // Draws the order of asking for "Random": each question number in turn, from 1 to N, goes to
 // a uniformly drawn free slot of `random`; a draw that hits a taken slot is drawn again.
 // Temp is emptied question by question as they are placed.
-void drawQuestionOrder(app::RunState &state, platform::RandomSource &random);
+void drawQuestionOrder(RunState &state, platform::RandomSource &random);
 
 } // namespace quorvin::taking

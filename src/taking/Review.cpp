@@ -1,15 +1,19 @@
-// Review of a finished test: "<" and ">" page through the asked questions as they were
-// recorded, view only.
+#include "taking/Review.h"
 
-#include "app/QuorvinWindow.h"
+#include "taking/MainForm.h"
+#include "taking/RunState.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
-namespace quorvin::app {
+namespace quorvin::taking {
 
-void QuorvinWindow::onBackwardClicked()
+Review::Review(Ui::QuorvinWindow &form, RunState &state, QObject *parent)
+    : QObject(parent), m_ui(form), m_state(state)
+{}
+
+void Review::onBackwardClicked()
 {
     --m_state.CurrentIndex;
     if (m_state.CurrentIndex < m_state.FirstIndex)
@@ -17,7 +21,7 @@ void QuorvinWindow::onBackwardClicked()
     showRecordedPosition();
 }
 
-void QuorvinWindow::onForwardClicked()
+void Review::onForwardClicked()
 {
     ++m_state.CurrentIndex;
     if (m_state.CurrentIndex > m_state.LastIndex)
@@ -25,16 +29,16 @@ void QuorvinWindow::onForwardClicked()
     showRecordedPosition();
 }
 
-void QuorvinWindow::showRecordedPosition()
+void Review::showRecordedPosition()
 {
-    auto &ui = *m_ui;
+    auto &ui = m_ui;
     const auto &run = m_state;
     const int n = run.CurrentIndex;
     ui.QuestionNumber->setText(QString::number(n + 1));
     ui.Text4->setText(run.TestQuestionStationary.at(n));
     ui.Text3->setText(run.TestQuestionFluid.at(n));
-    const QList<ui::TextBox *> choices = Text2();
-    const QList<QRadioButton *> options = Option1();
+    const QList<ui::TextBox *> choices = Text2(ui);
+    const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < 4; ++k)
         choices[k]->setText(m_state.testPosition(k + 1).at(n));
     for (QRadioButton *option : options)
@@ -60,4 +64,4 @@ void QuorvinWindow::showRecordedPosition()
     }
 }
 
-} // namespace quorvin::app
+} // namespace quorvin::taking

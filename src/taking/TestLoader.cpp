@@ -1,10 +1,10 @@
 #include "taking/TestLoader.h"
 
-#include "app/Program.h"
-#include "app/QuorvinWindow.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "taking/ChoiceDrawing.h"
 #include "taking/QuestionOrder.h"
+#include "taking/RunState.h"
 #include "taking/TestReading.h"
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/FailureNote.h"
@@ -15,19 +15,27 @@
 namespace quorvin::taking {
 namespace {
 
-QString tr(const char *text)
+QString loadText(const char *text)
 {
     return QCoreApplication::translate("LoadTest", text);
 }
 
-void reportFile(app::QuorvinWindow &window, const char *message, const QString &path)
+} // namespace
+
+TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+                       QObject *parent)
+    : QObject(parent), m_ui(form), m_state(state), m_note(note)
+{}
+
+void TestLoader::reportFile(const char *message, const QString &path)
 {
-    window.failureNote()->report(tr(message).arg(path, platform::Drives::toHost(path)));
+    m_note.report(loadText(message).arg(path, platform::Drives::toHost(path)));
 }
 
 // Hides the waiting state's guidance and brings up what a loaded test shows.
-void showLoadedTest(Ui::QuorvinWindow &ui, const QString &testName, const app::RunState &state)
+void TestLoader::showLoadedTest(const QString &testName)
 {
+    auto &ui = m_ui;
     for (QWidget *label :
          {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
         label->hide();
@@ -35,24 +43,24 @@ void showLoadedTest(Ui::QuorvinWindow &ui, const QString &testName, const app::R
     ui.TotalQuestions->hide();
     ui.AnswersCorrect->show();
     ui.Label5->setText(testName);
-    ui.QuestionNumber->setText(QString::number(state.FirstIndex + 1));
-    ui.TotalNumber->setText(QString::number(state.LastIndex + 1));
+    ui.QuestionNumber->setText(QString::number(m_state.FirstIndex + 1));
+    ui.TotalNumber->setText(QString::number(m_state.LastIndex + 1));
 }
 
-} // namespace
-
-void loadTest(app::QuorvinWindow &window)
+void TestLoader::generateSelections()
 {
-    app::RunState &state = window.state();
-    Ui::QuorvinWindow &ui = window.form();
+    drawChoices(m_state, *platform::services().random);
+}
+
+void TestLoader::LoadTest(const testfiles::LoadTestFileWindow *picker)
+{
+    RunState &state = m_state;
+    Ui::QuorvinWindow &ui = m_ui;
     if (state.testloaded == QLatin1String("DONE"))
         return;
 
-    const Program *program = Program::instance();
-    const testfiles::LoadTestFileWindow *picker =
-        program ? program->existingLoadTestFile() : nullptr;
     if (!picker) {
-        window.failureNote()->report(tr("No test file is picked."));
+        m_note.report(loadText("No test file is picked."));
         return;
     }
     const QString folder = picker->folder();
@@ -63,7 +71,7 @@ void loadTest(app::QuorvinWindow &window)
     {
         const auto file = platform::services().files->openRead(state.testlocationfile);
         if (!file) {
-            reportFile(window, "Could not open the test file %1 (%2).", state.testlocationfile);
+            reportFile("Could not open the test file %1 (%2).", state.testlocationfile);
             return;
         }
         read = readTest(state, *file);
@@ -72,14 +80,14 @@ void loadTest(app::QuorvinWindow &window)
     case TestRead::Outcome::Read:
         break;
     case TestRead::Outcome::NotATest:
-        reportFile(window, "The file %1 (%2) is no longer a test.", state.testlocationfile);
+        reportFile("The file %1 (%2) is no longer a test.", state.testlocationfile);
         return;
     case TestRead::Outcome::Incomplete:
-        reportFile(window, "The file %1 (%2) is not a complete test.", state.testlocationfile);
+        reportFile("The file %1 (%2) is not a complete test.", state.testlocationfile);
         return;
     }
-    window.failureNote()->clearNote(); // an earlier file's note no longer applies
-    showLoadedTest(ui, read.testName, state);
+    m_note.clearNote(); // an earlier file's note no longer applies
+    showLoadedTest(read.testName);
 
     if (state.LastIndex < 5) {
         // Fewer than 6 questions: the program ends at once, silently.
@@ -90,7 +98,7 @@ void loadTest(app::QuorvinWindow &window)
     platform::services().random->seedFromClock();
     numberQuestions(state);
     drawQuestionOrder(state, *platform::services().random);
-    window.generateSelections();
+    generateSelections();
     state.CurrentIndex = 0;
     ui.Frame1->setEnabled(true);
     for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
@@ -112,7 +120,7 @@ void loadTest(app::QuorvinWindow &window)
         state.testloaded = QStringLiteral("DONE");
         ui.Text1->setLocked(false);
     }
-    window.ReadyCheck();
+    Q_EMIT readyCheckWanted();
 }
 
 } // namespace quorvin::taking

@@ -11,7 +11,7 @@ namespace {
 using testfiles::Record;
 using testfiles::RecordReader;
 
-void keepRowFields(app::RunState &state, const Record &record)
+void keepRowFields(RunState &state, const Record &record)
 {
     state.RowField1 = record[0];
     state.RowField2 = record[1];
@@ -19,7 +19,7 @@ void keepRowFields(app::RunState &state, const Record &record)
     state.RowField4 = record[3];
 }
 
-void storeRecord(app::RunState &state, int slot, const Record &record)
+void storeRecord(RunState &state, int slot, const Record &record)
 {
     state.Data1.set(slot, record[0]);
     state.Data2.set(slot, record[1]);
@@ -27,7 +27,7 @@ void storeRecord(app::RunState &state, int slot, const Record &record)
     state.Data4.set(slot, record[3]);
 }
 
-void clearData(app::RunState &state)
+void clearData(RunState &state)
 {
     state.Data1.clear();
     state.Data2.clear();
@@ -37,7 +37,7 @@ void clearData(app::RunState &state)
 
 } // namespace
 
-QString resultsLocationFor(app::RunState &state, const QString &folder)
+QString resultsLocationFor(RunState &state, const QString &folder)
 {
     state.FolderText = folder;
     int position = static_cast<int>(folder.size());
@@ -52,7 +52,7 @@ QString resultsLocationFor(app::RunState &state, const QString &folder)
     return location;
 }
 
-TestRead readTest(app::RunState &state, QIODevice &device)
+TestRead readTest(RunState &state, QIODevice &device)
 {
     RecordReader reader(&device);
     Record record;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RunState.h"
+#include "taking/RunState.h"
 
 #include <QIODevice>
 #include <QString>
@@ -14,7 +14,7 @@ inline constexpr int LastDataSlot = 499;
 // The results folder beside the picked folder: the folder text up to its last backslash,
 // then "Results" and a backslash ("c:\Test\Tests" gives "c:\Test\Results\"). Works in
 // FolderText and ScanPos as the window's other text steps do.
-QString resultsLocationFor(app::RunState &state, const QString &folder);
+QString resultsLocationFor(RunState &state, const QString &folder);
 
 struct TestRead
 {
@@ -32,6 +32,6 @@ struct TestRead
 // and sets FirstIndex and LastIndex; the end record and anything after it are not part of
 // the test. A header holding "EOT" gives no questions (LastIndex below 0). An incomplete
 // file leaves Data1 to Data4 empty.
-TestRead readTest(app::RunState &state, QIODevice &device);
+TestRead readTest(RunState &state, QIODevice &device);
 
 } // namespace quorvin::taking

@@ -1,14 +1,12 @@
 #include "testfiles/LoadTestFileWindow.h"
 
-#include "app/Program.h"
-#include "app/QuorvinWindow.h"
+#include "platform/FolderTree.h"
 #include "platform/Timer.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/FormFonts.h"
 #include "ui/WindowPlacement.h"
 #include "ui_LoadTestFile.h"
-#include "ui_QuorvinWindow.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -22,8 +20,8 @@ using ui::ColorCode::ButtonFace;
 using ui::ColorCode::ButtonText;
 using ui::ColorCode::Red;
 
-const QString TestsFolder = QStringLiteral("c:\\Test\\Tests");
-const QString DriveC = QStringLiteral("c:");
+const QString TestsFolder = platform::FolderTree::testsFolder();
+const QString DriveC = platform::FolderTree::driveC();
 
 // The lists keep their colour code like every control; a list paints its entries on the
 // base colour, so that role follows the code too.
@@ -150,19 +148,9 @@ void LoadTestFileWindow::onFile1Clicked()
     if (!first->isHeader())
         return;
 
-    Program *program = Program::instance();
-    app::QuorvinWindow *main = program ? program->mainWindow() : nullptr;
-    if (!main)
-        return;
     setEnabled(false);
     hide();
-    if (!main->form().QuestionNumber->text().isEmpty()) {
-        // A test is on screen: reset now, load on the deferred-load tick.
-        main->Timer4()->setEnabled(true);
-        main->startUp();
-    } else {
-        main->LoadTest();
-    }
+    Q_EMIT testFilePicked();
 }
 
 void LoadTestFileWindow::blink()

@@ -16,8 +16,9 @@ class Timer;
 namespace quorvin::testfiles {
 
 // The window "LoadTestFile", in which the student picks the test to take: a drive list, a
-// folder list and the "*.csv" files of the chosen folder. A click on a test file hands it to
-// the main window's loader, resetting the main window first when a test is on screen.
+// folder list and the "*.csv" files of the chosen folder. A click on a test file hides the
+// window and says so (testFilePicked); the main window then loads it, resetting first when a
+// test is on screen.
 class LoadTestFileWindow : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
 
     // The window's Load handling: opens on "c:\Test\Tests".
     void startUp();
+
+Q_SIGNALS:
+    // A test file was clicked and the window has hidden itself. The file is folder() and
+    // selectedFileName(); the connection must be direct, so the load follows the click at once.
+    void testFilePicked();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,6 @@
 #include "testfiles/TestName.h"
 
+#include "platform/FolderTree.h"
 namespace quorvin::testfiles {
 
 QString CleanTestName(const QString &name)
@@ -16,7 +17,8 @@ QString CleanTestName(const QString &name)
 
 QString newTestPath(const QString &cleanedName)
 {
-    return QStringLiteral("c:\\Test\\Tests\\NewTest\\") + cleanedName + QStringLiteral(".csv");
+    return platform::FolderTree::newTestFolder() + QLatin1Char('\\') + cleanedName +
+           QStringLiteral(".csv");
 }
 
 } // namespace quorvin::testfiles

@@ -161,7 +161,7 @@ private Q_SLOTS:
         app::QuorvinWindow *window = fixture.mainWindow();
         QTest::keyClicks(window->form().Text1, QStringLiteral("Ann Lee"));
         QVERIFY(testing::pickTestFile(QStringLiteral("Capitals of Europe.csv")));
-        const app::RunState &state = window->state();
+        const taking::RunState &state = window->state();
         QStringList picks;
         for (int slot = 0; slot <= state.LastIndex; ++slot) {
             QString pick = state.Data4.at(slot);

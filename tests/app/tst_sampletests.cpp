@@ -123,7 +123,7 @@ private Q_SLOTS:
         fixture.start();
         QVERIFY(testing::pickTestFile(sample.fileName));
         app::QuorvinWindow *window = fixture.mainWindow();
-        const app::RunState &state = window->state();
+        const taking::RunState &state = window->state();
         QCOMPARE(state.testloaded, QStringLiteral("DONE"));
         QCOMPARE(state.LastIndex + 1, sample.questions.size());
         QCOMPARE(window->form().Label5->text(), sample.testName);

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(window->form().Label5->text(), heading);
         QFETCH(int, questions);
         QCOMPARE(window->form().TotalNumber->text(), QString::number(questions));
-        const app::RunState &state = window->state();
+        const taking::RunState &state = window->state();
         QCOMPARE((QStringList{state.Data2.at(0), state.Data3.at(0), state.Data4.at(0)}),
                  firstQuestion);
     }

@@ -53,7 +53,7 @@ StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &na
     putLoadedRun(*window, testName, questions, randomOrder);
 }
 
-app::RunState &StartedRun::state() const
+taking::RunState &StartedRun::state() const
 {
     return window->state();
 }

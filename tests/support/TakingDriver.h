@@ -32,7 +32,7 @@ struct StartedRun
 
     // The window's controls (the generated form is visible to test programs only).
     Ui::QuorvinWindow &ui() const { return window->form(); }
-    app::RunState &state() const;
+    taking::RunState &state() const;
 
     bool answerAll(const QStringList &picks) { return testing::answerAll(*window, picks); }
 

@@ -1,12 +1,12 @@
-#include "app/RunState.h"
 #include "support/Doubles.h"
 #include "taking/ChoiceDrawing.h"
+#include "taking/RunState.h"
 
 #include <QSet>
 #include <QTest>
 
-using quorvin::app::RunState;
 using quorvin::taking::drawChoices;
+using quorvin::taking::RunState;
 using quorvin::testing::ScriptedRandom;
 
 using Choices = QList<QStringList>; // per slot, the texts of positions 1 to 4

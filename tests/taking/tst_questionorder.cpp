@@ -1,10 +1,10 @@
-#include "app/RunState.h"
 #include "support/Doubles.h"
 #include "taking/QuestionOrder.h"
+#include "taking/RunState.h"
 
 #include <QTest>
 
-using quorvin::app::RunState;
+using quorvin::taking::RunState;
 using quorvin::testing::ScriptedRandom;
 namespace taking = quorvin::taking;
 

@@ -29,10 +29,10 @@ bool page(StartedRun &run, const QString &presses)
 }
 
 // Everything a page must not change.
-QList<QStringList> allColumns(app::RunState &s)
+QList<QStringList> allColumns(taking::RunState &s)
 {
     QList<QStringList> columns;
-    for (const app::RunColumn *column :
+    for (const platform::RunColumn *column :
          {&s.Data1, &s.Data2, &s.Data3, &s.Data4, &s.SelectionPosition1, &s.SelectionPosition2,
           &s.SelectionPosition3, &s.SelectionPosition4, &s.TestQuestionStationary,
           &s.TestQuestionFluid, &s.TestPosition1, &s.TestPosition2, &s.TestPosition3,

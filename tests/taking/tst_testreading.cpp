@@ -1,13 +1,13 @@
-#include "app/RunState.h"
 #include "support/TestFiles.h"
+#include "taking/RunState.h"
 #include "taking/TestReading.h"
 #include "testfiles/RecordReader.h"
 
 #include <QBuffer>
 #include <QTest>
 
-using quorvin::app::RunState;
 using quorvin::taking::readTest;
+using quorvin::taking::RunState;
 using quorvin::taking::TestRead;
 using quorvin::testing::numberedQuestions;
 using quorvin::testing::testFileBytes;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace quorvin::app {
+namespace quorvin::platform {
 
 // An ordered list of texts addressed by slot from 0. Writing the slot just past the last one
 // appends, writing an existing slot replaces, and reading a slot never written yields the
@@ -36,4 +36,4 @@ private:
     QStringList m_values;
 };
 
-} // namespace quorvin::app
+} // namespace quorvin::platform

@@ -1,6 +1,6 @@
-#include "app/RunState.h"
+#include "taking/RunState.h"
 
-namespace quorvin::app {
+namespace quorvin::taking {
 
 RunColumn &RunState::selectionPosition(int position)
 {
@@ -30,4 +30,4 @@ RunColumn &RunState::testPosition(int position)
     }
 }
 
-} // namespace quorvin::app
+} // namespace quorvin::taking

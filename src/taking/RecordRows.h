@@ -2,19 +2,20 @@
 
 #include "results/RecordText.h"
 
-namespace quorvin::app {
-struct RunState;
-}
+namespace quorvin::taking {
 
-namespace quorvin::results {
+struct RunState;
+
+// The row of asked position p of a finished run: what was shown, looked up and picked there.
+results::RecordRow finishedRow(const RunState &run, int position);
 
 // The data slot whose question is (or will be) shown at asked position p: p itself in
 // "In Order", and the question number the order of asking holds there, less one, in
 // "Random". -1 when that number cannot be read.
-int dataSlotAt(const app::RunState &run, int position, bool inOrder);
+int dataSlotAt(const RunState &run, int position, bool inOrder);
 
 // The row of position p of a run that may not be finished: the question's own test row and
 // its drawn choices, with the result and the chosen answer as far as the run has got.
-RecordRow unfinishedRow(const app::RunState &run, int position, bool inOrder);
+results::RecordRow unfinishedRow(const RunState &run, int position, bool inOrder);
 
-} // namespace quorvin::results
+} // namespace quorvin::taking

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "app/RunColumn.h"
+#include "platform/RunColumn.h"
 #include "ui/Colors.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace quorvin::app {
+namespace quorvin::taking {
 
-// Everything one run of a test keeps: the main window's run columns and window variables.
-// Loading and choice drawing fill the columns by data slot (a question's index in file order);
-// asking records what was shown and picked by asked position; review and the results
-// records read them back. The names are the ones the whole program uses for them.
+using platform::RunColumn;
+
+// Everything one run of a test keeps: the main window's run columns and window variables,
+// grouped by how they are indexed. Loading and choice drawing fill the columns by data slot
+// (a question's index in file order); asking records what was shown and picked by asked
+// position; review and the results records read them back. The names are the ones the whole
+// program uses for them.
 struct RunState
 {
-    // By data slot.
+    // --- Columns by data slot -------------------------------------------------------------
     RunColumn Data1; // question number, "1" to "N" after loading
     RunColumn Data2; // stationary part
     RunColumn Data3; // fluid part
@@ -23,7 +26,7 @@ struct RunState
     RunColumn SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
     RunColumn Temp; // work column of the permutation
 
-    // By asked position.
+    // --- Columns by asked position ---------------------------------------------------------
     RunColumn TestQuestionStationary;
     RunColumn TestQuestionFluid;
     RunColumn TestPosition1, TestPosition2, TestPosition3, TestPosition4;
@@ -32,8 +35,7 @@ struct RunState
     RunColumn CorrectHolder; // "Correct" or "Wrong"
     RunColumn random;        // question number asked at each position in "Random" order
 
-    RunColumn junk;
-
+    // --- Scalars of the run -----------------------------------------------------------------
     QString testloaded;       // "DONE" once a test of at least 6 questions is loaded
     QString testlocationfile; // full path of the test file being loaded
     QString resultslocation;  // results folder text derived by the loader
@@ -52,6 +54,8 @@ struct RunState
     QString OrderChosen;
     quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
 
+    // --- Scratch variables of the window's procedures -----------------------------------------
+    RunColumn junk;
     QString RowField1, RowField2, RowField3, RowField4;
     int LoadSlot = 0;
     int DrawSlot = 0;
@@ -62,4 +66,4 @@ struct RunState
     RunColumn &testPosition(int position);      // 1 to 4
 };
 
-} // namespace quorvin::app
+} // namespace quorvin::taking

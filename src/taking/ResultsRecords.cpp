@@ -1,0 +1,82 @@
+#include "taking/ResultsRecords.h"
+
+#include "platform/Services.h"
+#include "results/ResultsWriter.h"
+#include "taking/RecordRows.h"
+#include "taking/RunState.h"
+#include "taking/Score.h"
+#include "ui/FailureNote.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QCoreApplication>
+
+namespace quorvin::taking {
+
+ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+                               QObject *parent)
+    : QObject(parent), m_ui(form), m_state(state), m_note(note)
+{}
+
+void ResultsRecords::WriteFinishedRecord(const QString &pickerFolder)
+{
+    writeRecord(pickerFolder, QString(), QStringLiteral("BOR"),
+                [this](int position) { return finishedRow(m_state, position); });
+}
+
+void ResultsRecords::WriteUnfinishedRecord(const QString &pickerFolder)
+{
+    // The first field is the number of questions; rows show each position's own test row.
+    const bool inOrder = m_ui.Option5->isChecked();
+    writeRecord(
+        pickerFolder, QStringLiteral("Not Finished_"), m_ui.TotalNumber->text(),
+        [this, inOrder](int position) { return unfinishedRow(m_state, position, inOrder); });
+}
+
+void ResultsRecords::BuildStampText()
+{
+    const auto &services = platform::services();
+    m_state.StampText = results::stampTextOf(services.regional->dateTime(services.clock->now()));
+}
+
+void ResultsRecords::CleanStudentName()
+{
+    // Putting back the same text is no change; a changed name runs the name box's reaction.
+    m_ui.Text1->setText(results::cleanedStudentName(m_ui.Text1->text()));
+}
+
+QString ResultsRecords::PrepareResultsFolder(const QString &pickerFolder)
+{
+    const QString folder = results::resultsFolderOf(pickerFolder);
+    // The hidden folder list is the probe; a folder it cannot show is made (one level).
+    // When that fails too, writing the record fails and says so.
+    if (!m_ui.Dir1->setPath(folder))
+        platform::services().files->createFolder(folder);
+    return folder;
+}
+
+void ResultsRecords::writeRecord(const QString &pickerFolder, const QString &fileNamePrefix,
+                                 const QString &firstField,
+                                 const std::function<results::RecordRow(int)> &rowAt)
+{
+    BuildStampText();
+    CleanStudentName();
+    results::ResultsRecord record;
+    record.folder = PrepareResultsFolder(pickerFolder);
+    record.fileNamePrefix = fileNamePrefix;
+    record.firstField = firstField;
+    record.testName = m_ui.Label5->text();
+    record.studentName = m_ui.Text1->text();
+    record.scoreText = scorePercentText(m_state.ScorePercent);
+    record.stampText = m_state.StampText;
+    m_state.ResultsPath = results::resultsPathOf(record);
+    for (int p = m_state.FirstIndex; p <= m_state.LastIndex; ++p)
+        record.rows << rowAt(p);
+
+    QString error;
+    if (!results::appendResultsRecord(record, &error))
+        m_note.report(QCoreApplication::translate("quorvin::results",
+                                                  "The results were not saved to %1 (%2).")
+                          .arg(m_state.ResultsPath, error));
+}
+
+} // namespace quorvin::taking

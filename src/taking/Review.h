@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+namespace Ui {
+class QuorvinWindow;
+}
+
+namespace quorvin::taking {
+
+struct RunState;
+
+// Review of a finished test on the main window's form: "<" and ">" page through the asked
+// questions as they were recorded, view only.
+class Review : public QObject
+{
+    Q_OBJECT
+
+public:
+    Review(Ui::QuorvinWindow &form, RunState &state, QObject *parent = nullptr);
+
+    void onBackwardClicked();
+    void onForwardClicked();
+
+private:
+    void showRecordedPosition(); // a review page
+
+    Ui::QuorvinWindow &m_ui;
+    RunState &m_state;
+};
+
+} // namespace quorvin::taking
