@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "taking/MainForm.h"
+#include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
@@ -121,8 +122,7 @@ void Asking::showQuestion()
     ui.QuestionNumber->setText(QString::number(n + 1));
     ui.TotalNumber->setText(QString::number(run.LastIndex + 1));
 
-    const int d =
-        ui.Option5->isChecked() ? numberIn(run.Data1.at(n)) - 1 : numberIn(run.random.at(n)) - 1;
+    const int d = shownSlotAt(run, n, ui.Option5->isChecked());
     ui.Text4->setText(run.Data2.at(d));
     ui.Text3->setText(run.Data3.at(d));
     const QList<ui::TextBox *> choices = Text2(ui);
@@ -132,12 +132,9 @@ void Asking::showQuestion()
     run.TestQuestionStationary.set(n, ui.Text4->text());
     run.TestQuestionFluid.set(n, ui.Text3->text());
 
-    // The correct answer is looked up by the fluid part; with rows that share one, the last
-    // of them wins.
-    for (int j = run.FirstIndex; j <= run.LastIndex; ++j) {
-        if (run.Data3.at(j) == run.TestQuestionFluid.at(n))
-            run.CorrectAnswer.set(n, run.Data4.at(j));
-    }
+    // The correct answer is looked up by the fluid part, not taken from the row shown.
+    if (const auto answer = answerByFluidPart(run, run.TestQuestionFluid.at(n)))
+        run.CorrectAnswer.set(n, *answer);
 
     for (int k = 0; k < 4; ++k)
         run.testPosition(k + 1).set(n, choices[k]->text());
