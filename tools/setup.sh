@@ -6,6 +6,15 @@ QUORVIN_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-comic-neue fonts-dejavu-core
+    # The package and its checks (docs/packaging.md): dpkg-shlibdeps names the libraries the
+    # package depends on, the validators check the desktop entry and the AppStream metadata,
+    # groff renders the manual page, lintian checks the package.
+    dpkg-dev desktop-file-utils appstream groff-base lintian
+)
+
+# The clean-machine install stage of ./test.sh (tests/packaging/install_clean.sh).
+QUORVIN_INSTALL_TEST_PACKAGES=(
+    debootstrap
 )
 
 # The reliability stages of ./test.sh (docs/reliability.md): the sanitizer runtimes of g++,
