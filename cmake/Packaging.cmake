@@ -53,16 +53,20 @@ add_custom_command(OUTPUT ${QUORVIN_MAN_PAGE}
 add_custom_target(quorvin_manpage ALL DEPENDS ${QUORVIN_MAN_PAGE})
 install(CODE "
     set(page \"\${CMAKE_INSTALL_PREFIX}/${QUORVIN_DOC_DIR}/readme.html\")
+    # A folder of its own for each install, since cpack and cmake --install may run at once.
+    string(RANDOM LENGTH 12 run)
+    set(folder \"${CMAKE_CURRENT_BINARY_DIR}/man/install-\${run}\")
     execute_process(COMMAND \"${CMAKE_COMMAND}\" -DMODE=install
         \"-DINPUT=${QUORVIN_MAN_PAGE}\" \"-DHELP_PAGE=\${page}\"
-        \"-DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/man/install/quorvin.1.gz\"
+        \"-DOUTPUT=\${folder}/quorvin.1.gz\"
         -P \"${CMAKE_CURRENT_SOURCE_DIR}/cmake/ManPage.cmake\"
         RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR \"The manual page could not be prepared for installing\")
     endif()
-    file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/man/install/quorvin.1.gz\"
+    file(INSTALL \"\${folder}/quorvin.1.gz\"
         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\")
+    file(REMOVE_RECURSE \"\${folder}\")
 ")
 
 # --- Packaging: a Debian package built with `cpack -G DEB` --------------------------------

@@ -101,6 +101,14 @@ gzip -dc "$root/usr/share/doc/quorvin/changelog.Debian.gz" | head -n 1 |
 grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/org.quorvin.Quorvin.metainfo.xml" ||
     fail "the AppStream metadata does not name release $version"
 
+# The metadata as installed: it finds its desktop entry and its icon in the package's tree.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 || {
+        cat "$work/tree.log"
+        fail "appstreamcli rejects the package's tree"
+    }
+fi
+
 # Every Qt library the program links is a declared dependency (Qt Charts once it is linked).
 if command -v readelf >/dev/null 2>&1; then
     for library in $(readelf -d "$root/usr/bin/quorvin" | sed -n 's/.*Shared library: \[libQt6\([A-Za-z]*\)\.so.*/\1/p'); do
