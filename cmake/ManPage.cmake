@@ -72,8 +72,10 @@ foreach(line IN LISTS lines)
     string(REPLACE "<semicolon>" ";" line "${line}")
     string(REPLACE "<open>" "[" line "${line}")
     string(REPLACE "<close>" "]" line "${line}")
-    if(line MATCHES "^Usage: quorvin (.*)$")
-        roff_usage(synopsis "${CMAKE_MATCH_1}")
+    if(line MATCHES "^Usage: ([^ ]*/)?quorvin(.*)$")
+        # The usage line may name the program by the path it was started from.
+        string(STRIP "${CMAKE_MATCH_2}" synopsis)
+        roff_usage(synopsis "${synopsis}")
         set(synopsis ".B quorvin\n${synopsis}")
     elseif(line MATCHES "^Help page: ")
         # The installed page's place, which FILES names for the installed program.

@@ -42,8 +42,8 @@ expect() {
 entry=""
 entries=0
 while IFS= read -r line; do
-    if [[ $line =~ ^Usage:\ (.*)$ ]]; then
-        expect "SYNOPSIS ${BASH_REMATCH[1]}"
+    if [[ $line =~ ^Usage:\ ([^\ ]*/)?(quorvin.*)$ ]]; then
+        expect "SYNOPSIS ${BASH_REMATCH[2]}" # the page names the program without a path
     elif [[ $line =~ ^Help\ page: ]]; then
         continue # the installed page's place, which the page names for the installed program
     elif [[ $line =~ ^\ \ \ +[^\ ] ]]; then
