@@ -6,9 +6,12 @@ QUORVIN_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-comic-neue fonts-dejavu-core
-    # The package and its checks (docs/packaging.md): dpkg-shlibdeps names the libraries the
-    # package depends on, the validators check the desktop entry and the AppStream metadata,
-    # groff renders the manual page, lintian checks the package.
+)
+
+# The package and its checks in ./test.sh (docs/packaging.md): dpkg-shlibdeps names the
+# libraries the package depends on, the validators check the desktop entry and the AppStream
+# metadata, groff renders the manual page, lintian checks the package.
+QUORVIN_PACKAGE_CHECK_PACKAGES=(
     dpkg-dev desktop-file-utils appstream groff-base lintian
 )
 
