@@ -145,7 +145,8 @@ if(QUORVIN_BUILD_TESTS)
     add_test(NAME packaging/metadata
         COMMAND ${QUORVIN_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check_metadata.sh
             ${CMAKE_CURRENT_SOURCE_DIR}/data/${QUORVIN_APP_ID}.desktop
-            ${CMAKE_CURRENT_BINARY_DIR}/data/${QUORVIN_APP_ID}.metainfo.xml)
+            ${CMAKE_CURRENT_BINARY_DIR}/data/${QUORVIN_APP_ID}.metainfo.xml
+            ${CMAKE_CURRENT_SOURCE_DIR}/docs/images)
     add_test(NAME packaging/manpage
         COMMAND ${QUORVIN_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check_manpage.sh
             $<TARGET_FILE:quorvin> ${QUORVIN_MAN_PAGE})

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Validates the desktop entry and the AppStream metadata with the distributions' own checkers,
 # and checks that the two name the same program.
-# Usage: check_metadata.sh DESKTOP_ENTRY METAINFO
+# Usage: check_metadata.sh DESKTOP_ENTRY METAINFO IMAGES_DIR
 # Exits 77 (skipped) when a validator is missing and everything that could be checked passed.
 set -uo pipefail
 desktop=$1
 metainfo=$2
+images=$3
 failures=0
 missing=()
 fail() {
@@ -39,6 +40,25 @@ grep -qF "<binary>$program</binary>" "$metainfo" ||
     fail "the metadata does not provide the binary $program that the entry starts"
 grep -q '<release version="[0-9][^"]*" date="[0-9-]*"' "$metainfo" ||
     fail "the metadata names no release with its version and date"
+
+# Each screenshot is one of the program's own pictures, with that picture's size.
+pngSize() { # width and height from the PNG header
+    local bytes
+    bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' ')
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$bytes"
+    echo "$(((w1 << 24) + (w2 << 16) + (w3 << 8) + w4)) $(((h1 << 24) + (h2 << 16) + (h3 << 8) + h4))"
+}
+shots=0
+while read -r width height name; do
+    shots=$((shots + 1))
+    picture="$images/$name"
+    if [ ! -f "$picture" ]; then
+        fail "the screenshot $name is not among the pictures in $images"
+    elif [ "$(pngSize "$picture")" != "$width $height" ]; then
+        fail "the screenshot $name is $(pngSize "$picture"), the metadata says $width $height"
+    fi
+done < <(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*:\1 \2 \3:p' "$metainfo")
+[ "$shots" -gt 0 ] || fail "the metadata shows no screenshot"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
