@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvin with warnings as errors into build/ and runs every
-# test headless through CTest. Then the reliability stages (docs/reliability.md):
+# test headless through CTest, then installs the package on a fresh Debian root (as root under
+# CI, or with QUORVIN_INSTALL_TEST=1; docs/packaging.md). Then the reliability stages
+# (docs/reliability.md):
 #   1. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
 #   2. every fuzz target for a bounded time (build-fuzz/, fuzz/run.sh);
 #   3. the endurance run (many loads and runs in one process, memory measured).
@@ -13,11 +15,22 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-quorvin_install_missing "${QUORVIN_PACKAGES[@]}"
+quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
 quorvin_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The package installed on a minimal Debian made for the purpose: needs root, and a few minutes
+# and a download, so it runs under CI or when asked for with QUORVIN_INSTALL_TEST=1.
+echo
+if [ "$(id -u)" -eq 0 ] && { [ "${CI:-}" = true ] || [ "${QUORVIN_INSTALL_TEST:-0}" = 1 ]; }; then
+    echo "==== Clean-machine install: the package on a fresh Debian root ($(date +%T))"
+    quorvin_install_missing "${QUORVIN_INSTALL_TEST_PACKAGES[@]}"
+    tests/packaging/install_clean.sh build
+else
+    echo "SKIPPED: clean-machine install test (runs as root under CI=true or QUORVIN_INSTALL_TEST=1)."
+fi
 
 if [ "${QUORVIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
     echo "QUORVIN_QUICK=1: sanitizer, fuzz and endurance stages skipped."

@@ -8,6 +8,18 @@ QUORVIN_PACKAGES=(
     fonts-comic-neue fonts-dejavu-core
 )
 
+# The package and its checks in ./test.sh (docs/packaging.md): dpkg-shlibdeps names the
+# libraries the package depends on, the validators check the desktop entry and the AppStream
+# metadata, groff renders the manual page, lintian checks the package.
+QUORVIN_PACKAGE_CHECK_PACKAGES=(
+    dpkg-dev desktop-file-utils appstream groff-base lintian
+)
+
+# The clean-machine install stage of ./test.sh (tests/packaging/install_clean.sh).
+QUORVIN_INSTALL_TEST_PACKAGES=(
+    debootstrap
+)
+
 # The reliability stages of ./test.sh (docs/reliability.md): the sanitizer runtimes of g++,
 # and clang++ with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 QUORVIN_RELIABILITY_PACKAGES=(

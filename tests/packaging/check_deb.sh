@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree with CPack, then checks that it holds the
-# program, its desktop entry, its icon and its help page, declares its dependencies, and that
-# the packaged program runs and finds its installed help page.
+# program, its desktop entry, its icon, its help page, its AppStream metadata, its manual page,
+# its copyright file and changelog, declares its dependencies, passes lintian, and that the
+# packaged program runs and finds its installed help page.
 # Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -38,9 +39,12 @@ echo "Package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in \
     ./usr/bin/quorvin \
-    ./usr/share/applications/quorvin.desktop \
+    ./usr/share/applications/org.quorvin.Quorvin.desktop \
+    ./usr/share/metainfo/org.quorvin.Quorvin.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/quorvin.svg \
+    ./usr/share/man/man1/quorvin.1.gz \
     ./usr/share/doc/quorvin/readme.html \
+    ./usr/share/doc/quorvin/changelog.Debian.gz \
     ./usr/share/doc/quorvin/copyright; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
 done
@@ -49,7 +53,10 @@ if grep -q 'tst_\|quorvin_core\|testsupport' <<<"$contents"; then
 fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = quorvin ] || fail "the package is not named quorvin"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
+# The program's version with a Debian revision: the package is not a native one.
+package_version=$(dpkg-deb -f "$deb" Version)
+[[ $package_version =~ ^${version//./\\.}-[0-9]+$ ]] ||
+    fail "the package version $package_version is not $version with a Debian revision"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
@@ -59,9 +66,9 @@ done
 # The packaged files themselves.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-grep -q '^Exec=quorvin$' "$root/usr/share/applications/quorvin.desktop" ||
+grep -q '^Exec=quorvin$' "$root/usr/share/applications/org.quorvin.Quorvin.desktop" ||
     fail "the desktop entry does not start quorvin"
-grep -q '^Icon=quorvin$' "$root/usr/share/applications/quorvin.desktop" ||
+grep -q '^Icon=quorvin$' "$root/usr/share/applications/org.quorvin.Quorvin.desktop" ||
     fail "the desktop entry does not name the icon quorvin"
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/quorvin.svg" ||
     fail "the icon is not an SVG picture"
@@ -69,6 +76,60 @@ grep -qF "Quorvin $version" "$root/usr/share/doc/quorvin/readme.html" ||
     fail "the help page does not name version $version"
 grep -qF '@QUORVIN_VERSION@' "$root/usr/share/doc/quorvin/readme.html" &&
     fail "the help page still holds its version placeholder"
+
+# The manual page: compressed as Debian does (gzip -9n: no file name, no time stamp), and
+# naming the help page where the package puts it.
+man="$root/usr/share/man/man1/quorvin.1.gz"
+if gzip -t "$man" 2>/dev/null; then
+    header=$(od -An -tx1 -N8 "$man" | tr -d ' \n')
+    [ "${header:6:2}" = 00 ] || fail "the manual page's gzip header keeps a file name"
+    [ "${header:8:8}" = 00000000 ] || fail "the manual page's gzip header keeps a time stamp"
+    gzip -dc "$man" | grep -qF '/usr/share/doc/quorvin/readme.html' ||
+        fail "the manual page does not name the installed help page"
+    gzip -dc "$man" | grep -q '@[A-Z_]*@' && fail "the manual page keeps a placeholder"
+else
+    fail "the manual page is not gzip-compressed"
+fi
+
+# The copyright file in the machine-readable format, and the changelog of this version.
+head -n 1 "$root/usr/share/doc/quorvin/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+gzip -dc "$root/usr/share/doc/quorvin/changelog.Debian.gz" | head -n 1 |
+    grep -qF "quorvin ($package_version)" ||
+    fail "the changelog does not start with the package's version $package_version"
+grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/org.quorvin.Quorvin.metainfo.xml" ||
+    fail "the AppStream metadata does not name release $version"
+
+# The metadata as installed: it finds its desktop entry and its icon in the package's tree.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 || {
+        cat "$work/tree.log"
+        fail "appstreamcli rejects the package's tree"
+    }
+fi
+
+# Every Qt library the program links is a declared dependency (Qt Charts once it is linked).
+if command -v readelf >/dev/null 2>&1; then
+    for library in $(readelf -d "$root/usr/bin/quorvin" | sed -n 's/.*Shared library: \[libQt6\([A-Za-z]*\)\.so.*/\1/p'); do
+        package=libqt6$(tr '[:upper:]' '[:lower:]' <<<"$library")6
+        grep -q "\b$package" <<<"$depends" || fail "the program links Qt $library, the package does not depend on $package"
+    done
+fi
+
+# The distribution's own checker. Warnings about the package that cannot be fixed are
+# overridden in the package with their reason (docs/packaging.md); any other fails.
+lintian_missing=false
+if command -v lintian >/dev/null 2>&1; then
+    if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+        cat "$work/lintian.log"
+        fail "lintian reports errors or warnings"
+    else
+        sed 's/^/lintian: /' "$work/lintian.log"
+    fi
+else
+    lintian_missing=true
+fi
 
 # The packaged program runs and finds the help page installed beside it.
 export QUORVIN_DRIVE_C="$work"
@@ -82,4 +143,8 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "The package holds the program, its desktop entry, icon and help page."
+if $lintian_missing; then
+    echo "SKIPPED: lintian is not installed (tools/setup.sh installs it); all else passed."
+    exit 77
+fi
+echo "The package holds the program, its metadata, manual page and help page; lintian passes."
