@@ -8,6 +8,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "testfiles/LoadTestFileWindow.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPixmap>
@@ -70,17 +71,33 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QStringList args = arguments.mid(1);
     if (args.isEmpty())
         return command;
+
+    // The first argument names what to do; whatever follows it is that option's operands,
+    // taken as they come (a file name may well start with a dash).
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"));
+    parser.addOptions({version, help, screenshot});
     const QString &first = args.first();
-    if ((first == QLatin1String("--version") || first == QLatin1String("-v")) && args.size() == 1) {
+    const QStringList operands = args.mid(1);
+    const bool parsed = parser.parse({arguments.first(), first});
+    const QStringList named = parser.optionNames();
+    // One option, spelt as the help shows it: a long name after "--", a letter after "-".
+    const bool option = parsed && named.size() == 1 && parser.positionalArguments().isEmpty() &&
+                        first.startsWith(QLatin1String("--")) == (named.first().size() > 1);
+
+    if (option && parser.isSet(version) && operands.isEmpty()) {
         command.m_kind = Kind::Version;
-    } else if ((first == QLatin1String("--help") || first == QLatin1String("-h")) &&
-               args.size() == 1) {
+    } else if (option && parser.isSet(help) && operands.isEmpty()) {
         command.m_kind = Kind::Help;
-    } else if (first == QLatin1String("--screenshot") && (args.size() == 2 || args.size() == 3)) {
+    } else if (option && parser.isSet(screenshot) &&
+               (operands.size() == 1 || operands.size() == 2)) {
         command.m_kind = Kind::Screenshot;
-        command.m_file = args.at(1);
-        if (args.size() == 3)
-            command.m_window = args.at(2);
+        command.m_file = operands.at(0);
+        if (operands.size() == 2)
+            command.m_window = operands.at(1);
     } else {
         command.m_kind = Kind::Error;
         command.m_error =

@@ -38,6 +38,59 @@ private Q_SLOTS:
         QCOMPARE(int(CommandLine::parse(arguments).kind()), kind);
     }
 
+    // Only the spellings the help shows, each option alone; what follows --screenshot is its
+    // file and window whatever they look like.
+    void takesOnlyTheShownForms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("window");
+        const int version = int(CommandLine::Kind::Version);
+        const int help = int(CommandLine::Kind::Help);
+        const int screenshot = int(CommandLine::Kind::Screenshot);
+        const int error = int(CommandLine::Kind::Error);
+        QTest::newRow("-v") << QStringList{"quorvin", "-v"} << version << ""
+                            << "Quorvin";
+        QTest::newRow("-h") << QStringList{"quorvin", "-h"} << help << ""
+                            << "Quorvin";
+        QTest::newRow("--v") << QStringList{"quorvin", "--v"} << error << ""
+                             << "Quorvin";
+        QTest::newRow("-version") << QStringList{"quorvin", "-version"} << error << ""
+                                  << "Quorvin";
+        QTest::newRow("-vh") << QStringList{"quorvin", "-vh"} << error << ""
+                             << "Quorvin";
+        QTest::newRow("version and more") << QStringList{"quorvin", "--version", "x"} << error << ""
+                                          << "Quorvin";
+        QTest::newRow("help after a file")
+            << QStringList{"quorvin", "a.csv", "--help"} << error << ""
+            << "Quorvin";
+        QTest::newRow("screenshot with a value")
+            << QStringList{"quorvin", "--screenshot=a.png"} << error << ""
+            << "Quorvin";
+        QTest::newRow("screenshot of a window")
+            << QStringList{"quorvin", "--screenshot", "a.png", "About"} << screenshot << "a.png"
+            << "About";
+        QTest::newRow("screenshot to a dashed name")
+            << QStringList{"quorvin", "--screenshot", "--version"} << screenshot << "--version"
+            << "Quorvin";
+        QTest::newRow("screenshot with too much")
+            << QStringList{"quorvin", "--screenshot", "a.png", "About", "x"} << error << ""
+            << "Quorvin";
+    }
+
+    void takesOnlyTheShownForms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QString, window);
+        const CommandLine command = CommandLine::parse(arguments);
+        QCOMPARE(int(command.kind()), kind);
+        QCOMPARE(command.screenshotFile(), file);
+        QCOMPARE(command.screenshotWindow(), window);
+    }
+
     void helpNamesTheOptionsAndTheDrive()
     {
         const QString help = CommandLine::helpText();

@@ -3,22 +3,28 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "platform/Services.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui/TextBox.h"
-#include "ui_QuorvinWindow.h"
-#include "ui_TestCreator.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 using namespace quorvin;
 using quorvin::authoring::TestCreatorWindow;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
@@ -82,11 +88,39 @@ class TestCreatorTest : public QObject
 {
     Q_OBJECT
 
+private Q_SLOTS:
+    void opensFromMakeTestInItsOpeningState();
+    void makeTestWhileVisibleChangesNothing();
+    void workedExampleIsWrittenToTheByte();
+    void doneBeforeAnyQuestionWritesHeaderAndEnd();
+    void partsAreWrittenAsTyped_data();
+    void partsAreWrittenAsTyped();
+    void namesAreCleanedIntoTheFileName_data();
+    void namesAreCleanedIntoTheFileName();
+    void namesCleaningAlikeWriteOneFileTheLaterWins();
+    void pastedLineBreaksAreRemoved_data();
+    void pastedLineBreaksAreRemoved();
+    void nameBoxLosesLineBreaksAtItsNextKey();
+    void enterInTheAnswerBoxStoresEvenWithEmptyBoxes();
+    void enterMovesOnThroughTheBoxes_data();
+    void enterMovesOnThroughTheBoxes();
+    void buttonsFollowTheKeys_data();
+    void buttonsFollowTheKeys();
+    void reUseDecidesWhatStaysAfterStoring_data();
+    void reUseDecidesWhatStaysAfterStoring();
+    void leavingReturnsToTheOpeningState_data();
+    void leavingReturnsToTheOpeningState();
+    void closeBoxDiscardsTheWindow();
+    void helpMenuOpensTheHelpPageAndAbout();
+    void failedWriteKeepsTheQuestionsAndSaysWhere_data();
+    void failedWriteKeepsTheQuestionsAndSaysWhere();
+    void aTypedTestReadsBackAsATest();
+
 private:
     // Opens the test creator the way a teacher does: "Make Test" in the main window.
     static TestCreatorWindow *makeTest(ProgramFixture &fixture)
     {
-        fixture.mainWindow()->form().mnuMakeTestItem->trigger();
+        named<QAction>(fixture.mainWindow(), "mnuMakeTestItem")->trigger();
         return Program::instance()->testCreator();
     }
 
@@ -105,10 +139,9 @@ private:
     static void typeQuestion(TestCreatorWindow *window, const QString &stationary,
                              const QString &fluid, const QString &answer)
     {
-        auto &ui = window->form();
-        type(ui.QuestionStationary, stationary);
-        type(ui.QuestionFluid, fluid);
-        type(ui.Answer, answer);
+        type(named<ui::TextBox>(window, "QuestionStationary"), stationary);
+        type(named<ui::TextBox>(window, "QuestionFluid"), fluid);
+        type(named<ui::TextBox>(window, "Answer"), answer);
     }
 
     static QStringList entries(const QListWidget *list)
@@ -132,611 +165,606 @@ private:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
-
-private Q_SLOTS:
-    void opensFromMakeTestInItsOpeningState()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        QVERIFY(!Program::instance()->testCreator());
-        TestCreatorWindow *window = makeTest(fixture);
-        QVERIFY(window);
-        auto &ui = window->form();
-        QCOMPARE(window->objectName(), QStringLiteral("TestCreator"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Test Creator for Quorvin"));
-        QVERIFY(window->isVisible());
-        QCOMPARE(ui.Label11->text(),
-                 QStringLiteral("Double quotes (\") will be replaced with single (')."));
-        QCOMPARE(ui.Label12->text(),
-                 QStringLiteral("( saved in \"c:\\Test\\Tests\\NewTest\" folder  )"));
-        QCOMPARE(ui.Label7->text(),
-                 QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("1"));
-        QCOMPARE(window->NextSlot(), 0);
-        QVERIFY(ui.Check1->isChecked());
-        QVERIFY(!ui.NextQuestion->isEnabled());
-        QVERIFY(!ui.Done->isEnabled());
-        QCOMPARE(window->focusWidget(), ui.TestName);
-        for (const QListWidget *list : {ui.Data1, ui.Data2, ui.Data3, ui.Data4})
-            QCOMPARE(list->count(), 0);
-
-        const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->centralWidget()->size(), QSize(709, 567));
-
-        QCOMPARE(ui.mnuFileItem->title(), QStringLiteral("&File"));
-        QCOMPARE(ui.mnuCombineTestsItem->text(), QStringLiteral("&Combine Tests"));
-        QCOMPARE(ui.mnuExitItem->text(), QStringLiteral("E&xit"));
-        QCOMPARE(ui.mnuHelpItem->title(), QStringLiteral("&Help"));
-        QCOMPARE(ui.mnuReadmeItem->text(), QStringLiteral("&Read Me"));
-        QCOMPARE(ui.mnuAboutItem->text(), QStringLiteral("A&bout"));
-    }
-
-    void makeTestWhileVisibleChangesNothing()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Caps"));
-        typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
-                     QStringLiteral("Montgomery"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        type(ui.QuestionFluid, QStringLiteral("Alaska"));
-
-        QCOMPARE(makeTest(fixture), window);
-        QCOMPARE(window->NextSlot(), 1);
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("2"));
-        QCOMPARE(ui.TestName->text(), QStringLiteral("Caps"));
-        QCOMPARE(ui.QuestionFluid->text(), QStringLiteral("Alaska"));
-        QCOMPARE(entries(ui.Data4), QStringList{"Montgomery"});
-    }
-
-    void workedExampleIsWrittenToTheByte()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Capitals 1?"));
-        typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
-                     QStringLiteral("Montgomery"));
-        QVERIFY(ui.NextQuestion->isEnabled());
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        type(ui.QuestionFluid, QStringLiteral("Alaska (\"AK\")"));
-        type(ui.Answer, QStringLiteral("Juneau"));
-        enter(ui.Answer);
-
-        QCOMPARE(entries(ui.Data1), (QStringList{"1", "2"}));
-        QCOMPARE(entries(ui.Data2), (QStringList{"The Capital of : ", "The Capital of : "}));
-        QCOMPARE(entries(ui.Data3), (QStringList{"Alabama", "Alaska (\"AK\")"}));
-        QCOMPARE(entries(ui.Data4), (QStringList{"Montgomery", "Juneau"}));
-        QCOMPARE(ui.Data3->currentRow(), 1);
-        QCOMPARE(ui.Answer->text(), QString());
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("3"));
-        QVERIFY(ui.Done->isEnabled());
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-
-        const QByteArray expected =
-            lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
-                   "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"",
-                   "\"2\",\"The Capital of : \",\"Alaska ('AK')\",\"Juneau\"", "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(newTest(QStringLiteral("Capitals1.csv"))), expected);
-        QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files),
-                 QStringList{"Capitals1.csv"});
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->NextSlot(), 0);
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("1"));
-        QCOMPARE(ui.TestName->text(), QString());
-        QCOMPARE(ui.QuestionStationary->text(), QString());
-        QCOMPARE(ui.Data1->count(), 0);
-        QVERIFY(!ui.Done->isEnabled());
-        QCOMPARE(window->focusWidget(), ui.TestName);
-        QVERIFY(window->failureNote()->text().isEmpty());
-    }
-
-    void doneBeforeAnyQuestionWritesHeaderAndEnd()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Empty"));
-        type(ui.QuestionStationary, QStringLiteral("Th"));
-        QVERIFY(ui.Done->isEnabled());
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-        const QByteArray expected =
-            lines({"\"BOT\",\"Empty\",\"Question\",\"Answer\"", "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(newTest(QStringLiteral("Empty.csv"))), expected);
-    }
-
-    void partsAreWrittenAsTyped_data()
-    {
-        QTest::addColumn<QString>("stationary");
-        QTest::addColumn<QString>("fluid");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("comma kept inside quotes")
-            << "Capital of : "
-            << "France"
-            << "Paris, France"
-            << "\"1\",\"Capital of : \",\"France\",\"Paris, France\"";
-        QTest::newRow("double quotes become single in every part")
-            << "Say \"hi\""
-            << "\"x\""
-            << "a \"b\""
-            << "\"1\",\"Say 'hi'\",\"'x'\",\"a 'b'\"";
-        QTest::newRow("single quote unchanged") << "It's"
-                                                << "O'Hare"
-                                                << "'"
-                                                << "\"1\",\"It's\",\"O'Hare\",\"'\"";
-        QTest::newRow("EOT as a part is plain text") << "EOT"
-                                                     << "EOT"
-                                                     << "EOT"
-                                                     << "\"1\",\"EOT\",\"EOT\",\"EOT\"";
-        QTest::newRow("blanks kept at both ends") << "  lead"
-                                                  << "trail  "
-                                                  << " both "
-                                                  << "\"1\",\"  lead\",\"trail  \",\" both \"";
-    }
-
-    void partsAreWrittenAsTyped()
-    {
-        QFETCH(QString, stationary);
-        QFETCH(QString, fluid);
-        QFETCH(QString, answer);
-        QFETCH(QString, line);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Parts"));
-        typeQuestion(window, stationary, fluid, answer);
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-        const QByteArray expected =
-            lines({"\"BOT\",\"Parts\",\"Question\",\"Answer\"", line, "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(newTest(QStringLiteral("Parts.csv"))), expected);
-    }
-
-    void namesAreCleanedIntoTheFileName_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("header");
-        QTest::newRow("blanks") << "My Test 2"
-                                << "MyTest2.csv"
-                                << "\"BOT\",\"MyTest2\",\"Question\",\"Answer\"";
-        QTest::newRow("separators") << "a/b:c"
-                                    << "abc.csv"
-                                    << "\"BOT\",\"abc\",\"Question\",\"Answer\"";
-        QTest::newRow("every left-out character") << "x\\/:*?\"<>| y"
-                                                  << "xy.csv"
-                                                  << "\"BOT\",\"xy\",\"Question\",\"Answer\"";
-        QTest::newRow("other characters stay")
-            << "Tom's (1-2) [b];c"
-            << "Tom's(1-2)[b];c.csv"
-            << "\"BOT\",\"Tom's(1-2)[b];c\",\"Question\",\"Answer\"";
-        QTest::newRow("nothing left") << "   "
-                                      << ".csv"
-                                      << "\"BOT\",\"\",\"Question\",\"Answer\"";
-    }
-
-    void namesAreCleanedIntoTheFileName()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, file);
-        QFETCH(QString, header);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, typed);
-        typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-        QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{file});
-        const QByteArray expected = lines({header, "\"1\",\"S\",\"F\",\"A\"", "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(newTest(file)), expected);
-    }
-
-    void namesCleaningAlikeWriteOneFileTheLaterWins()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("My Test"));
-        typeQuestion(window, QStringLiteral("S"), QStringLiteral("first"), QStringLiteral("A"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-
-        window = makeTest(fixture);
-        type(ui.TestName, QStringLiteral("My?Test"));
-        typeQuestion(window, QStringLiteral("S"), QStringLiteral("second"), QStringLiteral("A"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-
-        QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files),
-                 QStringList{"MyTest.csv"});
-        const QByteArray expected = lines({"\"BOT\",\"MyTest\",\"Question\",\"Answer\"",
-                                           "\"1\",\"S\",\"second\",\"A\"", "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(newTest(QStringLiteral("MyTest.csv"))), expected);
-    }
-
-    void pastedLineBreaksAreRemoved_data()
-    {
-        QTest::addColumn<QString>("boxName");
-        QTest::addColumn<QString>("pasted");
-        QTest::newRow("stationary, CR LF") << "QuestionStationary"
-                                           << "pa\r\nrt";
-        QTest::newRow("fluid, LF") << "QuestionFluid"
-                                   << "pa\nrt";
-        QTest::newRow("answer, CR and several") << "Answer"
-                                                << "\npa\r\r\nrt\n";
-    }
-
-    void pastedLineBreaksAreRemoved()
-    {
-        QFETCH(QString, boxName);
-        QFETCH(QString, pasted);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto *target = qobject_cast<ui::TextBox *>(box(window, boxName));
-        type(target, QStringLiteral("<"));
-        paste(target, pasted);
-        QCOMPARE(target->text(), QStringLiteral("<part"));
-        // The caret stays after the pasted text, so typing goes on where it should.
-        type(target, QStringLiteral(">"));
-        QCOMPARE(target->text(), QStringLiteral("<part>"));
-    }
-
-    void nameBoxLosesLineBreaksAtItsNextKey()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        paste(ui.TestName, QStringLiteral("My\r\nTest"));
-        QCOMPARE(ui.TestName->text(), QStringLiteral("My\r\nTest"));
-        type(ui.TestName, QStringLiteral("s"));
-        QCOMPARE(ui.TestName->text(), QStringLiteral("MyTests"));
-    }
-
-    void enterInTheAnswerBoxStoresEvenWithEmptyBoxes()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        QVERIFY(!ui.NextQuestion->isEnabled());
-        enter(ui.Answer);
-        QCOMPARE(window->NextSlot(), 1);
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("2"));
-        QCOMPARE(entries(ui.Data1), QStringList{"1"});
-        for (const QListWidget *list : {ui.Data2, ui.Data3, ui.Data4})
-            QCOMPARE(entries(list), QStringList{QString()});
-        QCOMPARE(ui.Answer->text(), QString());
-    }
-
-    void enterMovesOnThroughTheBoxes_data()
-    {
-        QTest::addColumn<QString>("stationaryBefore");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("name, no stationary part") << ""
-                                                  << "TestName"
-                                                  << "QuestionStationary";
-        QTest::newRow("name, stationary part there") << "S"
-                                                     << "TestName"
-                                                     << "QuestionFluid";
-        QTest::newRow("stationary") << "S"
-                                    << "QuestionStationary"
-                                    << "QuestionFluid";
-        QTest::newRow("fluid") << "S"
-                               << "QuestionFluid"
-                               << "Answer";
-    }
-
-    void enterMovesOnThroughTheBoxes()
-    {
-        QFETCH(QString, stationaryBefore);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.QuestionStationary, stationaryBefore);
-        type(box(window, from), QStringLiteral("ab"));
-        QTest::keyClick(box(window, from), Qt::Key_Left);
-        enter(box(window, from));
-        QCOMPARE(window->focusWidget(), box(window, to));
-        // Enter leaves no line break behind and the caret where it was.
-        type(box(window, from), QStringLiteral("-"));
-        const QString text = from == QLatin1String("TestName")
-                                 ? ui.TestName->text()
-                                 : qobject_cast<ui::TextBox *>(box(window, from))->text();
-        QCOMPARE(text, from == QLatin1String("QuestionStationary") ? stationaryBefore + "a-b"
-                                                                   : QStringLiteral("a-b"));
-        QCOMPARE(window->NextSlot(), 0);
-    }
-
-    void buttonsFollowTheKeys_data()
-    {
-        QTest::addColumn<QStringList>("steps"); // "Box=keys", typed in order
-        QTest::addColumn<bool>("next");
-        QTest::addColumn<bool>("done");
-        QTest::newRow("in order, Next with the first answer key")
-            << QStringList{"TestName=Caps", "QuestionStationary=The", "QuestionFluid=Al",
-                           "Answer=M"}
-            << true << false;
-        QTest::newRow("name typed last waits for one more key")
-            << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=C"}
-            << false << false;
-        QTest::newRow("name typed last, one more key")
-            << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=Ca"}
-            << true << false;
-        QTest::newRow("name typed last, then an answer key")
-            << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=C",
-                           "Answer=o"}
-            << true << false;
-        QTest::newRow("one stationary key typed last waits")
-            << QStringList{"TestName=Caps", "QuestionFluid=Al", "Answer=M", "QuestionStationary=T"}
-            << false << false;
-        QTest::newRow("stationary typed last, one more key")
-            << QStringList{"TestName=Caps", "QuestionFluid=Al", "Answer=M", "QuestionStationary=Th"}
-            << true << false;
-        QTest::newRow("DONE needs the second stationary key")
-            << QStringList{"TestName=Caps", "QuestionStationary=T"} << false << false;
-        QTest::newRow("DONE between questions")
-            << QStringList{"TestName=Caps", "QuestionStationary=Th"} << false << true;
-        QTest::newRow("blanks are text")
-            << QStringList{"TestName= ", "QuestionStationary=  "} << false << true;
-        QTest::newRow("a fluid key turns DONE off")
-            << QStringList{"TestName=Caps", "QuestionStationary=Th", "QuestionFluid=A"} << false
-            << false;
-        QTest::newRow("an answer key turns DONE off")
-            << QStringList{"TestName=Caps", "QuestionStationary=Th", "Answer=A"} << false << false;
-    }
-
-    void buttonsFollowTheKeys()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(bool, next);
-        QFETCH(bool, done);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        for (const QString &step : steps) {
-            const qsizetype split = step.indexOf(QLatin1Char('='));
-            type(box(window, step.left(split)), step.mid(split + 1));
-        }
-        QCOMPARE(window->form().NextQuestion->isEnabled(), next);
-        QCOMPARE(window->form().Done->isEnabled(), done);
-    }
-
-    void reUseDecidesWhatStaysAfterStoring_data()
-    {
-        QTest::addColumn<bool>("reUse");
-        QTest::newRow("ticked") << true;
-        QTest::newRow("not ticked") << false;
-    }
-
-    void reUseDecidesWhatStaysAfterStoring()
-    {
-        QFETCH(bool, reUse);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        if (!reUse)
-            QTest::mouseClick(ui.Check1, Qt::LeftButton, {}, QPoint(8, ui.Check1->height() / 2));
-        QCOMPARE(ui.Check1->isChecked(), reUse);
-        type(ui.TestName, QStringLiteral("Caps"));
-        typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
-                     QStringLiteral("Montgomery"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-
-        QCOMPARE(ui.QuestionStationary->text(),
-                 reUse ? QStringLiteral("The Capital of : ") : QString());
-        QCOMPARE(ui.QuestionFluid->text(), QString());
-        QCOMPARE(ui.Answer->text(), QString());
-        QCOMPARE(window->focusWidget(), reUse ? static_cast<QWidget *>(ui.QuestionFluid)
-                                              : static_cast<QWidget *>(ui.QuestionStationary));
-        QVERIFY(!ui.NextQuestion->isEnabled());
-        QCOMPARE(ui.Done->isEnabled(), reUse);
-
-        if (reUse) {
-            type(ui.QuestionFluid, QStringLiteral("A"));
-            QVERIFY(!ui.Done->isEnabled());
-        } else {
-            type(ui.QuestionStationary, QStringLiteral("T"));
-            QVERIFY(!ui.Done->isEnabled());
-            type(ui.QuestionStationary, QStringLiteral("h"));
-            QVERIFY(ui.Done->isEnabled());
-        }
-    }
-
-    void leavingReturnsToTheOpeningState_data()
-    {
-        QTest::addColumn<bool>("byDone");
-        QTest::newRow("Exit writes nothing") << false;
-        QTest::newRow("DONE writes the test") << true;
-    }
-
-    void leavingReturnsToTheOpeningState()
-    {
-        QFETCH(bool, byDone);
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        QTest::mouseClick(ui.Check1, Qt::LeftButton, {}, QPoint(8, ui.Check1->height() / 2));
-        type(ui.TestName, QStringLiteral("Kept"));
-        typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
-        QTest::mouseClick(ui.NextQuestion, Qt::LeftButton);
-        type(ui.QuestionStationary, QStringLiteral("Th"));
-        if (byDone)
-            QTest::mouseClick(ui.Done, Qt::LeftButton);
-        else
-            ui.mnuExitItem->trigger();
-        QVERIFY(!window->isVisible());
-        QCOMPARE(fixture.exists(newTest(QStringLiteral("Kept.csv"))), byDone);
-        QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files).size(),
-                 byDone ? 1 : 0);
-
-        QCOMPARE(makeTest(fixture), window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("1"));
-        QCOMPARE(window->NextSlot(), 0);
-        for (const QListWidget *list : {ui.Data1, ui.Data2, ui.Data3, ui.Data4})
-            QCOMPARE(list->count(), 0);
-        for (const ui::TextBox *text : {ui.QuestionStationary, ui.QuestionFluid, ui.Answer})
-            QCOMPARE(text->text(), QString());
-        QCOMPARE(ui.TestName->text(), QString());
-        QVERIFY(!ui.NextQuestion->isEnabled());
-        QVERIFY(!ui.Done->isEnabled());
-        QVERIFY(!ui.Check1->isChecked()); // as the user left it
-        QCOMPARE(window->focusWidget(), ui.TestName);
-    }
-
-    void closeBoxDiscardsTheWindow()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        QPointer<TestCreatorWindow> window = makeTest(fixture);
-        auto &ui = window->form();
-        QTest::mouseClick(ui.Check1, Qt::LeftButton, {}, QPoint(8, ui.Check1->height() / 2));
-        type(ui.TestName, QStringLiteral("Gone"));
-        typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
-        enter(ui.Answer);
-        QVERIFY(window->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-        QVERIFY(!Program::instance()->testCreator());
-        QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files).size(), 0);
-
-        TestCreatorWindow *fresh = makeTest(fixture);
-        QVERIFY(fresh);
-        QCOMPARE(fresh->NextSlot(), 0);
-        QVERIFY(fresh->form().Check1->isChecked());
-        QCOMPARE(fresh->form().Data1->count(), 0);
-    }
-
-    void helpMenuOpensTheHelpPageAndAbout()
-    {
-        ProgramFixture fixture;
-        auto *program = fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        window->form().mnuReadmeItem->trigger();
-        QCOMPARE(fixture.doubles.shell->opened.size(), 1);
-        QVERIFY(fixture.doubles.shell->opened.first().isLocalFile());
-        window->form().mnuAboutItem->trigger();
-        QVERIFY(program->about()->isVisible());
-        // Leaving the window hides About again, as its opening state does.
-        window->form().mnuExitItem->trigger();
-        QVERIFY(!program->about()->isVisible());
-    }
-
-    void failedWriteKeepsTheQuestionsAndSaysWhere_data()
-    {
-        QTest::addColumn<bool>("folderMissing");
-        QTest::addColumn<FailingFileSystem::Fault>("fault");
-        QTest::newRow("folder missing") << true << FailingFileSystem::Fault::None;
-        QTest::newRow("file refused") << false << FailingFileSystem::Fault::Refused;
-        QTest::newRow("disk full over an existing test")
-            << false << FailingFileSystem::Fault::FullMidWrite;
-    }
-
-    void failedWriteKeepsTheQuestionsAndSaysWhere()
-    {
-        QFETCH(bool, folderMissing);
-        QFETCH(FailingFileSystem::Fault, fault);
-        ProgramFixture fixture;
-        fixture.start();
-        const QString target = newTest(QStringLiteral("Capitals1.csv"));
-        const QByteArray earlier =
-            "\"BOT\",\"Capitals1\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
-        if (folderMissing)
-            QVERIFY(QDir(fixture.hostPath(NewTestFolder)).removeRecursively());
-        else
-            fixture.writeFile(target, earlier);
-        platform::services().files = std::make_unique<FailingFileSystem>(fault);
-
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Capitals 1"));
-        typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
-                     QStringLiteral("Montgomery"));
-        enter(ui.Answer);
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->NextSlot(), 1);
-        QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("2"));
-        QCOMPARE(entries(ui.Data4), QStringList{"Montgomery"});
-        QCOMPARE(ui.TestName->text(), QStringLiteral("Capitals1"));
-        const QString note = window->failureNote()->text();
-        QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
-        QVERIFY2(note.contains(target), qPrintable(note));
-        QVERIFY(window->failureNote()->isVisible());
-        QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::Red);
-        if (folderMissing)
-            QVERIFY(!fixture.exists(target));
-        else
-            QCOMPARE(fixture.readFile(target), earlier);
-
-        // Once the cause is put right, "DONE" writes what was kept.
-        platform::services().files = std::make_unique<platform::FileSystem>();
-        QDir().mkpath(fixture.hostPath(NewTestFolder));
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-        QVERIFY(!window->isVisible());
-        QVERIFY(window->failureNote()->text().isEmpty());
-        const QByteArray expected =
-            lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
-                   "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"", "\"EOT\",,,"});
-        QCOMPARE(fixture.readFile(target), expected);
-    }
-
-    void aTypedTestReadsBackAsATest()
-    {
-        ProgramFixture fixture;
-        fixture.start();
-        TestCreatorWindow *window = makeTest(fixture);
-        auto &ui = window->form();
-        type(ui.TestName, QStringLiteral("Times 4"));
-        type(ui.QuestionStationary, QStringLiteral("Multiply : "));
-        for (int k = 1; k <= 6; ++k) {
-            type(ui.QuestionFluid, QStringLiteral("4 x %1").arg(k));
-            type(ui.Answer, k == 6 ? QStringLiteral("\"24\"") : QString::number(4 * k));
-            enter(ui.Answer);
-        }
-        QTest::mouseClick(ui.Done, Qt::LeftButton);
-
-        auto device = platform::services().files->openRead(newTest(QStringLiteral("Times4.csv")));
-        QVERIFY(device);
-        testfiles::RecordReader reader(device.get());
-        testfiles::Record record;
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-        QVERIFY(record.isHeader());
-        QCOMPARE(record[1], QStringLiteral("Times4"));
-        for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-            const QString answer = k == 6 ? QStringLiteral("'24'") : QString::number(4 * k);
-            QCOMPARE(record, (testfiles::Record{{QString::number(k), "Multiply : ",
-                                                 QStringLiteral("4 x %1").arg(k), answer}}));
-        }
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-        QVERIFY(record.holdsEot());
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
-    }
 };
+
+void TestCreatorTest::opensFromMakeTestInItsOpeningState()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    QVERIFY(!Program::instance()->testCreator());
+    TestCreatorWindow *window = makeTest(fixture);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("TestCreator"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Test Creator for Quorvin"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(named<QLabel>(window, "Label11")->text(),
+             QStringLiteral("Double quotes (\") will be replaced with single (')."));
+    QCOMPARE(named<QLabel>(window, "Label12")->text(),
+             QStringLiteral("( saved in \"c:\\Test\\Tests\\NewTest\" folder  )"));
+    QCOMPARE(named<QLabel>(window, "Label7")->text(),
+             QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("1"));
+    QCOMPARE(window->NextSlot(), 0);
+    QVERIFY(named<QCheckBox>(window, "Check1")->isChecked());
+    QVERIFY(!named<QPushButton>(window, "NextQuestion")->isEnabled());
+    QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
+    QCOMPARE(window->focusWidget(), named<ui::LineBox>(window, "TestName"));
+    for (const QListWidget *list :
+         {named<QListWidget>(window, "Data1"), named<QListWidget>(window, "Data2"),
+          named<QListWidget>(window, "Data3"), named<QListWidget>(window, "Data4")})
+        QCOMPARE(list->count(), 0);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->centralWidget()->size(), QSize(709, 567));
+
+    QCOMPARE(named<QMenu>(window, "mnuFileItem")->title(), QStringLiteral("&File"));
+    QCOMPARE(named<QAction>(window, "mnuCombineTestsItem")->text(),
+             QStringLiteral("&Combine Tests"));
+    QCOMPARE(named<QAction>(window, "mnuExitItem")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(named<QMenu>(window, "mnuHelpItem")->title(), QStringLiteral("&Help"));
+    QCOMPARE(named<QAction>(window, "mnuReadmeItem")->text(), QStringLiteral("&Read Me"));
+    QCOMPARE(named<QAction>(window, "mnuAboutItem")->text(), QStringLiteral("A&bout"));
+}
+
+void TestCreatorTest::makeTestWhileVisibleChangesNothing()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Caps"));
+    typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
+                 QStringLiteral("Montgomery"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    type(named<ui::TextBox>(window, "QuestionFluid"), QStringLiteral("Alaska"));
+
+    QCOMPARE(makeTest(fixture), window);
+    QCOMPARE(window->NextSlot(), 1);
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("Caps"));
+    QCOMPARE(named<ui::TextBox>(window, "QuestionFluid")->text(), QStringLiteral("Alaska"));
+    QCOMPARE(entries(named<QListWidget>(window, "Data4")), QStringList{"Montgomery"});
+}
+
+void TestCreatorTest::workedExampleIsWrittenToTheByte()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Capitals 1?"));
+    typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
+                 QStringLiteral("Montgomery"));
+    QVERIFY(named<QPushButton>(window, "NextQuestion")->isEnabled());
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    type(named<ui::TextBox>(window, "QuestionFluid"), QStringLiteral("Alaska (\"AK\")"));
+    type(named<ui::TextBox>(window, "Answer"), QStringLiteral("Juneau"));
+    enter(named<ui::TextBox>(window, "Answer"));
+
+    QCOMPARE(entries(named<QListWidget>(window, "Data1")), (QStringList{"1", "2"}));
+    QCOMPARE(entries(named<QListWidget>(window, "Data2")),
+             (QStringList{"The Capital of : ", "The Capital of : "}));
+    QCOMPARE(entries(named<QListWidget>(window, "Data3")),
+             (QStringList{"Alabama", "Alaska (\"AK\")"}));
+    QCOMPARE(entries(named<QListWidget>(window, "Data4")), (QStringList{"Montgomery", "Juneau"}));
+    QCOMPARE(named<QListWidget>(window, "Data3")->currentRow(), 1);
+    QCOMPARE(named<ui::TextBox>(window, "Answer")->text(), QString());
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("3"));
+    QVERIFY(named<QPushButton>(window, "Done")->isEnabled());
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+
+    const QByteArray expected =
+        lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
+               "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"",
+               "\"2\",\"The Capital of : \",\"Alaska ('AK')\",\"Juneau\"", "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(newTest(QStringLiteral("Capitals1.csv"))), expected);
+    QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files),
+             QStringList{"Capitals1.csv"});
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->NextSlot(), 0);
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("1"));
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QString());
+    QCOMPARE(named<ui::TextBox>(window, "QuestionStationary")->text(), QString());
+    QCOMPARE(named<QListWidget>(window, "Data1")->count(), 0);
+    QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
+    QCOMPARE(window->focusWidget(), named<ui::LineBox>(window, "TestName"));
+    QVERIFY(window->failureNote()->text().isEmpty());
+}
+
+void TestCreatorTest::doneBeforeAnyQuestionWritesHeaderAndEnd()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Empty"));
+    type(named<ui::TextBox>(window, "QuestionStationary"), QStringLiteral("Th"));
+    QVERIFY(named<QPushButton>(window, "Done")->isEnabled());
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+    const QByteArray expected = lines({"\"BOT\",\"Empty\",\"Question\",\"Answer\"", "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(newTest(QStringLiteral("Empty.csv"))), expected);
+}
+
+void TestCreatorTest::partsAreWrittenAsTyped_data()
+{
+    QTest::addColumn<QString>("stationary");
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("comma kept inside quotes")
+        << "Capital of : "
+        << "France"
+        << "Paris, France"
+        << "\"1\",\"Capital of : \",\"France\",\"Paris, France\"";
+    QTest::newRow("double quotes become single in every part")
+        << "Say \"hi\""
+        << "\"x\""
+        << "a \"b\""
+        << "\"1\",\"Say 'hi'\",\"'x'\",\"a 'b'\"";
+    QTest::newRow("single quote unchanged") << "It's"
+                                            << "O'Hare"
+                                            << "'"
+                                            << "\"1\",\"It's\",\"O'Hare\",\"'\"";
+    QTest::newRow("EOT as a part is plain text") << "EOT"
+                                                 << "EOT"
+                                                 << "EOT"
+                                                 << "\"1\",\"EOT\",\"EOT\",\"EOT\"";
+    QTest::newRow("blanks kept at both ends") << "  lead"
+                                              << "trail  "
+                                              << " both "
+                                              << "\"1\",\"  lead\",\"trail  \",\" both \"";
+}
+
+void TestCreatorTest::partsAreWrittenAsTyped()
+{
+    QFETCH(QString, stationary);
+    QFETCH(QString, fluid);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Parts"));
+    typeQuestion(window, stationary, fluid, answer);
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+    const QByteArray expected =
+        lines({"\"BOT\",\"Parts\",\"Question\",\"Answer\"", line, "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(newTest(QStringLiteral("Parts.csv"))), expected);
+}
+
+void TestCreatorTest::namesAreCleanedIntoTheFileName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("blanks") << "My Test 2"
+                            << "MyTest2.csv"
+                            << "\"BOT\",\"MyTest2\",\"Question\",\"Answer\"";
+    QTest::newRow("separators") << "a/b:c"
+                                << "abc.csv"
+                                << "\"BOT\",\"abc\",\"Question\",\"Answer\"";
+    QTest::newRow("every left-out character") << "x\\/:*?\"<>| y"
+                                              << "xy.csv"
+                                              << "\"BOT\",\"xy\",\"Question\",\"Answer\"";
+    QTest::newRow("other characters stay") << "Tom's (1-2) [b];c"
+                                           << "Tom's(1-2)[b];c.csv"
+                                           << "\"BOT\",\"Tom's(1-2)[b];c\",\"Question\",\"Answer\"";
+    QTest::newRow("nothing left") << "   "
+                                  << ".csv"
+                                  << "\"BOT\",\"\",\"Question\",\"Answer\"";
+}
+
+void TestCreatorTest::namesAreCleanedIntoTheFileName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, header);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), typed);
+    typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+    QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{file});
+    const QByteArray expected = lines({header, "\"1\",\"S\",\"F\",\"A\"", "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(newTest(file)), expected);
+}
+
+void TestCreatorTest::namesCleaningAlikeWriteOneFileTheLaterWins()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("My Test"));
+    typeQuestion(window, QStringLiteral("S"), QStringLiteral("first"), QStringLiteral("A"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+
+    window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("My?Test"));
+    typeQuestion(window, QStringLiteral("S"), QStringLiteral("second"), QStringLiteral("A"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+
+    QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files),
+             QStringList{"MyTest.csv"});
+    const QByteArray expected = lines({"\"BOT\",\"MyTest\",\"Question\",\"Answer\"",
+                                       "\"1\",\"S\",\"second\",\"A\"", "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(newTest(QStringLiteral("MyTest.csv"))), expected);
+}
+
+void TestCreatorTest::pastedLineBreaksAreRemoved_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("stationary, CR LF") << "QuestionStationary"
+                                       << "pa\r\nrt";
+    QTest::newRow("fluid, LF") << "QuestionFluid"
+                               << "pa\nrt";
+    QTest::newRow("answer, CR and several") << "Answer"
+                                            << "\npa\r\r\nrt\n";
+}
+
+void TestCreatorTest::pastedLineBreaksAreRemoved()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, pasted);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    auto *target = qobject_cast<ui::TextBox *>(box(window, boxName));
+    type(target, QStringLiteral("<"));
+    paste(target, pasted);
+    QCOMPARE(target->text(), QStringLiteral("<part"));
+    // The caret stays after the pasted text, so typing goes on where it should.
+    type(target, QStringLiteral(">"));
+    QCOMPARE(target->text(), QStringLiteral("<part>"));
+}
+
+void TestCreatorTest::nameBoxLosesLineBreaksAtItsNextKey()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    paste(named<ui::LineBox>(window, "TestName"), QStringLiteral("My\r\nTest"));
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("My\r\nTest"));
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("s"));
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("MyTests"));
+}
+
+void TestCreatorTest::enterInTheAnswerBoxStoresEvenWithEmptyBoxes()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    QVERIFY(!named<QPushButton>(window, "NextQuestion")->isEnabled());
+    enter(named<ui::TextBox>(window, "Answer"));
+    QCOMPARE(window->NextSlot(), 1);
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
+    QCOMPARE(entries(named<QListWidget>(window, "Data1")), QStringList{"1"});
+    for (const QListWidget *list :
+         {named<QListWidget>(window, "Data2"), named<QListWidget>(window, "Data3"),
+          named<QListWidget>(window, "Data4")})
+        QCOMPARE(entries(list), QStringList{QString()});
+    QCOMPARE(named<ui::TextBox>(window, "Answer")->text(), QString());
+}
+
+void TestCreatorTest::enterMovesOnThroughTheBoxes_data()
+{
+    QTest::addColumn<QString>("stationaryBefore");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("name, no stationary part") << ""
+                                              << "TestName"
+                                              << "QuestionStationary";
+    QTest::newRow("name, stationary part there") << "S"
+                                                 << "TestName"
+                                                 << "QuestionFluid";
+    QTest::newRow("stationary") << "S"
+                                << "QuestionStationary"
+                                << "QuestionFluid";
+    QTest::newRow("fluid") << "S"
+                           << "QuestionFluid"
+                           << "Answer";
+}
+
+void TestCreatorTest::enterMovesOnThroughTheBoxes()
+{
+    QFETCH(QString, stationaryBefore);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::TextBox>(window, "QuestionStationary"), stationaryBefore);
+    type(box(window, from), QStringLiteral("ab"));
+    QTest::keyClick(box(window, from), Qt::Key_Left);
+    enter(box(window, from));
+    QCOMPARE(window->focusWidget(), box(window, to));
+    // Enter leaves no line break behind and the caret where it was.
+    type(box(window, from), QStringLiteral("-"));
+    const QString text = from == QLatin1String("TestName")
+                             ? named<ui::LineBox>(window, "TestName")->text()
+                             : qobject_cast<ui::TextBox *>(box(window, from))->text();
+    QCOMPARE(text, from == QLatin1String("QuestionStationary") ? stationaryBefore + "a-b"
+                                                               : QStringLiteral("a-b"));
+    QCOMPARE(window->NextSlot(), 0);
+}
+
+void TestCreatorTest::buttonsFollowTheKeys_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "Box=keys", typed in order
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("in order, Next with the first answer key")
+        << QStringList{"TestName=Caps", "QuestionStationary=The", "QuestionFluid=Al", "Answer=M"}
+        << true << false;
+    QTest::newRow("name typed last waits for one more key")
+        << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=C"}
+        << false << false;
+    QTest::newRow("name typed last, one more key")
+        << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=Ca"}
+        << true << false;
+    QTest::newRow("name typed last, then an answer key")
+        << QStringList{"QuestionStationary=The", "QuestionFluid=Al", "Answer=M", "TestName=C",
+                       "Answer=o"}
+        << true << false;
+    QTest::newRow("one stationary key typed last waits")
+        << QStringList{"TestName=Caps", "QuestionFluid=Al", "Answer=M", "QuestionStationary=T"}
+        << false << false;
+    QTest::newRow("stationary typed last, one more key")
+        << QStringList{"TestName=Caps", "QuestionFluid=Al", "Answer=M", "QuestionStationary=Th"}
+        << true << false;
+    QTest::newRow("DONE needs the second stationary key")
+        << QStringList{"TestName=Caps", "QuestionStationary=T"} << false << false;
+    QTest::newRow("DONE between questions")
+        << QStringList{"TestName=Caps", "QuestionStationary=Th"} << false << true;
+    QTest::newRow("blanks are text")
+        << QStringList{"TestName= ", "QuestionStationary=  "} << false << true;
+    QTest::newRow("a fluid key turns DONE off")
+        << QStringList{"TestName=Caps", "QuestionStationary=Th", "QuestionFluid=A"} << false
+        << false;
+    QTest::newRow("an answer key turns DONE off")
+        << QStringList{"TestName=Caps", "QuestionStationary=Th", "Answer=A"} << false << false;
+}
+
+void TestCreatorTest::buttonsFollowTheKeys()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, next);
+    QFETCH(bool, done);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    for (const QString &step : steps) {
+        const qsizetype split = step.indexOf(QLatin1Char('='));
+        type(box(window, step.left(split)), step.mid(split + 1));
+    }
+    QCOMPARE(named<QPushButton>(window, "NextQuestion")->isEnabled(), next);
+    QCOMPARE(named<QPushButton>(window, "Done")->isEnabled(), done);
+}
+
+void TestCreatorTest::reUseDecidesWhatStaysAfterStoring_data()
+{
+    QTest::addColumn<bool>("reUse");
+    QTest::newRow("ticked") << true;
+    QTest::newRow("not ticked") << false;
+}
+
+void TestCreatorTest::reUseDecidesWhatStaysAfterStoring()
+{
+    QFETCH(bool, reUse);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    if (!reUse)
+        QTest::mouseClick(named<QCheckBox>(window, "Check1"), Qt::LeftButton, {},
+                          QPoint(8, named<QCheckBox>(window, "Check1")->height() / 2));
+    QCOMPARE(named<QCheckBox>(window, "Check1")->isChecked(), reUse);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Caps"));
+    typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
+                 QStringLiteral("Montgomery"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+
+    QCOMPARE(named<ui::TextBox>(window, "QuestionStationary")->text(),
+             reUse ? QStringLiteral("The Capital of : ") : QString());
+    QCOMPARE(named<ui::TextBox>(window, "QuestionFluid")->text(), QString());
+    QCOMPARE(named<ui::TextBox>(window, "Answer")->text(), QString());
+    QCOMPARE(window->focusWidget(),
+             reUse ? static_cast<QWidget *>(named<ui::TextBox>(window, "QuestionFluid"))
+                   : static_cast<QWidget *>(named<ui::TextBox>(window, "QuestionStationary")));
+    QVERIFY(!named<QPushButton>(window, "NextQuestion")->isEnabled());
+    QCOMPARE(named<QPushButton>(window, "Done")->isEnabled(), reUse);
+
+    if (reUse) {
+        type(named<ui::TextBox>(window, "QuestionFluid"), QStringLiteral("A"));
+        QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
+    } else {
+        type(named<ui::TextBox>(window, "QuestionStationary"), QStringLiteral("T"));
+        QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
+        type(named<ui::TextBox>(window, "QuestionStationary"), QStringLiteral("h"));
+        QVERIFY(named<QPushButton>(window, "Done")->isEnabled());
+    }
+}
+
+void TestCreatorTest::leavingReturnsToTheOpeningState_data()
+{
+    QTest::addColumn<bool>("byDone");
+    QTest::newRow("Exit writes nothing") << false;
+    QTest::newRow("DONE writes the test") << true;
+}
+
+void TestCreatorTest::leavingReturnsToTheOpeningState()
+{
+    QFETCH(bool, byDone);
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    QTest::mouseClick(named<QCheckBox>(window, "Check1"), Qt::LeftButton, {},
+                      QPoint(8, named<QCheckBox>(window, "Check1")->height() / 2));
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Kept"));
+    typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
+    QTest::mouseClick(named<QPushButton>(window, "NextQuestion"), Qt::LeftButton);
+    type(named<ui::TextBox>(window, "QuestionStationary"), QStringLiteral("Th"));
+    if (byDone)
+        QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+    else
+        named<QAction>(window, "mnuExitItem")->trigger();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(fixture.exists(newTest(QStringLiteral("Kept.csv"))), byDone);
+    QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files).size(), byDone ? 1 : 0);
+
+    QCOMPARE(makeTest(fixture), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("1"));
+    QCOMPARE(window->NextSlot(), 0);
+    for (const QListWidget *list :
+         {named<QListWidget>(window, "Data1"), named<QListWidget>(window, "Data2"),
+          named<QListWidget>(window, "Data3"), named<QListWidget>(window, "Data4")})
+        QCOMPARE(list->count(), 0);
+    for (const ui::TextBox *text :
+         {named<ui::TextBox>(window, "QuestionStationary"),
+          named<ui::TextBox>(window, "QuestionFluid"), named<ui::TextBox>(window, "Answer")})
+        QCOMPARE(text->text(), QString());
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QString());
+    QVERIFY(!named<QPushButton>(window, "NextQuestion")->isEnabled());
+    QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
+    QVERIFY(!named<QCheckBox>(window, "Check1")->isChecked()); // as the user left it
+    QCOMPARE(window->focusWidget(), named<ui::LineBox>(window, "TestName"));
+}
+
+void TestCreatorTest::closeBoxDiscardsTheWindow()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    QPointer<TestCreatorWindow> window = makeTest(fixture);
+    QTest::mouseClick(named<QCheckBox>(window, "Check1"), Qt::LeftButton, {},
+                      QPoint(8, named<QCheckBox>(window, "Check1")->height() / 2));
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Gone"));
+    typeQuestion(window, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("A"));
+    enter(named<ui::TextBox>(window, "Answer"));
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QVERIFY(!Program::instance()->testCreator());
+    QCOMPARE(QDir(fixture.hostPath(NewTestFolder)).entryList(QDir::Files).size(), 0);
+
+    TestCreatorWindow *fresh = makeTest(fixture);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->NextSlot(), 0);
+    QVERIFY(named<QCheckBox>(fresh, "Check1")->isChecked());
+    QCOMPARE(named<QListWidget>(fresh, "Data1")->count(), 0);
+}
+
+void TestCreatorTest::helpMenuOpensTheHelpPageAndAbout()
+{
+    ProgramFixture fixture;
+    auto *program = fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    named<QAction>(window, "mnuReadmeItem")->trigger();
+    QCOMPARE(fixture.doubles.shell->opened.size(), 1);
+    QVERIFY(fixture.doubles.shell->opened.first().isLocalFile());
+    named<QAction>(window, "mnuAboutItem")->trigger();
+    QVERIFY(program->about()->isVisible());
+    // Leaving the window hides About again, as its opening state does.
+    named<QAction>(window, "mnuExitItem")->trigger();
+    QVERIFY(!program->about()->isVisible());
+}
+
+void TestCreatorTest::failedWriteKeepsTheQuestionsAndSaysWhere_data()
+{
+    QTest::addColumn<bool>("folderMissing");
+    QTest::addColumn<FailingFileSystem::Fault>("fault");
+    QTest::newRow("folder missing") << true << FailingFileSystem::Fault::None;
+    QTest::newRow("file refused") << false << FailingFileSystem::Fault::Refused;
+    QTest::newRow("disk full over an existing test")
+        << false << FailingFileSystem::Fault::FullMidWrite;
+}
+
+void TestCreatorTest::failedWriteKeepsTheQuestionsAndSaysWhere()
+{
+    QFETCH(bool, folderMissing);
+    QFETCH(FailingFileSystem::Fault, fault);
+    ProgramFixture fixture;
+    fixture.start();
+    const QString target = newTest(QStringLiteral("Capitals1.csv"));
+    const QByteArray earlier = "\"BOT\",\"Capitals1\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
+    if (folderMissing)
+        QVERIFY(QDir(fixture.hostPath(NewTestFolder)).removeRecursively());
+    else
+        fixture.writeFile(target, earlier);
+    platform::services().files = std::make_unique<FailingFileSystem>(fault);
+
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Capitals 1"));
+    typeQuestion(window, QStringLiteral("The Capital of : "), QStringLiteral("Alabama"),
+                 QStringLiteral("Montgomery"));
+    enter(named<ui::TextBox>(window, "Answer"));
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->NextSlot(), 1);
+    QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
+    QCOMPARE(entries(named<QListWidget>(window, "Data4")), QStringList{"Montgomery"});
+    QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("Capitals1"));
+    const QString note = window->failureNote()->text();
+    QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
+    QVERIFY2(note.contains(target), qPrintable(note));
+    QVERIFY(window->failureNote()->isVisible());
+    QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::Red);
+    if (folderMissing)
+        QVERIFY(!fixture.exists(target));
+    else
+        QCOMPARE(fixture.readFile(target), earlier);
+
+    // Once the cause is put right, "DONE" writes what was kept.
+    platform::services().files = std::make_unique<platform::FileSystem>();
+    QDir().mkpath(fixture.hostPath(NewTestFolder));
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->failureNote()->text().isEmpty());
+    const QByteArray expected =
+        lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
+               "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"", "\"EOT\",,,"});
+    QCOMPARE(fixture.readFile(target), expected);
+}
+
+void TestCreatorTest::aTypedTestReadsBackAsATest()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    type(named<ui::LineBox>(window, "TestName"), QStringLiteral("Times 4"));
+    type(named<ui::TextBox>(window, "QuestionStationary"), QStringLiteral("Multiply : "));
+    for (int k = 1; k <= 6; ++k) {
+        type(named<ui::TextBox>(window, "QuestionFluid"), QStringLiteral("4 x %1").arg(k));
+        type(named<ui::TextBox>(window, "Answer"),
+             k == 6 ? QStringLiteral("\"24\"") : QString::number(4 * k));
+        enter(named<ui::TextBox>(window, "Answer"));
+    }
+    QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
+
+    auto device = platform::services().files->openRead(newTest(QStringLiteral("Times4.csv")));
+    QVERIFY(device);
+    testfiles::RecordReader reader(device.get());
+    testfiles::Record record;
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+    QVERIFY(record.isHeader());
+    QCOMPARE(record[1], QStringLiteral("Times4"));
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+        const QString answer = k == 6 ? QStringLiteral("'24'") : QString::number(4 * k);
+        QCOMPARE(record, (testfiles::Record{{QString::number(k), "Multiply : ",
+                                             QStringLiteral("4 x %1").arg(k), answer}}));
+    }
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+    QVERIFY(record.holdsEot());
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
+}
 
 QTEST_MAIN(TestCreatorTest)
 #include "tst_testcreator.moc"

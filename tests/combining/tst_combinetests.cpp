@@ -3,17 +3,23 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "combining/TestFileBytes.h"
+#include "combining/WrapButton.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
+#include "ui/DirListBox.h"
+#include "ui/DriveListBox.h"
 #include "ui/FailureNote.h"
-#include "ui_CombineTests.h"
-#include "ui_QuorvinWindow.h"
-#include "ui_TestCreator.h"
+#include "ui/FileListBox.h"
+#include "ui/TextBox.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -22,9 +28,10 @@
 
 using namespace quorvin;
 using combining::CombineTestsWindow;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 using quorvin::testing::testFileBytes;
-namespace Color = quorvin::ui::ColorCode;
+namespace Color = ui::ColorCode;
 
 namespace {
 
@@ -139,25 +146,32 @@ public:
 
     CombineTestsWindow *open()
     {
-        fixture.mainWindow()->form().mnuCombineTestsItem->trigger();
+        named<QAction>(fixture.mainWindow(), "mnuCombineTestsItem")->trigger();
         window = Program::instance()->existingCombineTests();
         return window;
     }
 
-    Ui::CombineTests &ui() { return window->form(); }
+    // A control of the combine window, found by its name.
+    template <typename T> T *control(const char *name) const { return named<T>(window, name); }
 
     // Opens the folder in the folder list and clicks the file in the file list.
     bool pick(const QString &drivePath)
     {
         const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
         const QString folder = drivePath.left(split == 2 ? 3 : split);
-        if (!ui().Dir1->setPath(folder))
+        if (!control<ui::DirListBox>("Dir1")->setPath(folder))
             return false;
-        return clickEntry(ui().File1, drivePath.mid(split + 1));
+        return clickEntry(control<ui::FileListBox>("File1"), drivePath.mid(split + 1));
     }
 
-    void clickDone() { QTest::mouseClick(ui().DoneButton, Qt::LeftButton); }
-    void clickRemove() { QTest::mouseClick(ui().RemoveSelected, Qt::LeftButton); }
+    void clickDone()
+    {
+        QTest::mouseClick(control<combining::WrapButton>("DoneButton"), Qt::LeftButton);
+    }
+    void clickRemove()
+    {
+        QTest::mouseClick(control<combining::WrapButton>("RemoveSelected"), Qt::LeftButton);
+    }
 
     ProgramFixture fixture;
     CombineTestsWindow *window = nullptr;
@@ -170,600 +184,630 @@ class CombineTestsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void opensInItsOpeningState()
-    {
-        Session s;
-        s.fixture.writeFile(QStringLiteral("c:\\Test\\a.csv"), CapitalsBytes);
-        s.fixture.writeFile(QStringLiteral("c:\\Test\\notes.txt"), "x");
-        QVERIFY(!Program::instance()->existingCombineTests());
-        QVERIFY(s.open());
-        auto &ui = s.ui();
-        QCOMPARE(s.window->objectName(), QStringLiteral("CombineTests"));
-        QCOMPARE(s.window->windowTitle(), QStringLiteral("Combine Tests"));
-        QVERIFY(s.window->isVisible());
-        QVERIFY(s.window->isEnabled());
-        const Qt::WindowFlags flags = s.window->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
-        QVERIFY(!s.window->findChild<QMenuBar *>());
-
-        QCOMPARE(ui.Label4->text(),
-                 QStringLiteral("( saved in \"c:\\Test\\Tests\\NewTest\" folder )"));
-        QCOMPARE(ui.Label7->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
-        QVERIFY(ui.TestName->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.TestName), Color::Green);
-        QVERIFY(ui.TotalQuestions->text().isEmpty());
-        QVERIFY(ui.DoneButton->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::ButtonFace);
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Remove Selected"));
-        QVERIFY(ui.TestsAdded->isVisible());
-        QCOMPARE(ui.TestsAdded->count(), 0);
-        QCOMPARE(ui.Drive1->drive(), QStringLiteral("c:"));
-        QCOMPARE(ui.Dir1->path(), QStringLiteral("c:\\Test"));
-        QCOMPARE(ui.File1->path(), QStringLiteral("c:\\Test"));
-        QCOMPARE(entries(ui.File1), QStringList{"a.csv"});
-
-        const auto &vars = s.window->variables();
-        QCOMPARE(vars.CombineReady, QStringLiteral("FALSE"));
-        QCOMPARE(vars.TestsCount, 0);
-        QCOMPARE(vars.TotalCount, 0);
-        QCOMPARE(vars.CombineFinished, 0);
-        QCOMPARE(vars.PlainColour, Color::ButtonFace);
-        QVERIFY(s.window->failureNote()->isHidden());
-    }
-
-    void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data()
-    {
-        QTest::addColumn<bool>("fromTestCreator");
-        QTest::newRow("main window") << false;
-        QTest::newRow("test creator") << true;
-    }
-
-    void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt()
-    {
-        QFETCH(bool, fromTestCreator);
-        Session s;
-        CombineTestsWindow *first = s.open();
-        QTest::keyClicks(s.ui().TestName, QStringLiteral("Kept"));
-        first->setEnabled(false);
-        first->hide();
-
-        if (fromTestCreator) {
-            Program::instance()->showTestCreator();
-            auto *creator = Program::instance()->testCreator();
-            QVERIFY(creator);
-            creator->form().mnuCombineTestsItem->trigger();
-            QVERIFY(creator->isVisible()); // the test creator stays open
-            QCOMPARE(Program::instance()->existingCombineTests(), first);
-        } else {
-            QCOMPARE(s.open(), first);
-        }
-        QVERIFY(first->isVisible());
-        QVERIFY(first->isEnabled());
-        QCOMPARE(s.ui().TestName->text(), QStringLiteral("Kept"));
-
-        QPointer<CombineTestsWindow> closed(first);
-        first->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(closed.isNull());
-        QVERIFY(!Program::instance()->existingCombineTests());
-
-        QVERIFY(s.open());
-        QVERIFY(s.ui().TestName->text().isEmpty());
-        QCOMPARE(ui::backColor(s.ui().TestName), Color::Green);
-    }
-
-    void nameAndListArmTheMainButton()
-    {
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("M"));
-        QCOMPARE(ui::backColor(ui.TestName), Color::ButtonFace);
-        QVERIFY(ui.DoneButton->text().isEmpty()); // no test listed yet
-        QTest::keyClick(ui.TestName, Qt::Key_Backspace);
-        QVERIFY(ui.TestName->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.TestName), Color::ButtonFace); // the green does not return
-
-        QTest::keyClicks(ui.TestName, QStringLiteral("Mixed"));
-        QVERIFY(s.pick(Capitals));
-        QCOMPARE(entries(ui.TestsAdded), QStringList{Capitals});
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Start Combine"));
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::Green);
-        QCOMPARE(s.window->variables().CombineReady, QStringLiteral("TRUE"));
-
-        QVERIFY(clickEntry(ui.TestsAdded, Capitals));
-        s.clickRemove();
-        QCOMPARE(ui.TestsAdded->count(), 0);
-        QCOMPARE(s.window->variables().TestsCount, 0);
-        QVERIFY(ui.DoneButton->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::ButtonFace);
-        QCOMPARE(s.window->variables().CombineReady, QStringLiteral("FALSE"));
-
-        s.clickDone(); // disarmed: nothing is written
-        QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
-        QVERIFY(s.window->isVisible());
-    }
-
-    void removeSelectedNeedsAHighlightedEntry()
-    {
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.fixture.writeFile(Multiply, MultiplyBytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("X"));
-        QVERIFY(s.pick(Capitals));
-        QVERIFY(s.pick(Multiply));
-
-        s.clickRemove();
-        QCOMPARE(entries(ui.TestsAdded), (QStringList{Capitals, Multiply}));
-
-        QVERIFY(clickEntry(ui.TestsAdded, Capitals));
-        s.clickRemove();
-        QCOMPARE(entries(ui.TestsAdded), QStringList{Multiply});
-        QCOMPARE(s.window->variables().TestsCount, 1);
-
-        s.clickRemove(); // the removal left nothing highlighted
-        QCOMPARE(entries(ui.TestsAdded), QStringList{Multiply});
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Start Combine"));
-    }
-
-    void filesThatAreNoTestsAreNotListed_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("results file")
-            << QByteArray("\"BOR\",\"Capitals\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n");
-        QTest::newRow("small letters") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
-        QTest::newRow("other csv") << QByteArray("name,age\r\nAnn,12\r\n");
-        QTest::newRow("fewer than four fields") << QByteArray("\"BOT\",\"T\"");
-        QTest::newRow("empty") << QByteArray();
-    }
-
-    void filesThatAreNoTestsAreNotListed()
-    {
-        QFETCH(QByteArray, bytes);
-        Session s;
-        const QString other = QStringLiteral("c:\\Test\\Tests\\Other.csv");
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.fixture.writeFile(other, bytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("X"));
-        QVERIFY(s.pick(Capitals));
-        QVERIFY(s.pick(other));
-        QCOMPARE(entries(ui.TestsAdded), QStringList{Capitals});
-        QCOMPARE(s.window->variables().TestsCount, 1);
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Start Combine"));
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::Green);
-    }
-
-    void combinesTheWorkedExample()
-    {
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.fixture.writeFile(Multiply, MultiplyBytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("Mixed Set 1"));
-        QVERIFY(s.pick(Capitals));
-        QVERIFY(s.pick(Multiply));
-
-        // The total as it stands when each listed test is opened.
-        QStringList totalsSeen;
-        installFiles<WatchedFileSystem>()->onOpenRead = [&](const QString &) {
-            totalsSeen << ui.TotalQuestions->text();
-        };
-        s.clickDone();
-
-        QCOMPARE(totalsSeen, (QStringList{"", "2"}));
-        QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("3"));
-        QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
-        QCOMPARE(ui.TestName->text(), QStringLiteral("MixedSet1"));
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::ButtonFace);
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Another?"));
-        QCOMPARE(s.window->variables().CombineFinished, 1);
-        QCOMPARE(s.window->variables().TotalCount, 3);
-        QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
-        QVERIFY(s.window->failureNote()->isHidden());
-        QVERIFY(s.window->isVisible());
-    }
-
-    void writesTheCombinedFile_data()
-    {
-        QTest::addColumn<QByteArrayList>("sources");
-        QTest::addColumn<QList<int>>("picks");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::addColumn<QString>("total");
-
-        const QByteArray empty = testFileBytes("Empty", {});
-        QTest::newRow("a test listed twice")
-            << QByteArrayList{CapitalsBytes} << QList<int>{0, 0} << "Twice"
-            << "Twice.csv"
-            << QByteArray("\"BOT\",\"Twice\",\"Question\",\"Answer\"\r\n"
-                          "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
-                          "\"2\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
-                          "\"3\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
-                          "\"4\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
-                          "\"EOT\",,,\r\n")
-            << "4";
-        QTest::newRow("source numbers ignored")
-            << QByteArrayList{testFileBytes("A", {{"5", "a", "b", "c"}, {"9", "d", "e", "f"}}),
-                              testFileBytes("B", {{"1", "g", "h", "i"}})}
-            << QList<int>{0, 1} << "Renumbered"
-            << "Renumbered.csv"
-            << QByteArray("\"BOT\",\"Renumbered\",\"Question\",\"Answer\"\r\n"
-                          "\"1\",\"a\",\"b\",\"c\"\r\n\"2\",\"d\",\"e\",\"f\"\r\n"
-                          "\"3\",\"g\",\"h\",\"i\"\r\n\"EOT\",,,\r\n")
-            << "3";
-        QTest::newRow("commas and apostrophes kept")
-            << QByteArrayList{testFileBytes("A", {{"1", "Who's : ", "Paris, France", "it's, yes"}})}
-            << QList<int>{0} << "Kept"
-            << "Kept.csv"
-            << QByteArray("\"BOT\",\"Kept\",\"Question\",\"Answer\"\r\n"
-                          "\"1\",\"Who's : \",\"Paris, France\",\"it's, yes\"\r\n\"EOT\",,,\r\n")
-            << "1";
-        QTest::newRow("two empty tests")
-            << QByteArrayList{empty, empty} << QList<int>{0, 1} << "None"
-            << "None.csv"
-            << QByteArray("\"BOT\",\"None\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n") << "0";
-        QTest::newRow("name cleaned")
-            << QByteArrayList{MultiplyBytes} << QList<int>{0} << "My <Test>: 2?"
-            << "MyTest2.csv"
-            << QByteArray("\"BOT\",\"MyTest2\",\"Question\",\"Answer\"\r\n"
-                          "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n\"EOT\",,,\r\n")
-            << "1";
-        QTest::newRow("name of left-out characters only")
-            << QByteArrayList{MultiplyBytes} << QList<int>{0} << "/\\:*?\"<>| "
-            << ".csv"
-            << QByteArray("\"BOT\",\"\",\"Question\",\"Answer\"\r\n"
-                          "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n\"EOT\",,,\r\n")
-            << "1";
-    }
-
-    void writesTheCombinedFile()
-    {
-        QFETCH(QByteArrayList, sources);
-        QFETCH(QList<int>, picks);
-        QFETCH(QString, name);
-        QFETCH(QString, fileName);
-        QFETCH(QByteArray, expected);
-        QFETCH(QString, total);
-        Session s;
-        QStringList paths;
-        for (qsizetype i = 0; i < sources.size(); ++i) {
-            paths << TestsFolder + QStringLiteral("\\s%1.csv").arg(i);
-            s.fixture.writeFile(paths.last(), sources.at(i));
-        }
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, name);
-        QStringList listed;
-        for (int pick : picks) {
-            QVERIFY(s.pick(paths.at(pick)));
-            listed << paths.at(pick);
-        }
-        QCOMPARE(entries(ui.TestsAdded), listed);
-        s.clickDone();
-
-        QCOMPARE(s.fixture.readFile(NewTestFolder + QLatin1Char('\\') + fileName), expected);
-        QCOMPARE(ui.TotalQuestions->text(), total);
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        QCOMPARE(s.window->variables().CombineFinished, 1);
-    }
-
-    void aTestInADriveRootIsListedWithItsDoubledBackslash()
-    {
-        Session s;
-        s.fixture.writeFile(QStringLiteral("c:\\Root.csv"), MultiplyBytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("FromRoot"));
-        QVERIFY(ui.Dir1->setPath(QStringLiteral("c:\\")));
-        QVERIFY(clickEntry(ui.File1, QStringLiteral("Root.csv")));
-        QCOMPARE(entries(ui.TestsAdded), QStringList{"c:\\\\Root.csv"});
-        s.clickDone();
-        QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("1"));
-        QVERIFY(s.fixture.exists(NewTestFolder + QStringLiteral("\\FromRoot.csv")));
-    }
-
-    void finishedStateStillResetsAndHides_data()
-    {
-        QTest::addColumn<bool>("typeInName");
-        QTest::newRow("name changed") << true;
-        QTest::newRow("file picked") << false;
-    }
-
-    void finishedStateStillResetsAndHides()
-    {
-        QFETCH(bool, typeInName);
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        CombineTestsWindow *window = s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("Mixed Set 1"));
-        QVERIFY(s.pick(Capitals));
-        s.clickDone();
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-
-        if (typeInName)
-            QTest::keyClicks(ui.TestName, QStringLiteral("x"));
-        else
-            QVERIFY(s.pick(Capitals));
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Start Combine"));
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::Green);
-
-        QVERIFY(QFile::remove(s.fixture.hostPath(MixedSet1)));
-        QVERIFY(ui.Dir1->setPath(QStringLiteral("c:\\Test\\Tests\\NewTest")));
-        s.clickDone(); // resets and hides instead of combining again
-
-        QVERIFY(!window->isVisible());
-        QVERIFY(!window->isEnabled());
-        QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
-        QCOMPARE(ui.TestsAdded->count(), 0);
-        QVERIFY(ui.TestName->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.TestName), Color::ButtonFace);
-        QVERIFY(ui.TotalQuestions->text().isEmpty());
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Load"));
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Another?"));
-        QCOMPARE(ui.Dir1->path(), QStringLiteral("c:\\Test"));
-        QCOMPARE(window->variables().CombineReady, QStringLiteral("FALSE"));
-        QCOMPARE(window->variables().CombineFinished, 0);
-        QCOMPARE(window->workLists().NewData1.size(), 0);
-
-        // Shown again it keeps "Load", which does nothing, and "Another?".
-        QCOMPARE(s.open(), window);
-        QVERIFY(window->isVisible());
-        QVERIFY(window->isEnabled());
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Load"));
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Another?"));
-        s.clickDone();
-        QVERIFY(window->isVisible());
-        QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
-
-        // Until a later combine, "Another?" removes the highlighted entry.
-        QVERIFY(s.pick(Capitals));
-        QVERIFY(ui.DoneButton->text().isEmpty()); // "Load" gives way; no name yet
-        QVERIFY(clickEntry(ui.TestsAdded, Capitals));
-        s.clickRemove();
-        QCOMPARE(ui.TestsAdded->count(), 0);
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Another?"));
-        QVERIFY(window->isVisible());
-    }
-
-    void anotherStartsAfreshInTheOpenWindow()
-    {
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.fixture.writeFile(Multiply, MultiplyBytes);
-        CombineTestsWindow *window = s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("First"));
-        QVERIFY(s.pick(Capitals));
-        s.clickDone();
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Another?"));
-
-        QVERIFY(clickEntry(ui.TestsAdded, Capitals)); // highlighted, yet the window resets
-        s.clickRemove();
-        QVERIFY(window->isVisible());
-        QCOMPARE(ui.TestsAdded->count(), 0);
-        QVERIFY(ui.TestName->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.TestName), Color::Green);
-        QCOMPARE(window->focusWidget(), ui.TestName);
-        QVERIFY(ui.TotalQuestions->text().isEmpty());
-        QVERIFY(ui.DoneButton->text().isEmpty());
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::ButtonFace);
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Remove Selected"));
-        QCOMPARE(window->variables().CombineFinished, 0);
-        QCOMPARE(window->variables().TestsCount, 0);
-        QCOMPARE(window->variables().TotalCount, 0);
-
-        // The next combine numbers from 1 again and holds only its own questions.
-        QTest::keyClicks(ui.TestName, QStringLiteral("Second"));
-        QVERIFY(s.pick(Multiply));
-        s.clickDone();
-        QCOMPARE(s.fixture.readFile(NewTestFolder + QStringLiteral("\\Second.csv")),
-                 testFileBytes("Second", {{"1", "Multiply : ", "4 x 4", "16"}}));
-        QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("1"));
-    }
-
-    void driveChangeFollowsTheDriveRule()
-    {
-        Session s;
-        s.open();
-        auto &ui = s.ui();
-        platform::Drives::setCurrentFolder(QLatin1Char('z'), QStringLiteral("z:\\tmp"));
-        platform::Drives::setCurrentFolder(QLatin1Char('c'), TestsFolder);
-
-        QVERIFY(ui.Drive1->setDrive(QStringLiteral("z:"))); // another drive: its current folder
-        QCOMPARE(ui.Dir1->path(), QStringLiteral("z:\\tmp"));
-        QCOMPARE(ui.File1->path(), QStringLiteral("z:\\tmp"));
-
-        QVERIFY(ui.Drive1->setDrive(QStringLiteral("c:"))); // drive c: shows its root
-        QCOMPARE(ui.Dir1->path(), QStringLiteral("c:\\"));
-        QCOMPARE(ui.File1->path(), QStringLiteral("c:\\"));
-    }
-
-    void anUnreadableDriveFallsBackToDriveC_data()
-    {
-        QTest::addColumn<QString>("unreadable");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("drive c: readable") << "z:"
-                                           << "c:\\";
-        QTest::newRow("drive c: unreadable too") << ""
-                                                 << "c:\\Test";
-    }
-
-    void anUnreadableDriveFallsBackToDriveC()
-    {
-        QFETCH(QString, unreadable);
-        QFETCH(QString, folder);
-        Session s;
-        s.fixture.writeFile(QStringLiteral("c:\\Test\\a.csv"), CapitalsBytes);
-        s.open();
-        auto &ui = s.ui();
-        installFiles<UnreadableFolders>(unreadable);
-        QVERIFY(ui.Drive1->setDrive(QStringLiteral("z:")));
-        QCOMPARE(ui.Drive1->drive(), QStringLiteral("c:"));
-        QCOMPARE(ui.Dir1->path(), folder);
-        QCOMPARE(ui.File1->path(), folder);
-        if (unreadable.isEmpty())
-            QCOMPARE(entries(ui.File1), QStringList{"a.csv"}); // the lists as they were
-    }
-
-    void aListedFileThatFailsIsLeftOutAndNamed_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("vanished");
-        QTest::newRow("vanished") << QByteArray() << true;
-        QTest::newRow("no longer a test")
-            << QByteArray("\"BOR\",\"Multiply\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n") << false;
-        QTest::newRow("ends before its end record")
-            << MultiplyBytes.left(MultiplyBytes.indexOf("\"EOT\"")) << false;
-    }
-
-    void aListedFileThatFailsIsLeftOutAndNamed()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, vanished);
-        Session s;
-        s.fixture.writeFile(Multiply, MultiplyBytes);
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("Mixed Set 1"));
-        QVERIFY(s.pick(Multiply));
-        QVERIFY(s.pick(Capitals));
-        if (vanished)
-            QVERIFY(QFile::remove(s.fixture.hostPath(Multiply)));
-        else
-            s.fixture.writeFile(Multiply, bytes);
-        s.clickDone();
-
-        QCOMPARE(s.fixture.readFile(MixedSet1),
-                 testFileBytes("MixedSet1", {{"1", "The Capital of : ", "Alabama", "Montgomery"},
-                                             {"2", "The Capital of : ", "Alaska", "Juneau"}}));
-        QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("2"));
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        const ui::FailureNote *note = s.window->failureNote();
-        QVERIFY(note->isVisible());
-        QVERIFY(note->text().contains(Multiply));
-        QVERIFY(!note->text().contains(Capitals));
-        QVERIFY(s.window->rect().contains(note->geometry()));
-    }
-
-    void anUnwritableTargetKeepsTheWindowReady_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("folder missing") << "folder missing";
-        QTest::newRow("name refused") << "name refused";
-        QTest::newRow("write not completed") << "write not completed";
-    }
-
-    void anUnwritableTargetKeepsTheWindowReady()
-    {
-        QFETCH(QString, fault);
-        Session s;
-        s.fixture.writeFile(Capitals, CapitalsBytes);
-        s.fixture.writeFile(Multiply, MultiplyBytes);
-        const bool folderMissing = fault == QLatin1String("folder missing");
-        if (!folderMissing)
-            s.fixture.writeFile(MixedSet1, "an older test");
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("Mixed Set 1"));
-        QVERIFY(s.pick(Capitals));
-        QVERIFY(s.pick(Multiply));
-        if (folderMissing)
-            QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).removeRecursively());
-        else
-            installFiles<UnwritableFileSystem>(fault == QLatin1String("name refused"));
-        s.clickDone();
-
-        const auto &vars = s.window->variables();
-        QCOMPARE(vars.CombineFinished, 0);
-        QCOMPARE(vars.CombineReady, QStringLiteral("TRUE"));
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("Start Combine"));
-        QCOMPARE(ui::backColor(ui.DoneButton), Color::Green);
-        QCOMPARE(ui.RemoveSelected->text(), QStringLiteral("Remove Selected"));
-        QCOMPARE(ui.TestName->text(), QStringLiteral("Mixed Set 1"));
-        QCOMPARE(entries(ui.TestsAdded), (QStringList{Capitals, Multiply}));
-        QVERIFY(ui.TotalQuestions->text().isEmpty());
-        QVERIFY(s.window->failureNote()->isVisible());
-        QVERIFY(s.window->failureNote()->text().contains(MixedSet1));
-        if (folderMissing)
-            QVERIFY(!s.fixture.exists(MixedSet1));
-        else
-            QCOMPARE(s.fixture.readFile(MixedSet1), QByteArray("an older test"));
-
-        // Once the cause is gone, the same click writes the test, each question once.
-        platform::services().files = std::make_unique<platform::FileSystem>();
-        if (folderMissing)
-            QVERIFY(QDir().mkpath(s.fixture.hostPath(NewTestFolder)));
-        s.clickDone();
-        QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
-        QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("3"));
-        QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        QVERIFY(s.window->failureNote()->isHidden());
-    }
-
-    void combinesTwoHundredTestsOf498Questions()
-    {
-        constexpr int Tests = 200;
-        constexpr int Questions = 498;
-        Session s;
-        const QString folder = TestsFolder + QStringLiteral("\\Big");
-        for (int t = 0; t < Tests; ++t) {
-            QList<QByteArrayList> rows;
-            rows.reserve(Questions);
-            for (int q = 0; q < Questions; ++q)
-                rows.append({QByteArray::number(q + 1), "T" + QByteArray::number(t) + " : ",
-                             QByteArray::number(q) + " x " + QByteArray::number(t),
-                             QByteArray::number(q * t)});
-            s.fixture.writeFile(folder +
-                                    QStringLiteral("\\t%1.csv").arg(t, 3, 10, QLatin1Char('0')),
-                                testFileBytes("T", rows));
-        }
-        s.open();
-        auto &ui = s.ui();
-        QTest::keyClicks(ui.TestName, QStringLiteral("Big"));
-        QVERIFY(ui.Dir1->setPath(folder));
-        for (int t = 0; t < Tests; ++t)
-            QVERIFY(
-                clickEntry(ui.File1, QStringLiteral("t%1.csv").arg(t, 3, 10, QLatin1Char('0'))));
-        QCOMPARE(s.window->variables().TestsCount, Tests);
-        s.clickDone();
-        QCOMPARE(ui.TotalQuestions->text(), QString::number(Tests * Questions));
-
-        const auto device =
-            platform::services().files->openRead(NewTestFolder + QStringLiteral("\\Big.csv"));
-        QVERIFY(device);
-        testfiles::RecordReader reader(device.get());
-        testfiles::Record record;
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-        QVERIFY(record.isHeader());
-        QCOMPARE(record[1], QStringLiteral("Big"));
-        for (int n = 0; n < Tests * Questions; ++n) {
-            const int t = n / Questions;
-            const int q = n % Questions;
-            QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-            const testfiles::Record expected{
-                {QString::number(n + 1), QStringLiteral("T%1 : ").arg(t),
-                 QStringLiteral("%1 x %2").arg(q).arg(t), QString::number(q * t)}};
-            if (record != expected)
-                QCOMPARE(record.fields, expected.fields);
-        }
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
-        QVERIFY(record.holdsEot());
-        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
-    }
+    void opensInItsOpeningState();
+    void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data();
+    void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt();
+    void nameAndListArmTheMainButton();
+    void removeSelectedNeedsAHighlightedEntry();
+    void filesThatAreNoTestsAreNotListed_data();
+    void filesThatAreNoTestsAreNotListed();
+    void combinesTheWorkedExample();
+    void writesTheCombinedFile_data();
+    void writesTheCombinedFile();
+    void aTestInADriveRootIsListedWithItsDoubledBackslash();
+    void finishedStateStillResetsAndHides_data();
+    void finishedStateStillResetsAndHides();
+    void anotherStartsAfreshInTheOpenWindow();
+    void driveChangeFollowsTheDriveRule();
+    void anUnreadableDriveFallsBackToDriveC_data();
+    void anUnreadableDriveFallsBackToDriveC();
+    void aListedFileThatFailsIsLeftOutAndNamed_data();
+    void aListedFileThatFailsIsLeftOutAndNamed();
+    void anUnwritableTargetKeepsTheWindowReady_data();
+    void anUnwritableTargetKeepsTheWindowReady();
+    void combinesTwoHundredTestsOf498Questions();
 };
+
+void CombineTestsTest::opensInItsOpeningState()
+{
+    Session s;
+    s.fixture.writeFile(QStringLiteral("c:\\Test\\a.csv"), CapitalsBytes);
+    s.fixture.writeFile(QStringLiteral("c:\\Test\\notes.txt"), "x");
+    QVERIFY(!Program::instance()->existingCombineTests());
+    QVERIFY(s.open());
+    QCOMPARE(s.window->objectName(), QStringLiteral("CombineTests"));
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Combine Tests"));
+    QVERIFY(s.window->isVisible());
+    QVERIFY(s.window->isEnabled());
+    const Qt::WindowFlags flags = s.window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
+    QVERIFY(!s.window->findChild<QMenuBar *>());
+
+    QCOMPARE(s.control<QLabel>("Label4")->text(),
+             QStringLiteral("( saved in \"c:\\Test\\Tests\\NewTest\" folder )"));
+    QCOMPARE(s.control<QLabel>("Label7")->text(),
+             QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
+    QVERIFY(s.control<ui::LineBox>("TestName")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")), Color::Green);
+    QVERIFY(s.control<QLabel>("TotalQuestions")->text().isEmpty());
+    QVERIFY(s.control<combining::WrapButton>("DoneButton")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Remove Selected"));
+    QVERIFY(s.control<QListWidget>("TestsAdded")->isVisible());
+    QCOMPARE(s.control<QListWidget>("TestsAdded")->count(), 0);
+    QCOMPARE(s.control<ui::DriveListBox>("Drive1")->drive(), QStringLiteral("c:"));
+    QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("c:\\Test"));
+    QCOMPARE(s.control<ui::FileListBox>("File1")->path(), QStringLiteral("c:\\Test"));
+    QCOMPARE(entries(s.control<ui::FileListBox>("File1")), QStringList{"a.csv"});
+
+    const auto &vars = s.window->variables();
+    QCOMPARE(vars.CombineReady, QStringLiteral("FALSE"));
+    QCOMPARE(vars.TestsCount, 0);
+    QCOMPARE(vars.TotalCount, 0);
+    QCOMPARE(vars.CombineFinished, 0);
+    QCOMPARE(vars.PlainColour, Color::ButtonFace);
+    QVERIFY(s.window->failureNote()->isHidden());
+}
+
+void CombineTestsTest::menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data()
+{
+    QTest::addColumn<bool>("fromTestCreator");
+    QTest::newRow("main window") << false;
+    QTest::newRow("test creator") << true;
+}
+
+void CombineTestsTest::menuShowsTheSameWindowUntilItsCloseBoxDestroysIt()
+{
+    QFETCH(bool, fromTestCreator);
+    Session s;
+    CombineTestsWindow *first = s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Kept"));
+    first->setEnabled(false);
+    first->hide();
+
+    if (fromTestCreator) {
+        Program::instance()->showTestCreator();
+        auto *creator = Program::instance()->testCreator();
+        QVERIFY(creator);
+        named<QAction>(creator, "mnuCombineTestsItem")->trigger();
+        QVERIFY(creator->isVisible()); // the test creator stays open
+        QCOMPARE(Program::instance()->existingCombineTests(), first);
+    } else {
+        QCOMPARE(s.open(), first);
+    }
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isEnabled());
+    QCOMPARE(s.control<ui::LineBox>("TestName")->text(), QStringLiteral("Kept"));
+
+    QPointer<CombineTestsWindow> closed(first);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(!Program::instance()->existingCombineTests());
+
+    QVERIFY(s.open());
+    QVERIFY(s.control<ui::LineBox>("TestName")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")), Color::Green);
+}
+
+void CombineTestsTest::nameAndListArmTheMainButton()
+{
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("M"));
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")), Color::ButtonFace);
+    QVERIFY(s.control<combining::WrapButton>("DoneButton")->text().isEmpty()); // no test listed yet
+    QTest::keyClick(s.control<ui::LineBox>("TestName"), Qt::Key_Backspace);
+    QVERIFY(s.control<ui::LineBox>("TestName")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")),
+             Color::ButtonFace); // the green does not return
+
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed"));
+    QVERIFY(s.pick(Capitals));
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), QStringList{Capitals});
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
+             QStringLiteral("Start Combine"));
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
+    QCOMPARE(s.window->variables().CombineReady, QStringLiteral("TRUE"));
+
+    QVERIFY(clickEntry(s.control<QListWidget>("TestsAdded"), Capitals));
+    s.clickRemove();
+    QCOMPARE(s.control<QListWidget>("TestsAdded")->count(), 0);
+    QCOMPARE(s.window->variables().TestsCount, 0);
+    QVERIFY(s.control<combining::WrapButton>("DoneButton")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
+    QCOMPARE(s.window->variables().CombineReady, QStringLiteral("FALSE"));
+
+    s.clickDone(); // disarmed: nothing is written
+    QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
+    QVERIFY(s.window->isVisible());
+}
+
+void CombineTestsTest::removeSelectedNeedsAHighlightedEntry()
+{
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.fixture.writeFile(Multiply, MultiplyBytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("X"));
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.pick(Multiply));
+
+    s.clickRemove();
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), (QStringList{Capitals, Multiply}));
+
+    QVERIFY(clickEntry(s.control<QListWidget>("TestsAdded"), Capitals));
+    s.clickRemove();
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), QStringList{Multiply});
+    QCOMPARE(s.window->variables().TestsCount, 1);
+
+    s.clickRemove(); // the removal left nothing highlighted
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), QStringList{Multiply});
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
+             QStringLiteral("Start Combine"));
+}
+
+void CombineTestsTest::filesThatAreNoTestsAreNotListed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("results file") << QByteArray(
+        "\"BOR\",\"Capitals\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n");
+    QTest::newRow("small letters") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    QTest::newRow("other csv") << QByteArray("name,age\r\nAnn,12\r\n");
+    QTest::newRow("fewer than four fields") << QByteArray("\"BOT\",\"T\"");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void CombineTestsTest::filesThatAreNoTestsAreNotListed()
+{
+    QFETCH(QByteArray, bytes);
+    Session s;
+    const QString other = QStringLiteral("c:\\Test\\Tests\\Other.csv");
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.fixture.writeFile(other, bytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("X"));
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.pick(other));
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), QStringList{Capitals});
+    QCOMPARE(s.window->variables().TestsCount, 1);
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
+             QStringLiteral("Start Combine"));
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
+}
+
+void CombineTestsTest::combinesTheWorkedExample()
+{
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.fixture.writeFile(Multiply, MultiplyBytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed Set 1"));
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.pick(Multiply));
+
+    // The total as it stands when each listed test is opened.
+    QStringList totalsSeen;
+    installFiles<WatchedFileSystem>()->onOpenRead = [&](const QString &) {
+        totalsSeen << s.control<QLabel>("TotalQuestions")->text();
+    };
+    s.clickDone();
+
+    QCOMPARE(totalsSeen, (QStringList{"", "2"}));
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("3"));
+    QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
+    QCOMPARE(s.control<ui::LineBox>("TestName")->text(), QStringLiteral("MixedSet1"));
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Another?"));
+    QCOMPARE(s.window->variables().CombineFinished, 1);
+    QCOMPARE(s.window->variables().TotalCount, 3);
+    QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
+    QVERIFY(s.window->failureNote()->isHidden());
+    QVERIFY(s.window->isVisible());
+}
+
+void CombineTestsTest::writesTheCombinedFile_data()
+{
+    QTest::addColumn<QByteArrayList>("sources");
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("total");
+
+    const QByteArray empty = testFileBytes("Empty", {});
+    QTest::newRow("a test listed twice")
+        << QByteArrayList{CapitalsBytes} << QList<int>{0, 0} << "Twice"
+        << "Twice.csv"
+        << QByteArray("\"BOT\",\"Twice\",\"Question\",\"Answer\"\r\n"
+                      "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                      "\"2\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                      "\"3\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                      "\"4\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                      "\"EOT\",,,\r\n")
+        << "4";
+    QTest::newRow("source numbers ignored")
+        << QByteArrayList{testFileBytes("A", {{"5", "a", "b", "c"}, {"9", "d", "e", "f"}}),
+                          testFileBytes("B", {{"1", "g", "h", "i"}})}
+        << QList<int>{0, 1} << "Renumbered"
+        << "Renumbered.csv"
+        << QByteArray("\"BOT\",\"Renumbered\",\"Question\",\"Answer\"\r\n"
+                      "\"1\",\"a\",\"b\",\"c\"\r\n\"2\",\"d\",\"e\",\"f\"\r\n"
+                      "\"3\",\"g\",\"h\",\"i\"\r\n\"EOT\",,,\r\n")
+        << "3";
+    QTest::newRow("commas and apostrophes kept")
+        << QByteArrayList{testFileBytes("A", {{"1", "Who's : ", "Paris, France", "it's, yes"}})}
+        << QList<int>{0} << "Kept"
+        << "Kept.csv"
+        << QByteArray("\"BOT\",\"Kept\",\"Question\",\"Answer\"\r\n"
+                      "\"1\",\"Who's : \",\"Paris, France\",\"it's, yes\"\r\n\"EOT\",,,\r\n")
+        << "1";
+    QTest::newRow("two empty tests")
+        << QByteArrayList{empty, empty} << QList<int>{0, 1} << "None"
+        << "None.csv" << QByteArray("\"BOT\",\"None\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")
+        << "0";
+    QTest::newRow("name cleaned") << QByteArrayList{MultiplyBytes} << QList<int>{0}
+                                  << "My <Test>: 2?"
+                                  << "MyTest2.csv"
+                                  << QByteArray(
+                                         "\"BOT\",\"MyTest2\",\"Question\",\"Answer\"\r\n"
+                                         "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n\"EOT\",,,\r\n")
+                                  << "1";
+    QTest::newRow("name of left-out characters only")
+        << QByteArrayList{MultiplyBytes} << QList<int>{0} << "/\\:*?\"<>| "
+        << ".csv"
+        << QByteArray("\"BOT\",\"\",\"Question\",\"Answer\"\r\n"
+                      "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n\"EOT\",,,\r\n")
+        << "1";
+}
+
+void CombineTestsTest::writesTheCombinedFile()
+{
+    QFETCH(QByteArrayList, sources);
+    QFETCH(QList<int>, picks);
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, total);
+    Session s;
+    QStringList paths;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        paths << TestsFolder + QStringLiteral("\\s%1.csv").arg(i);
+        s.fixture.writeFile(paths.last(), sources.at(i));
+    }
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), name);
+    QStringList listed;
+    for (int pick : picks) {
+        QVERIFY(s.pick(paths.at(pick)));
+        listed << paths.at(pick);
+    }
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), listed);
+    s.clickDone();
+
+    QCOMPARE(s.fixture.readFile(NewTestFolder + QLatin1Char('\\') + fileName), expected);
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), total);
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
+    QCOMPARE(s.window->variables().CombineFinished, 1);
+}
+
+void CombineTestsTest::aTestInADriveRootIsListedWithItsDoubledBackslash()
+{
+    Session s;
+    s.fixture.writeFile(QStringLiteral("c:\\Root.csv"), MultiplyBytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("FromRoot"));
+    QVERIFY(s.control<ui::DirListBox>("Dir1")->setPath(QStringLiteral("c:\\")));
+    QVERIFY(clickEntry(s.control<ui::FileListBox>("File1"), QStringLiteral("Root.csv")));
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), QStringList{"c:\\\\Root.csv"});
+    s.clickDone();
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("1"));
+    QVERIFY(s.fixture.exists(NewTestFolder + QStringLiteral("\\FromRoot.csv")));
+}
+
+void CombineTestsTest::finishedStateStillResetsAndHides_data()
+{
+    QTest::addColumn<bool>("typeInName");
+    QTest::newRow("name changed") << true;
+    QTest::newRow("file picked") << false;
+}
+
+void CombineTestsTest::finishedStateStillResetsAndHides()
+{
+    QFETCH(bool, typeInName);
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    CombineTestsWindow *window = s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed Set 1"));
+    QVERIFY(s.pick(Capitals));
+    s.clickDone();
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
+
+    if (typeInName)
+        QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("x"));
+    else
+        QVERIFY(s.pick(Capitals));
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
+             QStringLiteral("Start Combine"));
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
+
+    QVERIFY(QFile::remove(s.fixture.hostPath(MixedSet1)));
+    QVERIFY(s.control<ui::DirListBox>("Dir1")->setPath(QStringLiteral("c:\\Test\\Tests\\NewTest")));
+    s.clickDone(); // resets and hides instead of combining again
+
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->isEnabled());
+    QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
+    QCOMPARE(s.control<QListWidget>("TestsAdded")->count(), 0);
+    QVERIFY(s.control<ui::LineBox>("TestName")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")), Color::ButtonFace);
+    QVERIFY(s.control<QLabel>("TotalQuestions")->text().isEmpty());
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("Load"));
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Another?"));
+    QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("c:\\Test"));
+    QCOMPARE(window->variables().CombineReady, QStringLiteral("FALSE"));
+    QCOMPARE(window->variables().CombineFinished, 0);
+    QCOMPARE(window->workLists().NewData1.size(), 0);
+
+    // Shown again it keeps "Load", which does nothing, and "Another?".
+    QCOMPARE(s.open(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isEnabled());
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("Load"));
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Another?"));
+    s.clickDone();
+    QVERIFY(window->isVisible());
+    QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
+
+    // Until a later combine, "Another?" removes the highlighted entry.
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.control<combining::WrapButton>("DoneButton")
+                ->text()
+                .isEmpty()); // "Load" gives way; no name yet
+    QVERIFY(clickEntry(s.control<QListWidget>("TestsAdded"), Capitals));
+    s.clickRemove();
+    QCOMPARE(s.control<QListWidget>("TestsAdded")->count(), 0);
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Another?"));
+    QVERIFY(window->isVisible());
+}
+
+void CombineTestsTest::anotherStartsAfreshInTheOpenWindow()
+{
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.fixture.writeFile(Multiply, MultiplyBytes);
+    CombineTestsWindow *window = s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("First"));
+    QVERIFY(s.pick(Capitals));
+    s.clickDone();
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Another?"));
+
+    QVERIFY(clickEntry(s.control<QListWidget>("TestsAdded"),
+                       Capitals)); // highlighted, yet the window resets
+    s.clickRemove();
+    QVERIFY(window->isVisible());
+    QCOMPARE(s.control<QListWidget>("TestsAdded")->count(), 0);
+    QVERIFY(s.control<ui::LineBox>("TestName")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<ui::LineBox>("TestName")), Color::Green);
+    QCOMPARE(window->focusWidget(), s.control<ui::LineBox>("TestName"));
+    QVERIFY(s.control<QLabel>("TotalQuestions")->text().isEmpty());
+    QVERIFY(s.control<combining::WrapButton>("DoneButton")->text().isEmpty());
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Remove Selected"));
+    QCOMPARE(window->variables().CombineFinished, 0);
+    QCOMPARE(window->variables().TestsCount, 0);
+    QCOMPARE(window->variables().TotalCount, 0);
+
+    // The next combine numbers from 1 again and holds only its own questions.
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Second"));
+    QVERIFY(s.pick(Multiply));
+    s.clickDone();
+    QCOMPARE(s.fixture.readFile(NewTestFolder + QStringLiteral("\\Second.csv")),
+             testFileBytes("Second", {{"1", "Multiply : ", "4 x 4", "16"}}));
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("1"));
+}
+
+void CombineTestsTest::driveChangeFollowsTheDriveRule()
+{
+    Session s;
+    s.open();
+    platform::Drives::setCurrentFolder(QLatin1Char('z'), QStringLiteral("z:\\tmp"));
+    platform::Drives::setCurrentFolder(QLatin1Char('c'), TestsFolder);
+
+    QVERIFY(s.control<ui::DriveListBox>("Drive1")->setDrive(
+        QStringLiteral("z:"))); // another drive: its current folder
+    QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("z:\\tmp"));
+    QCOMPARE(s.control<ui::FileListBox>("File1")->path(), QStringLiteral("z:\\tmp"));
+
+    QVERIFY(s.control<ui::DriveListBox>("Drive1")->setDrive(
+        QStringLiteral("c:"))); // drive c: shows its root
+    QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("c:\\"));
+    QCOMPARE(s.control<ui::FileListBox>("File1")->path(), QStringLiteral("c:\\"));
+}
+
+void CombineTestsTest::anUnreadableDriveFallsBackToDriveC_data()
+{
+    QTest::addColumn<QString>("unreadable");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("drive c: readable") << "z:"
+                                       << "c:\\";
+    QTest::newRow("drive c: unreadable too") << ""
+                                             << "c:\\Test";
+}
+
+void CombineTestsTest::anUnreadableDriveFallsBackToDriveC()
+{
+    QFETCH(QString, unreadable);
+    QFETCH(QString, folder);
+    Session s;
+    s.fixture.writeFile(QStringLiteral("c:\\Test\\a.csv"), CapitalsBytes);
+    s.open();
+    installFiles<UnreadableFolders>(unreadable);
+    QVERIFY(s.control<ui::DriveListBox>("Drive1")->setDrive(QStringLiteral("z:")));
+    QCOMPARE(s.control<ui::DriveListBox>("Drive1")->drive(), QStringLiteral("c:"));
+    QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), folder);
+    QCOMPARE(s.control<ui::FileListBox>("File1")->path(), folder);
+    if (unreadable.isEmpty())
+        QCOMPARE(entries(s.control<ui::FileListBox>("File1")),
+                 QStringList{"a.csv"}); // the lists as they were
+}
+
+void CombineTestsTest::aListedFileThatFailsIsLeftOutAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("vanished");
+    QTest::newRow("vanished") << QByteArray() << true;
+    QTest::newRow("no longer a test")
+        << QByteArray("\"BOR\",\"Multiply\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n") << false;
+    QTest::newRow("ends before its end record")
+        << MultiplyBytes.left(MultiplyBytes.indexOf("\"EOT\"")) << false;
+}
+
+void CombineTestsTest::aListedFileThatFailsIsLeftOutAndNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, vanished);
+    Session s;
+    s.fixture.writeFile(Multiply, MultiplyBytes);
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed Set 1"));
+    QVERIFY(s.pick(Multiply));
+    QVERIFY(s.pick(Capitals));
+    if (vanished)
+        QVERIFY(QFile::remove(s.fixture.hostPath(Multiply)));
+    else
+        s.fixture.writeFile(Multiply, bytes);
+    s.clickDone();
+
+    QCOMPARE(s.fixture.readFile(MixedSet1),
+             testFileBytes("MixedSet1", {{"1", "The Capital of : ", "Alabama", "Montgomery"},
+                                         {"2", "The Capital of : ", "Alaska", "Juneau"}}));
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("2"));
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
+    const ui::FailureNote *note = s.window->failureNote();
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(Multiply));
+    QVERIFY(!note->text().contains(Capitals));
+    QVERIFY(s.window->rect().contains(note->geometry()));
+}
+
+void CombineTestsTest::anUnwritableTargetKeepsTheWindowReady_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("folder missing") << "folder missing";
+    QTest::newRow("name refused") << "name refused";
+    QTest::newRow("write not completed") << "write not completed";
+}
+
+void CombineTestsTest::anUnwritableTargetKeepsTheWindowReady()
+{
+    QFETCH(QString, fault);
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes);
+    s.fixture.writeFile(Multiply, MultiplyBytes);
+    const bool folderMissing = fault == QLatin1String("folder missing");
+    if (!folderMissing)
+        s.fixture.writeFile(MixedSet1, "an older test");
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed Set 1"));
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.pick(Multiply));
+    if (folderMissing)
+        QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).removeRecursively());
+    else
+        installFiles<UnwritableFileSystem>(fault == QLatin1String("name refused"));
+    s.clickDone();
+
+    const auto &vars = s.window->variables();
+    QCOMPARE(vars.CombineFinished, 0);
+    QCOMPARE(vars.CombineReady, QStringLiteral("TRUE"));
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
+             QStringLiteral("Start Combine"));
+    QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
+    QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
+             QStringLiteral("Remove Selected"));
+    QCOMPARE(s.control<ui::LineBox>("TestName")->text(), QStringLiteral("Mixed Set 1"));
+    QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), (QStringList{Capitals, Multiply}));
+    QVERIFY(s.control<QLabel>("TotalQuestions")->text().isEmpty());
+    QVERIFY(s.window->failureNote()->isVisible());
+    QVERIFY(s.window->failureNote()->text().contains(MixedSet1));
+    if (folderMissing)
+        QVERIFY(!s.fixture.exists(MixedSet1));
+    else
+        QCOMPARE(s.fixture.readFile(MixedSet1), QByteArray("an older test"));
+
+    // Once the cause is gone, the same click writes the test, each question once.
+    platform::services().files = std::make_unique<platform::FileSystem>();
+    if (folderMissing)
+        QVERIFY(QDir().mkpath(s.fixture.hostPath(NewTestFolder)));
+    s.clickDone();
+    QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("3"));
+    QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
+    QVERIFY(s.window->failureNote()->isHidden());
+}
+
+void CombineTestsTest::combinesTwoHundredTestsOf498Questions()
+{
+    constexpr int Tests = 200;
+    constexpr int Questions = 498;
+    Session s;
+    const QString folder = TestsFolder + QStringLiteral("\\Big");
+    for (int t = 0; t < Tests; ++t) {
+        QList<QByteArrayList> rows;
+        rows.reserve(Questions);
+        for (int q = 0; q < Questions; ++q)
+            rows.append({QByteArray::number(q + 1), "T" + QByteArray::number(t) + " : ",
+                         QByteArray::number(q) + " x " + QByteArray::number(t),
+                         QByteArray::number(q * t)});
+        s.fixture.writeFile(folder + QStringLiteral("\\t%1.csv").arg(t, 3, 10, QLatin1Char('0')),
+                            testFileBytes("T", rows));
+    }
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Big"));
+    QVERIFY(s.control<ui::DirListBox>("Dir1")->setPath(folder));
+    for (int t = 0; t < Tests; ++t)
+        QVERIFY(clickEntry(s.control<ui::FileListBox>("File1"),
+                           QStringLiteral("t%1.csv").arg(t, 3, 10, QLatin1Char('0'))));
+    QCOMPARE(s.window->variables().TestsCount, Tests);
+    s.clickDone();
+    QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QString::number(Tests * Questions));
+
+    const auto device =
+        platform::services().files->openRead(NewTestFolder + QStringLiteral("\\Big.csv"));
+    QVERIFY(device);
+    testfiles::RecordReader reader(device.get());
+    testfiles::Record record;
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+    QVERIFY(record.isHeader());
+    QCOMPARE(record[1], QStringLiteral("Big"));
+    for (int n = 0; n < Tests * Questions; ++n) {
+        const int t = n / Questions;
+        const int q = n % Questions;
+        QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+        const testfiles::Record expected{{QString::number(n + 1), QStringLiteral("T%1 : ").arg(t),
+                                          QStringLiteral("%1 x %2").arg(q).arg(t),
+                                          QString::number(q * t)}};
+        if (record != expected)
+            QCOMPARE(record.fields, expected.fields);
+    }
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
+    QVERIFY(record.holdsEot());
+    QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
+}
 
 QTEST_MAIN(CombineTestsTest)
 #include "tst_combinetests.moc"

@@ -30,6 +30,7 @@ may_include() {
     esac
 }
 
+known="platform ui testfiles results taking authoring combining app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
@@ -38,33 +39,32 @@ for dir in "$src"/*/; do
         status=1
         continue
     fi
-    # Every quoted include of the folder's files, as file:line:text.
-    hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$dir" | sed "s|^$src/*||")
-    [ -n "$hits" ] || continue
-    while IFS= read -r hit; do
-        target=$(printf '%s\n' "$hit" | sed -E 's/^[^:]*:[0-9]+:[^"]*"([^"]*)".*/\1/')
-        case $target in
-        */*) used=${target%%/*} ;;
-        ui_QuorvinWindow.h)
-            case $layer in app | taking) continue ;; esac
-            echo "$hit: only app/ and taking/ use the main window's form"
-            status=1
-            continue
-            ;;
-        *) continue ;;
-        esac
-        [ "$used" = "$layer" ] && continue
-        # A folder that is not one of the project's (a system or Qt path) is not checked.
-        may_include "$used" >/dev/null || continue
-        case " $allowed " in
-        *" $used "*) ;;
-        *)
-            echo "$hit: $layer/ may not include $used/"
-            status=1
-            ;;
-        esac
-    done <<HITS
-$hits
-HITS
+    # Every quoted include of the folder's files, checked in one pass.
+    grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$dir" |
+        sed "s|^$src/*||" |
+        awk -v layer="$layer" -v allowed=" $allowed " -v known=" $known " '
+            {
+                target = $0
+                sub(/^[^"]*"/, "", target)
+                sub(/".*$/, "", target)
+                if (target == "ui_QuorvinWindow.h") {
+                    if (layer != "app" && layer != "taking") {
+                        print $0 ": only app/ and taking/ use the main window\047s form"
+                        bad = 1
+                    }
+                    next
+                }
+                if (index(target, "/") == 0)
+                    next
+                used = substr(target, 1, index(target, "/") - 1)
+                # A folder that is not one of the project\047s (a system or Qt path) is not checked.
+                if (used == layer || index(known, " " used " ") == 0)
+                    next
+                if (index(allowed, " " used " ") == 0) {
+                    print $0 ": " layer "/ may not include " used "/"
+                    bad = 1
+                }
+            }
+            END { exit bad }' || status=1
 done
 exit $status

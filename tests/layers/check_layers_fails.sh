@@ -1,0 +1,45 @@
+#!/bin/sh
+# The include check must catch what it is for: a tree with an upward include, a side
+# include and a stray use of the main window's form fails, naming each line; the same tree
+# without them passes.
+#
+# Usage: check_layers_fails.sh CHECK_SCRIPT
+
+check=${1:?usage: check_layers_fails.sh CHECK_SCRIPT}
+tree=$(mktemp -d) || exit 1
+trap 'rm -rf "$tree"' EXIT
+
+mkdir -p "$tree/src/platform" "$tree/src/ui" "$tree/src/testfiles" "$tree/src/results" \
+    "$tree/src/taking" "$tree/src/authoring" "$tree/src/app"
+printf '#include "platform/Timer.h"\n#include <QString>\n' >"$tree/src/ui/Colors.cpp"
+printf '#include "ui/Colors.h"\n#include "testfiles/Record.h"\n' >"$tree/src/taking/Asking.cpp"
+printf '#include "ui_QuorvinWindow.h"\n#include "taking/Asking.h"\n' >"$tree/src/app/Window.cpp"
+printf '#include "platform/Timer.h"\n' >"$tree/src/platform/Timer.cpp"
+
+if ! sh "$check" "$tree/src" >/dev/null; then
+    echo "FAIL: a tree that follows the table was refused"
+    exit 1
+fi
+
+printf '#include "app/Program.h"\n' >>"$tree/src/testfiles/Picker.cpp"
+printf '#include "ui/Colors.h"\n' >>"$tree/src/results/Writer.cpp"
+printf '#include "ui_QuorvinWindow.h"\n' >>"$tree/src/authoring/Creator.cpp"
+printf '#include "taking/Asking.h"\n' >>"$tree/src/authoring/Creator.cpp"
+out=$(sh "$check" "$tree/src")
+status=$?
+if [ $status -ne 1 ]; then
+    echo "FAIL: exit status $status for a tree that breaks the table"
+    exit 1
+fi
+for expected in "testfiles/Picker.cpp:1:" "results/Writer.cpp:1:" "authoring/Creator.cpp:1:" \
+    "authoring/Creator.cpp:2:"; do
+    case $out in
+    *"$expected"*) ;;
+    *)
+        echo "FAIL: $expected was not reported"
+        echo "$out"
+        exit 1
+        ;;
+    esac
+done
+echo "PASS"
