@@ -52,6 +52,7 @@ def ratio(label, what, floor, target):
 bare_ms, quorvin_ms = (r["mean"] * 1000 for r in startup)
 ratio("Start-up, first drawn window vs bare Qt window", quorvin_ms, bare_ms, "<= 1.5x")
 ratio("Reading 100 MB of records vs scanning for line ends", ms("BM_ReadAllRecords/real_time"), ms("BM_ScanForLineEnds/real_time"), "<= 5x")
+ratio("Listing 10,000 results records of 20 questions vs reading their bytes", ms("BM_ListResultsRecords/real_time"), ms("BM_ReadResultsBytes/real_time"), "<= 1000 ms")
 ratio("Combining 200 tests of 498 vs copying the bytes", ms("BM_Combine200Tests/real_time"), ms("BM_CopyCombinedBytes/real_time"), "<= 3x")
 for name, label in [("BM_Load498/real_time", "Loading a 498-question test"),
                     ("BM_LoadFewDistinctAnswers/real_time", "Loading 498 questions, 4 distinct answers"),

@@ -4,7 +4,7 @@
 
 QUORVIN_PACKAGES=(
     cmake g++ make pkgconf
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-comic-neue fonts-dejavu-core
 )
 

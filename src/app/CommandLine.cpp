@@ -6,6 +6,7 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "progress/ResultsBrowser.h"
 #include "testfiles/LoadTestFileWindow.h"
 
 #include <QCommandLineParser>
@@ -59,6 +60,12 @@ const QList<PictureWindow> &pictureWindows()
              return program->combineTests();
          }},
         {"About", [](Program *program) -> QWidget * { return program->about(); }},
+        {"ResultsBrowser",
+         [](Program *program) -> QWidget * {
+             progress::ResultsBrowser *browser = program->showResultsBrowser();
+             browser->waitUntilRead();
+             return browser;
+         }},
     };
     return windows;
 }

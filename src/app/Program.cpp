@@ -7,9 +7,13 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "platform/FolderTree.h"
+#include "progress/ResultsBrowser.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/DirListBox.h"
 #include "ui/FailureNote.h"
+#include "ui/FileListBox.h"
 #include "ui/FormFonts.h"
+#include "ui_LoadTestFile.h"
 
 #include <QApplication>
 
@@ -37,6 +41,7 @@ Program::Program()
 
 Program::~Program()
 {
+    delete m_resultsBrowser;
     delete m_testCreator;
     delete m_about;
     delete m_combineTests;
@@ -136,6 +141,35 @@ combining::CombineTestsWindow *Program::combineTests()
 combining::CombineTestsWindow *Program::existingCombineTests() const
 {
     return m_combineTests;
+}
+
+progress::ResultsBrowser *Program::showResultsBrowser()
+{
+    if (!m_resultsBrowser) {
+        m_resultsBrowser = new progress::ResultsBrowser();
+        m_resultsBrowser->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_resultsBrowser, &progress::ResultsBrowser::practiceTestWritten, this,
+                &Program::loadPickedTest);
+    }
+    m_resultsBrowser->setWindowState(m_resultsBrowser->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(m_resultsBrowser.data());
+    return m_resultsBrowser;
+}
+
+bool Program::loadPickedTest(const QString &drivePath)
+{
+    const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
+    if (split < 0)
+        return false;
+    Ui::LoadTestFile &picker = loadTestFile()->form();
+    if (!picker.Dir1->setPath(drivePath.left(split)))
+        return false;
+    picker.File1->refresh();
+    if (!picker.File1->selectFile(drivePath.mid(split + 1)))
+        return false;
+    // The picker's own click: it reads the header, hides the picker and loads.
+    Q_EMIT picker.File1->clicked();
+    return true;
 }
 
 app::AboutWindow *Program::about()

@@ -19,6 +19,9 @@ class CombineTestsWindow;
 namespace testfiles {
 class LoadTestFileWindow;
 }
+namespace progress {
+class ResultsBrowser;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -53,6 +56,15 @@ public:
     // The combine window, or nullptr while there is none.
     combining::CombineTestsWindow *existingCombineTests() const;
 
+    // "Results…": shows the results window, created (and reading) when there is none. A
+    // practice test it writes is loaded by loadPickedTest().
+    progress::ResultsBrowser *showResultsBrowser();
+    // Loads a test file in the main window as if the student had picked it in the test file
+    // picker: the picker moves to its folder and selects it, and its click runs (a reset and
+    // the deferred load while a test is on screen, else the load at once). The student's
+    // name is kept. False when the file is not there to be picked.
+    bool loadPickedTest(const QString &drivePath);
+
     app::AboutWindow *about();
     void showAbout();
     void hideAbout();
@@ -66,6 +78,7 @@ private:
     QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
+    QPointer<progress::ResultsBrowser> m_resultsBrowser;
 };
 
 // The folder selected in the test file picker's folder list: the folder the loaded test

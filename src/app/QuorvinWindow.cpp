@@ -109,6 +109,8 @@ void QuorvinWindow::connectMenus()
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,
             [this] { m_records->WriteUnfinishedRecord(pickerFolder()); });
     // "Resume Test" does nothing by design.
+    connect(m_ui->mnuResultsItem, &QAction::triggered, this,
+            [] { Program::instance()->showResultsBrowser(); });
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
     connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &QuorvinWindow::openHelpPage);

@@ -25,6 +25,9 @@ public:
     QString numberText(double value) const;
 
     const QLocale &locale() const { return m_locale; }
+    // The forms above as QLocale format strings, for reading such texts back.
+    const QString &dateFormat() const { return m_dateFormat; }
+    const QString &timeFormat() const { return m_timeFormat; }
 
 private:
     QLocale m_locale;

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorvin::testfiles {
@@ -317,6 +318,31 @@ RecordReader::Status RecordReader::next(Record &record)
             break;
         }
     }
+    return Status::Ok;
+}
+
+RecordReader::Status RecordReader::nextLine(QList<QString> &fields, qsizetype &fieldCount,
+                                            qsizetype maxFields)
+{
+    fieldCount = 0;
+    QString spare; // fields past the kept ones are read and let go
+    for (;;) {
+        if (fieldCount < maxFields && fieldCount >= fields.size())
+            fields.append(QString());
+        QString &out = fieldCount < maxFields ? fields[fieldCount] : spare;
+        switch (readField(out, fieldCount == 0)) {
+        case FieldResult::EndOfData:
+            return Status::EndOfData;
+        case FieldResult::Incomplete:
+            return Status::Incomplete;
+        case FieldResult::Ok:
+            break;
+        }
+        ++fieldCount;
+        if (m_lastSeparator != Separator::Comma)
+            break; // a line end or the end of the file
+    }
+    fields.resize(std::min(fieldCount, maxFields));
     return Status::Ok;
 }
 

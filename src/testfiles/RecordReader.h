@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -36,6 +38,11 @@ public:
     explicit RecordReader(QIODevice *device);
 
     Status next(Record &record);
+
+    // Reads the fields of one line by the same field rules: fields up to the next line end
+    // (a quoted field may run over one). Keeps the first maxFields of them in fields and
+    // counts them all in fieldCount. Blank lines before it are passed over.
+    Status nextLine(QList<QString> &fields, qsizetype &fieldCount, qsizetype maxFields = 64);
 
 private:
     enum class Separator

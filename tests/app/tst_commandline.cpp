@@ -102,8 +102,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         const QStringList names = quorvin::app::pictureWindowNames();
-        QCOMPARE(names,
-                 (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About"}));
+        QCOMPARE(names, (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
+                                     "About", "ResultsBrowser"}));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }

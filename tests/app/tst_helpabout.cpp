@@ -104,6 +104,11 @@ private Q_SLOTS:
                                    "\"EOT\",,,",
                                    "BOR,",
                                    "EOR",
+                                   "Results&hellip;",
+                                   "<b>Results and Progress</b>",
+                                   "Practise Missed Questions",
+                                   "Export Summary",
+                                   "Add Folder&hellip;",
                                    "MIT"})
             QTest::newRow(phrase) << QString::fromUtf8(phrase);
     }

@@ -28,6 +28,7 @@ private Q_SLOTS:
         QTest::newRow("Alt+F C") << int(Qt::Key_F) << int(Qt::Key_C) << "mnuCombineTestsItem";
         QTest::newRow("Alt+F S") << int(Qt::Key_F) << int(Qt::Key_S) << "mnuSaveTest";
         QTest::newRow("Alt+F U") << int(Qt::Key_F) << int(Qt::Key_U) << "mnuResumeTest";
+        QTest::newRow("Alt+F R") << int(Qt::Key_F) << int(Qt::Key_R) << "mnuResultsItem";
         QTest::newRow("Alt+F X") << int(Qt::Key_F) << int(Qt::Key_X) << "mnuExitItem";
         QTest::newRow("Alt+N") << int(Qt::Key_N) << 0 << "mnuMinimize";
         QTest::newRow("Alt+H R") << int(Qt::Key_H) << int(Qt::Key_R) << "mnuReadmeItem";

@@ -7,6 +7,7 @@
 #   results/                platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
+#   progress/               platform/, ui/, testfiles/, results/
 #   app/                    everything
 #
 # and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
@@ -25,12 +26,13 @@ may_include() {
     results) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
-    app) echo "platform ui testfiles results taking authoring combining" ;;
+    progress) echo "platform ui testfiles results" ;;
+    app) echo "platform ui testfiles results taking authoring combining progress" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles results taking authoring combining app"
+known="platform ui testfiles results taking authoring combining progress app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")

@@ -5,10 +5,14 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "platform/FileText.h"
+#include "progress/AttemptsModel.h"
+#include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
+#include "support/ResultsRecords.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/Colors.h"
 #include "ui/FailureNote.h"
 #include "ui_CombineTests.h"
 #include "ui_LoadTestFile.h"
@@ -329,6 +333,59 @@ private Q_SLOTS:
         QCOMPARE(lines.first(), "BOR,100 %," + student + ",11-5-2021_9 08 07_AM," + testName);
         QVERIFY(lines.at(2).startsWith("1,Correct," + fluid + " : ," + fluid + "?1," +
                                        answers.first()));
+    }
+
+    // Broken results records: the results window passes over each, names its file and the
+    // reason in red, and lists the good record beside it.
+    void resultsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC");
+        QTest::newRow("a truncated file") << good.left(good.size() - 30) << "cut short (no EOR)";
+        QTest::newRow("cut inside a quoted field") << QByteArray("BOR,\"83") << "cut short";
+        QByteArray noEor = good;
+        noEor.replace("EOR\r\n", "");
+        QTest::newRow("a record without EOR") << noEor + good << "a record without EOR";
+        QByteArray fewer = good;
+        fewer.replace(",Juneau,Juneau,", ",Juneau,");
+        QTest::newRow("a row of fewer than ten fields") << fewer << "a row without ten fields";
+        QByteArray more = good;
+        more.replace("Arizona", "Arizona,AZ");
+        QTest::newRow("a row of more than ten fields") << more << "a row without ten fields";
+        QByteArray score = good;
+        score.replace("83.33 %", "eighty %");
+        QTest::newRow("a score that is not a number") << score << "a score that is not a number";
+        QByteArray stamp = good;
+        stamp.replace("11-5-2021_9 08 07_AM", "Friday");
+        QTest::newRow("a stamp that is not a date")
+            << stamp << "a date and time that is not a date";
+        QTest::newRow("no BOR") << QByteArray("Name,Score\r\nAnn,3\r\n")
+                                << "lines that belong to no record (no BOR)";
+        QTest::newRow("NUL bytes")
+            << QByteArray(64, '\0') << "lines that belong to no record (no BOR)";
+    }
+
+    void resultsRecords()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        ProgramFixture fixture;
+        const QString broken = QStringLiteral("c:\\Test\\Results\\broken.csv");
+        fixture.writeFile(broken, bytes);
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\Results\\good.csv"),
+                          capitalsRecord("Bo", "11-6-2021_9 08 07_AM", "CCCCCC"));
+        fixture.start();
+        progress::ResultsBrowser *browser = Program::instance()->showResultsBrowser();
+        browser->waitUntilRead();
+        QStringList students; // the good record is listed whatever the broken file holds
+        for (int row = 0; row < browser->attemptsModel()->rowCount(); ++row)
+            students << browser->attemptsModel()->index(row, 0).data().toString();
+        QVERIFY(students.contains(QStringLiteral("Bo")));
+        auto *note = browser->findChild<QLabel *>(QStringLiteral("StatusNote"));
+        QVERIFY2(note->text().contains(broken + QStringLiteral(" (") + reason),
+                 qPrintable(note->text()));
+        QCOMPARE(ui::foreColor(note), ui::ColorCode::Red);
     }
 };
 

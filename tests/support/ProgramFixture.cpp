@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "platform/Drives.h"
+#include "progress/ExtraFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,19 @@ ProgramFixture::ProgramFixture() : m_previousDrive(qgetenv("QUORVIN_DRIVE_C"))
     qputenv("QUORVIN_DRIVE_C", m_drive.path().toLocal8Bit());
     platform::Drives::resetCurrentFolders();
     doubles = installDoubles();
+    // The results window's remembered folders: a settings file apart from the user's, empty
+    // for each fixture.
+    static QTemporaryDir settings;
+    const QString settingsFile = settings.filePath(QStringLiteral("settings.ini"));
+    QFile::remove(settingsFile);
+    progress::ExtraFolders::setSettingsFile(settingsFile);
 }
 
 ProgramFixture::~ProgramFixture()
 {
     stop();
     platform::services().useSystem();
+    progress::ExtraFolders::setSettingsFile(QString());
     if (m_previousDrive.isNull())
         qunsetenv("QUORVIN_DRIVE_C");
     else

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/RegionalForms.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace quorvin::results {
+
+// Reads a record's date-time text ("11-5-2021_9 08 07_AM") back into a date and time. The
+// text was made from the writer's regional forms with "/" as "-", ":" as a blank and blanks
+// as "_"; the same changes made to those forms give the form to read it with. Records
+// collected from other machines may carry other forms: the program's fallback form and a
+// few common day-first and year-first forms are tried after the user's own.
+class StampReader
+{
+public:
+    explicit StampReader(const platform::RegionalForms &forms);
+
+    std::optional<QDateTime> read(const QString &stampText) const;
+
+private:
+    struct Form
+    {
+        QLocale locale;
+        QString format;
+    };
+    QList<Form> m_forms;
+    mutable qsizetype m_lastMatch = 0; // records of one machine share a form: try it first
+};
+
+} // namespace quorvin::results

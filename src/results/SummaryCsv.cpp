@@ -1,0 +1,47 @@
+#include "results/SummaryCsv.h"
+
+#include <QCoreApplication>
+
+namespace quorvin::results {
+namespace {
+
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+void appendLine(QString &text, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += quoted(fields.at(i));
+    }
+    text += QLatin1String("\r\n");
+}
+
+} // namespace
+
+QString summaryCsvText(const QList<AttemptSummary> &attempts)
+{
+    QString text;
+    appendLine(text, attemptColumnNames());
+    const QString yes = QCoreApplication::translate("quorvin::results", "Yes");
+    const QString no = QCoreApplication::translate("quorvin::results", "No");
+    for (const AttemptSummary &attempt : attempts) {
+        appendLine(text,
+                   {attempt.student, attempt.test,
+                    attempt.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                    scoreText(attempt.score), answeredText(attempt.answered, attempt.questions),
+                    attempt.finished ? yes : no, attempt.file});
+    }
+    return text;
+}
+
+QString summaryFilePath(const QString &stampText)
+{
+    return QStringLiteral("c:\\Test\\Results\\Summary_") + stampText + QStringLiteral(".csv");
+}
+
+} // namespace quorvin::results

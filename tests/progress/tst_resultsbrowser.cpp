@@ -1,0 +1,274 @@
+// The results window in the running program: records gathered from two folders with a
+// broken file among them, the views of a selected attempt, a practice test written and
+// loaded in the main window, and a summary exported.
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "platform/Timer.h"
+#include "progress/AttemptsFilter.h"
+#include "progress/AttemptsModel.h"
+#include "progress/ResultsBrowser.h"
+#include "progress/ScoreChart.h"
+#include "support/ProgramFixture.h"
+#include "support/ResultsRecords.h"
+#include "support/TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/FailureNote.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvin;
+using namespace quorvin::progress;
+using namespace quorvin::testing;
+
+namespace {
+
+const QString AnnFile =
+    QStringLiteral("c:\\Test\\Tests\\Results\\Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 "
+                   "07_AM_Results.csv");
+const QString BrokenFile = QStringLiteral("c:\\Test\\Results\\cut.csv");
+const QString PracticeFile = QStringLiteral("c:\\Test\\Tests\\NewTest\\Capitals-practiceforBo.csv");
+
+ResultsBrowser *openResults()
+{
+    Program::instance()->mainWindow()->form().mnuResultsItem->trigger();
+    ResultsBrowser *browser = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<ResultsBrowser *>(window); found && found->isVisible())
+            browser = found;
+    }
+    if (browser)
+        browser->waitUntilRead();
+    return browser;
+}
+
+int rowOf(ResultsBrowser *browser, const QString &student, const QString &date)
+{
+    const AttemptsFilter *filter = browser->attemptsFilter();
+    for (int row = 0; row < filter->rowCount(); ++row) {
+        if (filter->index(row, results::StudentColumn).data().toString() == student &&
+            filter->index(row, results::DateTimeColumn).data().toString().startsWith(date))
+            return row;
+    }
+    return -1;
+}
+
+void selectRow(ResultsBrowser *browser, int row)
+{
+    auto *attempts = findNamed<QTableView>(browser, "Attempts");
+    attempts->setCurrentIndex(attempts->model()->index(row, 0));
+}
+
+QString status(ResultsBrowser *browser)
+{
+    return findNamed<QLabel>(browser, "StatusNote")->text();
+}
+
+} // namespace
+
+class ResultsBrowserTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuEntryBeforeExit()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        const auto actions = fixture.mainWindow()->form().mnuFileMenu->actions();
+        const int results = int(actions.indexOf(fixture.mainWindow()->form().mnuResultsItem));
+        QCOMPARE(actions.at(results)->text(), QStringLiteral("&Results…"));
+        QCOMPARE(actions.at(results + 1)->objectName(), QStringLiteral("mnuExitItem"));
+        QCOMPARE(actions.at(results - 1)->objectName(), QStringLiteral("mnuResumeTest"));
+    }
+
+    void recordsPracticeAndSummary()
+    {
+        ProgramFixture fixture;
+        QTemporaryDir classFolder; // a shared folder outside the program's tree
+        QVERIFY(classFolder.isValid());
+
+        // Ann's record and Bo's earlier one in one file; a broken file; a test file that
+        // is no results file; Bo's later record in the class folder.
+        fixture.writeFile(
+            AnnFile, capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC") +
+                         capitalsRecord(QStringLiteral("Bo"), "11-3-2021_2 00 00_PM", "WCWCCC"));
+        const QByteArray cut = capitalsRecord("Cy", "11-4-2021_9 00 00_AM", "CCCCCC");
+        fixture.writeFile(BrokenFile, cut.left(cut.size() / 2));
+        writeTestFile(fixture, QStringLiteral("c:\\Test\\Tests\\Results\\NotARecord.csv"),
+                      QStringLiteral("Sums"), 6);
+        QDir().mkpath(classFolder.filePath(QStringLiteral("week 2")));
+        QFile later(classFolder.filePath(QStringLiteral("week 2/bo.csv")));
+        QVERIFY(later.open(QIODevice::WriteOnly));
+        later.write(capitalsRecord(QStringLiteral("Bo"), "11-10-2021_2 00 00_PM", "CCWCCC"));
+        later.close();
+
+        fixture.start();
+        auto &main = fixture.mainWindow()->form();
+        QTest::keyClicks(main.Text1, QStringLiteral("Bo"));
+
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        QCOMPARE(browser->windowTitle(), QStringLiteral("Results and Progress"));
+        QCOMPARE(browser->attemptsModel()->rowCount(), 2);
+        // The broken file is named in red; the test file is passed over quietly.
+        QVERIFY2(status(browser).contains(QStringLiteral("2 record(s) read")),
+                 qPrintable(status(browser)));
+        QVERIFY(status(browser).contains(BrokenFile + QStringLiteral(" (cut short (no EOR))")));
+        QVERIFY(!status(browser).contains(QStringLiteral("NotARecord")));
+        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
+
+        // A folder added is read at once and remembered for the next window.
+        browser->addFolder(classFolder.path());
+        browser->waitUntilRead();
+        QCOMPARE(browser->attemptsModel()->rowCount(), 3);
+        QPointer<ResultsBrowser> closed = browser;
+        browser->close();
+        QTRY_VERIFY(closed.isNull()); // the close box destroys it; the menu makes a new one
+        browser = openResults();
+        QVERIFY(browser);
+        QCOMPARE(browser->addedFolders(), QStringList{QDir::cleanPath(classFolder.path())});
+        QCOMPARE(browser->attemptsModel()->rowCount(), 3);
+        QVERIFY(rowOf(browser, "Bo", "11/10/2021") >= 0);
+
+        // Bo's attempts: one line in the chart, oldest first.
+        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        students->setCurrentIndex(students->findText(QStringLiteral("Bo")));
+        QCOMPARE(browser->attemptsFilter()->rowCount(), 2);
+        const int later10 = rowOf(browser, "Bo", "11/10/2021");
+        selectRow(browser, later10);
+        auto *chart = findNamed<ScoreChart>(browser, "ScoreChart");
+        QTRY_COMPARE(chart->lineNames(), QStringList{"Bo"});
+        QCOMPARE(chart->linePoints().first().size(), 2);
+        QCOMPARE(chart->linePoints().first().at(0).y(), 66.67);
+        QCOMPARE(chart->linePoints().first().at(1).y(), 83.33);
+
+        // The selected record's rows as held, the wrong one marked.
+        auto *rows = findNamed<QTableWidget>(browser, "RecordRows");
+        QCOMPARE(rows->rowCount(), 6);
+        QCOMPARE(rows->item(2, results::QuestionColumn)->text(), QStringLiteral("Arizona"));
+        QCOMPARE(rows->item(2, results::ResultColumn)->text(), QStringLiteral("Wrong"));
+        QCOMPARE(rows->item(2, 0)->foreground().color(), ui::resolveColor(ui::ColorCode::Red));
+        QVERIFY(rows->item(1, 0)->foreground().color() != ui::resolveColor(ui::ColorCode::Red));
+
+        // Bo's two attempts: Arizona missed twice, Alabama once, the rest never.
+        auto *missed = findNamed<QTableWidget>(browser, "MissedQuestions");
+        QTRY_COMPARE(missed->rowCount(), 6);
+        QCOMPARE(missed->item(0, 1)->text(), QStringLiteral("Arizona"));
+        QCOMPARE(missed->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(missed->item(0, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(missed->item(0, 4)->text(), QStringLiteral("100 %"));
+        QCOMPARE(missed->item(1, 1)->text(), QStringLiteral("Alabama"));
+        QCOMPARE(missed->item(1, 4)->text(), QStringLiteral("50 %"));
+        QCOMPARE(missed->item(2, 3)->text(), QStringLiteral("0"));
+
+        // All students of the test: one line each.
+        students->setCurrentIndex(0);
+        selectRow(browser, rowOf(browser, "Ann Lee", "11/5/2021"));
+        QTRY_COMPARE(chart->lineNames(), (QStringList{"Ann Lee", "Bo"}));
+
+        // Practice from Bo's later record: written as a new test, loaded ready for START
+        // with the name kept.
+        selectRow(browser, rowOf(browser, "Bo", "11/10/2021"));
+        QSignalSpy written(browser, &ResultsBrowser::practiceTestWritten);
+        QTest::mouseClick(findNamed<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().first().toString(), PracticeFile);
+        QVERIFY(fixture.readFile(PracticeFile)
+                    .startsWith("\"BOT\",\"Capitals-practiceforBo\",\"Question\",\"Answer\"\r\n"
+                                "\"1\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
+                                "\"2\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"));
+        QVERIFY(status(browser).contains(PracticeFile));
+        QCOMPARE(main.Label5->text(), QStringLiteral("Capitals-practiceforBo"));
+        QCOMPARE(main.TotalNumber->text(), QStringLiteral("6"));
+        QCOMPARE(main.Text1->text(), QStringLiteral("Bo"));
+        QCOMPARE(main.StartNext->text(), QStringLiteral("START"));
+        QVERIFY(main.StartNext->isEnabled());
+
+        // Again while that test is on screen: the picker's reset, then the deferred load.
+        selectRow(browser, rowOf(browser, "Ann Lee", "11/5/2021"));
+        QTest::mouseClick(findNamed<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
+        QVERIFY(fixture.mainWindow()->Timer4()->isEnabled());
+        QVERIFY(fixture.mainWindow()->Timer4()->fire());
+        QCOMPARE(main.Label5->text(), QStringLiteral("Capitals-practiceforAnnLee"));
+        QCOMPARE(main.Text1->text(), QStringLiteral("Bo"));
+        QCOMPARE(main.StartNext->text(), QStringLiteral("START"));
+
+        // The summary of the attempts shown, newest first as listed.
+        auto *search = findNamed<QLineEdit>(browser, "SearchText");
+        search->setText(QStringLiteral("capitals"));
+        QTest::mouseClick(findNamed<QPushButton>(browser, "ExportSummary"), Qt::LeftButton);
+        const QString summary =
+            QStringLiteral("c:\\Test\\Results\\Summary_11-5-2021_9 08 07_AM.csv");
+        QVERIFY2(status(browser).contains(summary), qPrintable(status(browser)));
+        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
+                 ui::ColorCode::WindowText);
+        const QByteArray bytes = fixture.readFile(summary);
+        const QByteArrayList lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 5); // a header, three attempts, nothing after the last CR LF
+        QCOMPARE(lines.at(0), "\"Student\",\"Test\",\"Date and Time\",\"Score\",\"Answered\","
+                              "\"Finished\",\"File\"\r");
+        QVERIFY(lines.at(1).startsWith("\"Bo\",\"Capitals\",\"2021-11-10 14:00:00\",\"83.33\","
+                                       "\"6 of 6\",\"Yes\",\""));
+        QCOMPARE(lines.at(2), "\"Ann Lee\",\"Capitals\",\"2021-11-05 09:08:07\",\"83.33\",\"6 of "
+                              "6\",\"Yes\",\"" +
+                                  AnnFile.toLatin1() + "\"\r");
+        QVERIFY(lines.at(3).startsWith("\"Bo\",\"Capitals\",\"2021-11-03 14:00:00\""));
+        QVERIFY(lines.at(4).isEmpty());
+    }
+
+    void summaryInUtf8WhenANameDoesNotFit()
+    {
+        ProgramFixture fixture;
+        // One file each: a file is read in one encoding.
+        fixture.writeFile(
+            AnnFile, capitalsRecord(QStringLiteral("Zo\u00eb"), "11-5-2021_9 08 07_AM", "CCCCCC"));
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\Results\\greek.csv"),
+                          capitalsRecord(QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7"),
+                                         "11-6-2021_9 08 07_AM", "CCCCCC"));
+        fixture.start();
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        students->setCurrentIndex(students->findText(QStringLiteral("Zo\u00eb")));
+        browser->exportSummary();
+        const QString summary =
+            QStringLiteral("c:\\Test\\Results\\Summary_11-5-2021_9 08 07_AM.csv");
+        QVERIFY(fixture.readFile(summary).contains("\"Zo\xEB\""));
+        students->setCurrentIndex(0);
+        browser->exportSummary();
+        const QByteArray both = fixture.readFile(summary);
+        QVERIFY(both.contains("\"Zo\xC3\xAB\""));
+        QVERIFY(both.contains("\"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7\""));
+    }
+
+    void practiceNeedsSixQuestions()
+    {
+        ProgramFixture fixture;
+        fixture.writeFile(AnnFile, recordBytes("", "", "Ann", "11-5-2021_9 08 07_AM", "",
+                                               {results::RecordRow()}));
+        fixture.start();
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        selectRow(browser, 0);
+        QSignalSpy written(browser, &ResultsBrowser::practiceTestWritten);
+        browser->practiseMissed();
+        QCOMPARE(written.size(), 0);
+        QVERIFY(status(browser).contains(QStringLiteral("six questions")));
+        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
+        QVERIFY(QDir(fixture.hostPath("c:\\Test\\Tests\\NewTest")).isEmpty());
+    }
+};
+
+QTEST_MAIN(ResultsBrowserTest)
+#include "tst_resultsbrowser.moc"

@@ -1,0 +1,230 @@
+// What the results window works out from records: the most missed questions, the scores
+// over time, the questions of a practice test and the summary for a spreadsheet.
+#include "platform/FileText.h"
+#include "results/PracticeTest.h"
+#include "results/ResultsReader.h"
+#include "results/ResultsStatistics.h"
+#include "results/SummaryCsv.h"
+#include "support/ProgramFixture.h"
+#include "support/ResultsRecords.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace quorvin;
+using namespace quorvin::results;
+using namespace quorvin::testing;
+
+namespace {
+
+// A record of "Capitals" by the letters of capitalsRows, at the given day of November 2021.
+StoredRecord capitals(const QString &student, const QString &results, int day = 5,
+                       bool finished = true)
+{
+    const QString stamp = QStringLiteral("11-%1-2021_9 08 07_AM").arg(day);
+    QByteArray bytes =
+        finished ? capitalsRecord(student, stamp, results)
+                 : recordBytes("6", "50", student, stamp, "Capitals", capitalsRows(results));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const StampReader stamps{platform::RegionalForms(QLocale::c())};
+    ResultsReader reader(&buffer, stamps);
+    StoredRecord record;
+    QString problem;
+    if (reader.next(record, problem) != ResultsReader::Outcome::Record)
+        qFatal("a test record did not read: %s", qPrintable(problem));
+    return record;
+}
+
+QList<const StoredRecord *> pointers(const QList<StoredRecord> &records)
+{
+    QList<const StoredRecord *> list;
+    for (const StoredRecord &record : records)
+        list << &record;
+    return list;
+}
+
+// "Alaska 2/3" for each question: fluid part, misses of asked.
+QStringList missedText(const QList<MissedQuestion> &questions)
+{
+    QStringList lines;
+    for (const MissedQuestion &question : questions)
+        lines << QStringLiteral("%1 %2/%3")
+                     .arg(question.question)
+                     .arg(question.missed)
+                     .arg(question.asked);
+    return lines;
+}
+
+} // namespace
+
+class ResultsStatisticsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missed_data()
+    {
+        QTest::addColumn<QStringList>("finished");   // capitalsRows letters, one record each
+        QTest::addColumn<QStringList>("unfinished"); // the same for unfinished records
+        QTest::addColumn<QStringList>("missed");
+        QTest::newRow("no records") << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("one record: the missed one first, then in order asked")
+            << QStringList{"CCCWCC"} << QStringList{}
+            << QStringList{"Arkansas 1/1", "Alabama 0/1",    "Alaska 0/1",
+                           "Arizona 0/1",  "California 0/1", "Colorado 0/1"};
+        QTest::newRow("most misses first, then the larger share")
+            << QStringList{"WWCCCC", "WCCCCC", "CWCCCC"} << QStringList{"-C----"}
+            << QStringList{"Alabama 2/3",  "Alaska 2/4",     "Arizona 0/3",
+                           "Arkansas 0/3", "California 0/3", "Colorado 0/3"};
+        QTest::newRow("questions not answered are not asked")
+            << QStringList{} << QStringList{"CW----"} << QStringList{"Alaska 1/1", "Alabama 0/1"};
+    }
+
+    void missed()
+    {
+        QFETCH(QStringList, finished);
+        QFETCH(QStringList, unfinished);
+        QFETCH(QStringList, missed);
+        QList<StoredRecord> records;
+        for (const QString &letters : finished)
+            records << capitals("Ann", letters);
+        for (const QString &letters : unfinished)
+            records << capitals("Ann", letters, 5, false);
+        QCOMPARE(missedText(missedQuestions(pointers(records))), missed);
+    }
+
+    void missedKeepsStationaryParts()
+    {
+        // The same fluid part under two stationary parts is two questions.
+        StoredRecord record = capitals("Ann", "WWCCCC");
+        QList<QString> row{"7", "Wrong", "The State of : ", "Alabama", "x", "y", "a", "b",
+                           "c", "d"};
+        record.rows.append(row);
+        const QList<MissedQuestion> questions = missedQuestions({&record});
+        QCOMPARE(questions.size(), 7);
+        QCOMPARE(questions.at(0).stationary, QStringLiteral("The Capital of : "));
+        QCOMPARE(questions.at(2).stationary, QStringLiteral("The State of : "));
+        QCOMPARE(questions.at(2).question, QStringLiteral("Alabama"));
+        QCOMPARE(questions.at(0).shareMissed(), 1.0);
+    }
+
+    void scores()
+    {
+        // Two students, their records out of order: one line each, oldest first.
+        const QList<StoredRecord> records = {
+            capitals("Bo", "CCCCCC", 9), capitals("Ann", "WWWCCC", 7), capitals("Bo", "WWWWWW", 6),
+            capitals("Ann", "------", 8, false)};
+        QList<StoredRecord> scored = records;
+        scored[3].score.reset(); // saved before an answer: no score, no point
+        const QList<ScoreSeries> series = scoreSeries(pointers(scored));
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(series.at(0).student, QStringLiteral("Ann"));
+        QCOMPARE(series.at(0).points.size(), 1);
+        QCOMPARE(series.at(0).points.at(0).score, 50.0);
+        QCOMPARE(series.at(1).student, QStringLiteral("Bo"));
+        QCOMPARE(series.at(1).points.size(), 2);
+        QCOMPARE(series.at(1).points.at(0).when.date(), QDate(2021, 11, 6));
+        QCOMPARE(series.at(1).points.at(0).score, 0.0);
+        QCOMPARE(series.at(1).points.at(1).score, 100.0);
+    }
+
+    void practice_data()
+    {
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QStringList>("questions"); // fluid parts in the test's order
+        QTest::newRow("one missed: it, then five right ones in order")
+            << "CCCWCC" << true
+            << QStringList{"Arkansas", "Alabama", "Alaska", "Arizona", "California", "Colorado"};
+        QTest::newRow("missed ones in order asked, right ones after")
+            << "CWCWCW" << true
+            << QStringList{"Alaska", "Arkansas", "Colorado", "Alabama", "Arizona", "California"};
+        QTest::newRow("all missed")
+            << "WWWWWW" << true
+            << QStringList{"Alabama", "Alaska", "Arizona", "Arkansas", "California", "Colorado"};
+        QTest::newRow("unfinished: missed, right, then not answered")
+            << "-W-C--" << false
+            << QStringList{"Alaska", "Arkansas", "Alabama", "Arizona", "California", "Colorado"};
+        QTest::newRow("fewer than six rows") << "CW" << false << QStringList{"Alaska", "Alabama"};
+    }
+
+    void practice()
+    {
+        QFETCH(QString, results);
+        QFETCH(bool, finished);
+        QFETCH(QStringList, questions);
+        const QList<testfiles::Record> chosen =
+            practiceQuestions(capitals("Bo", results, 5, finished));
+        // Each question keeps its own answer, and they are numbered afresh.
+        const QList<testfiles::Record> all = practiceQuestions(capitals("Bo", "CCCCCC"));
+        QHash<QString, QString> answerOf;
+        for (const testfiles::Record &question : all)
+            answerOf.insert(question[2], question[3]);
+        QCOMPARE(answerOf.value("Alaska"), QStringLiteral("Juneau"));
+        QStringList fluid;
+        for (int i = 0; i < chosen.size(); ++i) {
+            QCOMPARE(chosen.at(i)[0], QString::number(i + 1));
+            QCOMPARE(chosen.at(i)[1], QStringLiteral("The Capital of : "));
+            QCOMPARE(chosen.at(i)[3], answerOf.value(chosen.at(i)[2]));
+            fluid << chosen.at(i)[2];
+        }
+        QCOMPARE(fluid, questions);
+    }
+
+    void practiceTestIsWrittenAsANewTest()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        StoredRecord record = capitals("Bo", "CCCWCC");
+        QList<QString> quoted{"7", "Wrong", "Say \"hi\" : ", "x", "y", "z", "a", "b", "c", "d"};
+        record.rows.append(quoted);
+        QString path;
+        QVERIFY(writePracticeTest(record, &path));
+        QCOMPARE(path, QStringLiteral("c:\\Test\\Tests\\NewTest\\Capitals-practiceforBo.csv"));
+        QCOMPARE(fixture.readFile(path),
+                 QByteArray("\"BOT\",\"Capitals-practiceforBo\",\"Question\",\"Answer\"\r\n"
+                            "\"1\",\"The Capital of : \",\"Arkansas\",\"Little Rock\"\r\n"
+                            "\"2\",\"Say 'hi' : \",\"x\",\"y\"\r\n"
+                            "\"3\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                            "\"4\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                            "\"5\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
+                            "\"6\",\"The Capital of : \",\"California\",\"Sacramento\"\r\n"
+                            "\"EOT\",,,\r\n"));
+    }
+
+    void summary_data()
+    {
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252 when every character fits")
+            << QStringLiteral("Zo\u00eb \"Z\"")
+            << QByteArray("\"Zo\xEB \"\"Z\"\"\",\"Capitals\",\"2021-11-05 09:08:07\",\"83.33\","
+                          "\"6 of 6\",\"Yes\",\"c:\\Test\\Tests\\Results\\a.csv\"\r\n");
+        QTest::newRow("UTF-8 otherwise")
+            << QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7")
+            << QByteArray("\"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7\",\"Capitals\","
+                          "\"2021-11-05 09:08:07\",\"83.33\",\"6 of 6\",\"Yes\","
+                          "\"c:\\Test\\Tests\\Results\\a.csv\"\r\n");
+    }
+
+    void summary()
+    {
+        QFETCH(QString, student);
+        QFETCH(QByteArray, bytes);
+        StoredRecord record = capitals(student, "CCCWCC");
+        record.file = QStringLiteral("c:\\Test\\Tests\\Results\\a.csv");
+        StoredRecord unfinished = capitals("Bo", "CW----", 6, false);
+        unfinished.score.reset();
+        const QByteArray written =
+            platform::FileText::encode(summaryCsvText({summaryOf(record), summaryOf(unfinished)}));
+        QCOMPARE(written, "\"Student\",\"Test\",\"Date and Time\",\"Score\",\"Answered\","
+                          "\"Finished\",\"File\"\r\n" +
+                              bytes +
+                              "\"Bo\",\"Capitals\",\"2021-11-06 09:08:07\",\"\",\"2 of 6\","
+                              "\"No\",\"\"\r\n");
+    }
+};
+
+QTEST_MAIN(ResultsStatisticsTest)
+#include "tst_resultsstatistics.moc"
