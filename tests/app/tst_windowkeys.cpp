@@ -2,6 +2,7 @@
 // window and About, and the main window coming back when one of them goes.
 
 #include "app/AboutWindow.h"
+#include "app/HelpPage.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -239,6 +241,22 @@ private Q_SLOTS:
             QVERIFY(creator->isVisible());
             QCOMPARE(creator->NextSlot(), store ? 1 : 0);
         }
+    }
+
+    // The help page's Keyboard section names every key the windows answer.
+    void helpPageListsEveryKey()
+    {
+        QFile page(app::HelpPage::url().toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        const qsizetype start = text.indexOf(QStringLiteral("<h2 id=\"keys\">"));
+        QVERIFY(start >= 0);
+        const QString section =
+            text.mid(start, text.indexOf(QStringLiteral("<h2"), start + 1) - start);
+        for (const char *key : {"Alt+F", "Tab", "1</span> to <span class=\"key\">4", "keypad",
+                                "Up</span>", "Down</span>", "Left</span>", "Right</span>",
+                                "Enter</span>", "Space</span>", "Escape</span>"})
+            QVERIFY2(section.contains(QLatin1String(key)), key);
     }
 };
 
