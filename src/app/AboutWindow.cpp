@@ -3,6 +3,7 @@
 #include "app/HelpPage.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
+#include "ui/EscapeKey.h"
 #include "ui/FailureNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -68,14 +69,23 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     buttons->addStretch(1);
     auto *readMe = new QPushButton(tr("&Read Me"), this);
     readMe->setObjectName(QStringLiteral("AboutReadMe"));
+    readMe->setAccessibleName(tr("Read Me"));
+    readMe->setAccessibleDescription(tr("Opens the help page"));
+    readMe->setAutoDefault(true); // Enter presses the focused button
     connect(readMe, &QPushButton::clicked, this, &AboutWindow::openHelpPage);
     buttons->addWidget(readMe);
     auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("AboutClose"));
+    close->setAccessibleName(tr("Close About"));
+    close->setAccessibleDescription(tr("Closes this window; Enter and Escape do the same"));
     close->setDefault(true);
+    close->setAutoDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    // The window opens with its focus on "Close", so Enter closes it; Escape closes it too.
+    close->setFocus(Qt::OtherFocusReason);
+    new ui::EscapeKey(this, [this] { hide(); });
 }
 
 QString AboutWindow::text() const

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/HelpPage.h"
 #include "app/QuorvinWindow.h"
+#include "app/WindowKeys.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "platform/FolderTree.h"
@@ -64,6 +65,7 @@ app::QuorvinWindow *Program::mainWindow() const
 void Program::showLoadTestFile()
 {
     showAndEnable(loadTestFile());
+    app::focusFileList(*m_loadTestFile);
 }
 
 testfiles::LoadTestFileWindow *Program::loadTestFile()
@@ -75,6 +77,8 @@ testfiles::LoadTestFileWindow *Program::loadTestFile()
         // The main window loads the picked file before the click's handling returns.
         connect(m_loadTestFile, &testfiles::LoadTestFileWindow::testFilePicked, m_mainWindow,
                 &app::QuorvinWindow::onTestFilePicked, Qt::DirectConnection);
+        app::equipLoadTestFile(*m_loadTestFile);
+        app::returnToMainWindow(*m_loadTestFile);
     }
     return m_loadTestFile;
 }
@@ -93,6 +97,8 @@ void Program::showTestCreator()
         m_testCreator->setAttribute(Qt::WA_DeleteOnClose);
         connectTestCreator(m_testCreator);
         hideAbout(); // the opening state its creation set hides "About"
+        app::equipTestCreator(*m_testCreator);
+        app::returnToMainWindow(*m_testCreator);
     }
     m_testCreator->setWindowState(m_testCreator->windowState() & ~Qt::WindowMinimized);
     m_testCreator->show();
@@ -134,6 +140,8 @@ combining::CombineTestsWindow *Program::combineTests()
     if (!m_combineTests) {
         m_combineTests = new combining::CombineTestsWindow();
         m_combineTests->setAttribute(Qt::WA_DeleteOnClose);
+        app::equipCombineTests(*m_combineTests);
+        app::returnToMainWindow(*m_combineTests);
     }
     return m_combineTests;
 }
@@ -177,6 +185,7 @@ app::AboutWindow *Program::about()
     if (!m_about) {
         m_about = new app::AboutWindow();
         m_about->setAttribute(Qt::WA_DeleteOnClose);
+        app::returnToMainWindow(*m_about);
     }
     return m_about;
 }

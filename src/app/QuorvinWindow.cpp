@@ -2,6 +2,7 @@
 
 #include "app/ClockText.h"
 #include "app/HelpPage.h"
+#include "app/MainWindowKeys.h"
 #include "app/MainWindowTabOrder.h"
 #include "app/Program.h"
 #include "app/SampleTests.h"
@@ -78,6 +79,7 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     connectControls();
     connectLoading();
     applyScreenTabOrder(*m_ui);
+    m_keys = new MainWindowKeys(*this);
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();
@@ -291,6 +293,7 @@ void QuorvinWindow::startUp()
     m_timer1->setEnabled(false);                        // 31
     // 32: test files are read within one handler and never left open.
     refreshClock(); // 33
+    m_keys->focusNameBox();
 }
 
 void QuorvinWindow::refreshClock()

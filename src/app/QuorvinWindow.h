@@ -29,6 +29,8 @@ class TestLoader;
 
 namespace quorvin::app {
 
+class MainWindowKeys;
+
 // The main window "Quorvin": the student's window, which holds the run state of a test.
 // It owns its controls (from QuorvinWindow.ui), its timers and the run state, and keeps the
 // start-up, the readiness check, the clock, the menus and the ending. Loading, asking, review,
@@ -100,6 +102,7 @@ private:
     taking::Review *m_review = nullptr;
     taking::DisplayAdjustments *m_adjustments = nullptr;
     taking::ResultsRecords *m_records = nullptr;
+    MainWindowKeys *m_keys = nullptr;
     bool m_centred = false;
 };
 

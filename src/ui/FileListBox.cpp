@@ -16,9 +16,27 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
 
 void FileListBox::keyPressEvent(QKeyEvent *event)
 {
-    QListWidget::keyPressEvent(event);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem())
-        Q_EMIT clicked();
+    const bool picks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_Space;
+    QListWidgetItem *current = currentItem();
+    if (!picks || !current || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    // The file under the keyboard's cursor is picked as a click on it would pick it: selected
+    // first, since a current entry is not always a selected one (a list of one file that the
+    // focus entered has its file current but not selected).
+    setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void FileListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Reached by the keyboard, the list shows where Enter would act.
+    if (event->reason() != Qt::MouseFocusReason && !currentItem() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 bool FileListBox::setPath(const QString &drivePath)
@@ -64,6 +82,8 @@ void FileListBox::refresh()
     addItems(platform::services().files->fileNames(m_path, m_pattern));
     if (!selected.isEmpty())
         selectFile(selected);
+    else if (hasFocus() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 } // namespace quorvin::ui

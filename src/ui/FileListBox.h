@@ -5,7 +5,7 @@
 namespace quorvin::ui {
 
 // The file list: the files of one folder that match a pattern ("*.csv"). A click on a file,
-// or Enter on it, raises clicked(); fileName() is then the file picked.
+// or Enter or Space on the current one, raises clicked(); fileName() is then the file picked.
 class FileListBox : public QListWidget
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QString m_path;

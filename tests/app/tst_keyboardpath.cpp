@@ -1,0 +1,344 @@
+// The student's path through the main window by keyboard alone: where the focus goes, what
+// the keys 1 to 4, the arrows and Enter do, and what assistive technology is told.
+
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "platform/Timer.h"
+#include "support/ProgramFixture.h"
+#include "support/TakingDriver.h"
+#include "support/TestFiles.h"
+#include "testfiles/LoadTestFileWindow.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorvin;
+using quorvin::testing::ProgramFixture;
+using quorvin::testing::StartedRun;
+
+namespace {
+
+// The control that a key typed now reaches: an open menu, or else the focused control.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+// Types one key where the keyboard is; false when nothing has the focus.
+bool type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = keyTarget();
+    if (!target)
+        return false;
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// A loaded run of the six "Capitals" questions, started with "START", its window active.
+struct AskingRun : StartedRun
+{
+    AskingRun() : StartedRun(testing::capitalsQuestions())
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+        ui().StartNext->click();
+    }
+};
+
+// What a screen reader reads as the control's name, through Qt's accessibility interface.
+QString accessibleName(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class KeyboardPathTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The whole road by keys alone, each sent to whichever control has the focus: the name,
+    // "Take Test" from the menu, the only file of the picker, "START", then every question
+    // with its number key, Enter to "DONE", Enter to confirm and Enter for "NEXT".
+    void wholeTestByKeysAlone()
+    {
+        ProgramFixture fixture;
+        testing::writeTestFile(fixture, "c:\\Test\\Tests\\Keys.csv", "Keys", 6);
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        auto &form = window->form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+
+        QTest::keyClicks(keyTarget(), QStringLiteral("Ann"));
+        QCOMPARE(form.Text1->text(), QStringLiteral("Ann"));
+        QVERIFY(type(Qt::Key_F, Qt::AltModifier));
+        QVERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QVERIFY(type(Qt::Key_T));
+        QWidget *picker = Program::instance()->existingLoadTestFile();
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+        QCOMPARE(focusName(), QStringLiteral("File1"));
+        QVERIFY(type(Qt::Key_Return)); // the list holds one file: Enter picks it
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("StartNext"));
+        QCOMPARE(form.StartNext->text(), QStringLiteral("START"));
+        QVERIFY(type(Qt::Key_Return));
+
+        for (int question = 1; question <= 6; ++question) {
+            QCOMPARE(form.QuestionNumber->text(), QString::number(question));
+            const QString answer = QString::number(question); // "k x 1" is answered "k"
+            int place = -1;
+            for (int k = 0; k < 4; ++k) {
+                if (window->Text2().at(k)->text() == answer)
+                    place = k;
+            }
+            QVERIFY(place >= 0);
+            int keys = 0;
+            QVERIFY(type(Qt::Key(Qt::Key_1 + place)));
+            ++keys;
+            QVERIFY(window->Option1().at(place)->isChecked());
+            QVERIFY(type(Qt::Key_Return)); // to "DONE"
+            ++keys;
+            QCOMPARE(focusName(), QStringLiteral("SelectDone"));
+            QVERIFY(type(Qt::Key_Return)); // confirms
+            ++keys;
+            if (question < 6) {
+                QCOMPARE(focusName(), QStringLiteral("StartNext"));
+                QVERIFY(type(Qt::Key_Return)); // "NEXT"
+                ++keys;
+            }
+            QVERIFY2(keys <= 4, qPrintable(QString::number(keys)));
+        }
+        QCOMPARE(window->state().TestFinished, 1);
+        QCOMPARE(form.AnswersCorrect->text(), QStringLiteral("6/6"));
+        QCOMPARE(focusName(), QStringLiteral("Forward"));
+    }
+
+    void focusIsInTheNameBoxAtStartUpAndAfterAReset()
+    {
+        ProgramFixture fixture;
+        testing::writeTestFile(fixture, "c:\\Test\\Tests\\Keys.csv", "Keys", 6);
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        auto &form = window->form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QTest::keyClicks(form.Text1, QStringLiteral("Ann"));
+        QCoreApplication::processEvents(); // the typing is over
+        QVERIFY(testing::pickTestFile(QStringLiteral("Keys.csv")));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("StartNext"));
+        form.StartNext->click();
+
+        // Picking again while a test is on screen resets the window, then loads.
+        form.StartNext->setFocus();
+        QVERIFY(testing::pickTestFile(QStringLiteral("Keys.csv")));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QTRY_COMPARE(form.StartNext->text(), QStringLiteral("START")); // the deferred load
+        QCOMPARE(focusName(), QStringLiteral("StartNext"));
+    }
+
+    // Typing a name after the test is loaded: the first letter brings "START" but the focus
+    // stays with the typing; Enter then goes on to "START", and the next Enter starts.
+    void enterInTheNameBoxGoesOnToStart()
+    {
+        ProgramFixture fixture;
+        testing::writeTestFile(fixture, "c:\\Test\\Tests\\Keys.csv", "Keys", 6);
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        auto &form = window->form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(testing::pickTestFile(QStringLiteral("Keys.csv")));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QTest::keyClicks(form.Text1, QStringLiteral("Ann"));
+        QCOMPARE(form.Text1->text(), QStringLiteral("Ann"));
+        QCOMPARE(form.StartNext->text(), QStringLiteral("START"));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QVERIFY(type(Qt::Key_Return));
+        QCOMPARE(focusName(), QStringLiteral("StartNext"));
+        QVERIFY(type(Qt::Key_Return));
+        QCOMPARE(form.QuestionNumber->text(), QStringLiteral("1"));
+        QCOMPARE(focusName(), QStringLiteral("Option1_0"));
+    }
+
+    void numberKeysPickTheirChoice_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("1 on a choice") << "Option1_2" << int(Qt::Key_1) << 0 << 0;
+        QTest::newRow("4 on the question box") << "Text3" << int(Qt::Key_4) << 0 << 3;
+        QTest::newRow("keypad 2 on a choice text")
+            << "Text2_3" << int(Qt::Key_2) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("keypad 3 on the delay button")
+            << "DecreaseTimeDelay" << int(Qt::Key_3) << int(Qt::KeypadModifier) << 2;
+        QTest::newRow("5 picks nothing") << "Option1_0" << int(Qt::Key_5) << 0 << -1;
+        QTest::newRow("Alt+1 picks nothing")
+            << "Option1_0" << int(Qt::Key_1) << int(Qt::AltModifier) << -1;
+    }
+
+    // Wherever the focus is, a number key picks its choice as a click on it does: the choice
+    // is selected, "DONE" comes up, and the choice takes the focus.
+    void numberKeysPickTheirChoice()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, picked);
+        AskingRun run;
+        auto *control = run.window->findChild<QWidget *>(focus);
+        QVERIFY(control);
+        control->setFocus();
+        QCOMPARE(focusName(), focus);
+        QVERIFY(type(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+        if (picked < 0) {
+            for (QRadioButton *option : run.window->Option1())
+                QVERIFY(!option->isChecked());
+            QCOMPARE(run.ui().SelectDone->text(), QStringLiteral("SELECT"));
+            return;
+        }
+        QVERIFY(run.window->Option1().at(picked)->isChecked());
+        QCOMPARE(run.state().ChosenChoice, picked);
+        QCOMPARE(run.ui().SelectDone->text(), QStringLiteral("DONE"));
+        QVERIFY(run.ui().SelectDone->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("Option1_%1").arg(picked));
+    }
+
+    // A choice that cannot be used takes no key; the name box keeps its digits.
+    void numberKeysSkipWhatCannotBePicked()
+    {
+        AskingRun run;
+        run.window->Option1().at(1)->setEnabled(false); // an empty choice position
+        run.ui().Option1_0->setFocus();
+        QVERIFY(type(Qt::Key_2));
+        QVERIFY(!run.window->Option1().at(1)->isChecked());
+        QCOMPARE(run.ui().SelectDone->text(), QStringLiteral("SELECT"));
+
+        ProgramFixture fixture;
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QVERIFY(type(Qt::Key_1));
+        QVERIFY(type(Qt::Key_2, Qt::KeypadModifier));
+        QCOMPARE(window->form().Text1->text(), QStringLiteral("12"));
+    }
+
+    void arrowsMoveToTheNextUsableChoiceAndPickIt_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("disabled"); // -1: none
+        QTest::addColumn<int>("expected");
+        QTest::newRow("down") << 0 << int(Qt::Key_Down) << -1 << 1;
+        QTest::newRow("up wraps to the last") << 0 << int(Qt::Key_Up) << -1 << 3;
+        QTest::newRow("down wraps to the first") << 3 << int(Qt::Key_Down) << -1 << 0;
+        QTest::newRow("down skips a disabled choice") << 1 << int(Qt::Key_Down) << 2 << 3;
+        QTest::newRow("up skips a disabled choice") << 0 << int(Qt::Key_Up) << 3 << 2;
+    }
+
+    void arrowsMoveToTheNextUsableChoiceAndPickIt()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, disabled);
+        QFETCH(int, expected);
+        AskingRun run;
+        const QList<QRadioButton *> options = run.window->Option1();
+        if (disabled >= 0)
+            options.at(disabled)->setEnabled(false);
+        options.at(from)->setFocus();
+        QVERIFY(type(Qt::Key(key)));
+        QVERIFY(options.at(expected)->isChecked());
+        QCOMPARE(run.state().ChosenChoice, expected);
+        QCOMPARE(run.ui().SelectDone->text(), QStringLiteral("DONE"));
+        QCOMPARE(focusName(), options.at(expected)->objectName());
+    }
+
+    // After "DONE" the focus waits on "NEXT"; when the delay brings the next question by
+    // itself, the focus is on its first usable choice.
+    void focusAfterConfirmationAndAutoAdvance()
+    {
+        AskingRun run;
+        QCOMPARE(focusName(), QStringLiteral("Option1_0"));
+        QVERIFY(type(Qt::Key_2));
+        QVERIFY(type(Qt::Key_Return));
+        QVERIFY(type(Qt::Key_Return));
+        QCOMPARE(run.ui().StartNext->text(), QStringLiteral("NEXT"));
+        QCOMPARE(focusName(), QStringLiteral("StartNext"));
+        run.window->Timer3()->fire();
+        QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("2"));
+        QCOMPARE(focusName(), QStringLiteral("Option1_0"));
+    }
+
+    // In review, Left and Right page like "<" and ">", wherever the focus is.
+    void arrowsPageInReview()
+    {
+        StartedRun run(testing::capitalsQuestions());
+        run.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(run.window));
+        QVERIFY(run.answerAll(
+            {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
+        QCOMPARE(run.state().TestFinished, 1);
+        QCOMPARE(focusName(), QStringLiteral("Forward"));
+        QVERIFY(type(Qt::Key_Right));
+        QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("1"));
+        QVERIFY(type(Qt::Key_Left));
+        QVERIFY(type(Qt::Key_Left));
+        QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("5"));
+        run.ui().Backward->setFocus();
+        QVERIFY(type(Qt::Key_Right));
+        QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("6"));
+    }
+
+    // A new question and a new score reach assistive technology as new accessible names of
+    // the labels that show them, each still saying the label's role. (The name-changed event
+    // that goes with them is sent only while a screen reader listens, which a test cannot
+    // arrange on the offscreen platform.)
+    void newQuestionAndScoreAreAnnounced()
+    {
+        AskingRun run;
+        auto &form = run.ui();
+        QCOMPARE(accessibleName(form.Label13), QStringLiteral("Score in percent"));
+        QVERIFY(accessibleName(form.QuestionNumber)
+                    .startsWith(QStringLiteral("Question number: 1 of 6: The Capital of : ")));
+        QVERIFY(type(Qt::Key_1));
+        QVERIFY(type(Qt::Key_Return));
+        QVERIFY(type(Qt::Key_Return));
+        const QString score = form.Label13->text();
+        QVERIFY(!score.isEmpty());
+        QCOMPARE(accessibleName(form.Label13), QStringLiteral("Score in percent: ") + score);
+        QCOMPARE(accessibleName(form.AnswersCorrect),
+                 QStringLiteral("Correct answers: ") + form.AnswersCorrect->text());
+        QVERIFY(type(Qt::Key_Return)); // "NEXT"
+        QCOMPARE(accessibleName(form.QuestionNumber),
+                 QStringLiteral("Question number: 2 of 6: The Capital of : ") + form.Text3->text());
+    }
+};
+
+QTEST_MAIN(KeyboardPathTest)
+#include "tst_keyboardpath.moc"
