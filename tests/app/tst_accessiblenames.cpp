@@ -34,6 +34,8 @@ QWidget *windowNamed(const QString &name)
         return program->combineTests();
     if (name == "About")
         return program->about();
+    if (name == "ResultsBrowser")
+        return program->showResultsBrowser();
     return nullptr;
 }
 
@@ -54,7 +56,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         for (const char *window :
-             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About"})
+             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser"})
             QTest::newRow(window) << window;
     }
 
