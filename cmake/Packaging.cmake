@@ -72,7 +72,7 @@ install(CODE "
 # --- Packaging: a Debian package built with `cpack -G DEB` --------------------------------
 # The default address is a placeholder on a name reserved never to resolve (docs/packaging.md);
 # whoever publishes the package names themselves here.
-set(QUORVIN_PACKAGE_MAINTAINER "Quorvin developers <quorvin@quorvin.invalid>"
+set(QUORVIN_MAINTAINER "Quorvin developers <quorvin@quorvin.invalid>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
 # Quorvin is not made for Debian alone, so its package is not a native one: the package version
 # is the program's with a Debian revision, which data/debian/changelog names too.
@@ -109,7 +109,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUORVIN_DEBIAN_REVISION})
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUORVIN_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUORVIN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Libraries by the names this Debian gives them, found by dpkg-shlibdeps where it is present;
 # otherwise named here. The platform plugins and the fonts are no linked libraries: the
