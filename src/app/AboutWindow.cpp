@@ -29,6 +29,9 @@ QLabel *addLine(QVBoxLayout *layout, QWidget *parent, const QString &name, const
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    // A fixed-size window: a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Quorvin"));
 
@@ -61,6 +64,10 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_lines << data;
 
     m_failureNote = new ui::FailureNote(this);
+    // The window keeps its size whether or not a note is shown.
+    QSizePolicy notePolicy = m_failureNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_failureNote->setSizePolicy(notePolicy);
     m_failureNote->hide();
     layout->addWidget(m_failureNote);
 
@@ -88,13 +95,9 @@ QString AboutWindow::text() const
 
 void AboutWindow::openHelpPage()
 {
-    if (HelpPage::open()) {
-        m_failureNote->clearNote();
-        m_failureNote->hide();
-    } else {
-        m_failureNote->report(tr("Could not open the help page."));
-        m_failureNote->show();
-    }
+    m_failureNote->clearNote();
+    HelpPage::openFrom(m_failureNote);
+    m_failureNote->setVisible(!m_failureNote->text().isEmpty());
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 namespace quorvin {
 
@@ -18,6 +19,9 @@ class CombineTestsWindow;
 }
 namespace testfiles {
 class LoadTestFileWindow;
+}
+namespace ui {
+class HelpViewer;
 }
 
 // The running program: its main window and the other windows, each created the first time
@@ -57,6 +61,11 @@ public:
     void showAbout();
     void hideAbout();
 
+    // The help page inside the program, for a desktop that cannot open it.
+    void showHelpViewer(const QUrl &page);
+    // The help viewer, or nullptr while there is none.
+    ui::HelpViewer *existingHelpViewer() const;
+
 private:
     // The test creator asks for the other windows and the help page by signals.
     void connectTestCreator(authoring::TestCreatorWindow *creator);
@@ -66,6 +75,7 @@ private:
     QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
+    QPointer<ui::HelpViewer> m_helpViewer;
 };
 
 // The folder selected in the test file picker's folder list: the folder the loaded test

@@ -20,6 +20,7 @@
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
+#include "ui/TextBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui_QuorvinWindow.h"
 
@@ -47,9 +48,10 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     m_ui->setupUi(this);
     ui::applyFractionalFontSizes(this);
 
-    // No close box and no system menu: the window is left through "Exit" or "Close".
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint);
+    // No control box: no close, minimise or maximise button and no system menu (a minimise
+    // button would bring one). The window is left through "Exit" or "Close"; "Minimize" in
+    // the menu bar minimises it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     centralWidget()->setFixedSize(773, 523);
 
     m_failureNote = new ui::FailureNote(this);
@@ -293,9 +295,11 @@ void QuorvinWindow::startUp()
 
 void QuorvinWindow::refreshClock()
 {
-    m_state.StampText = currentDateTimeText();
+    const auto &services = platform::services();
+    const QDateTime now = services.clock->now();
+    m_state.StampText = services.regional->dateTime(now);
     m_state.ScanPos = static_cast<qint16>(m_state.StampText.size());
-    m_ui->Label1->setText(clockCaption(m_state.StampText));
+    m_ui->Label1->setText(clockCaption(*services.regional, now));
 }
 
 void QuorvinWindow::ReadyCheck()
@@ -367,8 +371,7 @@ void QuorvinWindow::CloseProgram()
 
 void QuorvinWindow::openHelpPage()
 {
-    if (!HelpPage::open())
-        m_failureNote->report(tr("Could not open the help page."));
+    HelpPage::openFrom(m_failureNote);
 }
 
 void QuorvinWindow::closeEvent(QCloseEvent *event)

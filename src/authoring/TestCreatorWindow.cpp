@@ -6,6 +6,7 @@
 #include "testfiles/TestName.h"
 #include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/ListRows.h"
 #include "ui/TextBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui_TestCreator.h"
@@ -81,6 +82,9 @@ TestCreatorWindow::TestCreatorWindow(QWidget *parent)
     statusBar()->addWidget(m_failureNote, 1);
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QListWidget *list : dataLists())
+        ui::showWholeRows(list);
 
     connectMenus();
     connectBoxes();
@@ -244,6 +248,17 @@ void TestCreatorWindow::storeQuestion()
     else
         m_ui->QuestionStationary->setFocus();
     EnableButtons();
+    noteShortTest();
+}
+
+void TestCreatorWindow::noteShortTest()
+{
+    // "DONE" writes a test of any length; only a test of 6 questions or more can be taken.
+    if (m_nextSlot > 0 && m_nextSlot < 6)
+        m_failureNote->confirm(
+            tr("%1 of 6 questions stored: a test needs at least 6 to be taken.").arg(m_nextSlot));
+    else
+        m_failureNote->clearNote();
 }
 
 void TestCreatorWindow::writeTest()
@@ -259,6 +274,7 @@ void TestCreatorWindow::writeTest()
         return;
     }
     ResetAndHide();
+    Q_EMIT testWritten(path);
 }
 
 void TestCreatorWindow::setOpeningState()

@@ -55,6 +55,8 @@ Q_SIGNALS:
     void helpPageRequested();     // "Read Me": the help page, or this window's note says why not
     void aboutRequested();        // "About"
     void aboutHideRequested();    // the opening state hides "About"
+    // "DONE" wrote the new test at this drive path; the window hides, so another says so.
+    void testWritten(const QString &drivePath);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,6 +67,7 @@ private:
     void arrangeTabOrder();
     void setOpeningState();
     void storeQuestion();
+    void noteShortTest();
     void writeTest();
     QList<QListWidget *> dataLists() const;
 

@@ -45,10 +45,12 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     // Fixed single border: a close box, but neither minimise nor maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(FormSize);
-
+    // The status line lies under the form; the window keeps one size, note or none.
     m_failureNote = new ui::FailureNote(this);
+    m_failureNote->setGeometry(NoteMargin, FormSize.height(), FormSize.width() - 2 * NoteMargin,
+                               m_failureNote->maximumHeight());
     m_failureNote->hide();
+    setFixedSize(FormSize.width(), FormSize.height() + m_failureNote->maximumHeight() + NoteMargin);
 
     for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
                           static_cast<QWidget *>(m_ui->File1)})
@@ -243,8 +245,16 @@ void CombineTestsWindow::combineAndWrite()
     ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
     m_vars.CombineFinished = 1;
     m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
-    if (!leftOutNote.isEmpty())
-        showFailure(leftOutNote);
+    const QString questions =
+        m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);
+    const QString saved =
+        tr("Combined test saved: %1, %2.").arg(testfiles::newTestPath(cleaned), questions);
+    if (leftOutNote.isEmpty()) {
+        m_failureNote->confirm(saved);
+        m_failureNote->show();
+    } else {
+        showFailure(saved + QLatin1Char(' ') + leftOutNote);
+    }
 }
 
 void CombineTestsWindow::clearWork()
@@ -256,20 +266,13 @@ void CombineTestsWindow::clearWork()
 void CombineTestsWindow::showFailure(const QString &message)
 {
     m_failureNote->report(message);
-    const int width = FormSize.width() - 2 * NoteMargin;
-    const int height = m_failureNote->heightForWidth(width);
-    m_failureNote->setGeometry(NoteMargin, FormSize.height(), width, height);
     m_failureNote->show();
-    setFixedSize(FormSize.width(), FormSize.height() + height + NoteMargin);
 }
 
 void CombineTestsWindow::clearFailure()
 {
-    if (m_failureNote->isHidden() && m_failureNote->text().isEmpty())
-        return;
     m_failureNote->clearNote();
     m_failureNote->hide();
-    setFixedSize(FormSize);
 }
 
 void CombineTestsWindow::showEvent(QShowEvent *event)

@@ -369,7 +369,8 @@ private Q_SLOTS:
         QCOMPARE(s.window->variables().CombineFinished, 1);
         QCOMPARE(s.window->variables().TotalCount, 3);
         QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
-        QVERIFY(s.window->failureNote()->isHidden());
+        // No failure: the status line confirms the write in the ordinary colour.
+        QCOMPARE(ui::foreColor(s.window->failureNote()), Color::WindowText);
         QVERIFY(s.window->isVisible());
     }
 
@@ -710,7 +711,9 @@ private Q_SLOTS:
         QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
         QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("3"));
         QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        QVERIFY(s.window->failureNote()->isHidden());
+        // No failure is left on the status line: it confirms the write.
+        QCOMPARE(ui::foreColor(s.window->failureNote()), Color::WindowText);
+        QVERIFY(s.window->failureNote()->text().startsWith(QStringLiteral("Combined test saved")));
     }
 
     void combinesTwoHundredTestsOf498Questions()

@@ -4,6 +4,7 @@
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/Colors.h"
 #include "ui/DirListBox.h"
 #include "ui/FailureNote.h"
 #include "ui_QuorvinWindow.h"
@@ -109,7 +110,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.readFile(path),
                  "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows);
         QCOMPARE(filesUnder(fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
-        QVERIFY(window->failureNote()->text().isEmpty());
+        // No failure: the status line confirms the record in the ordinary colour.
+        QCOMPARE(window->failureNote()->text(), QStringLiteral("Results saved: ") + path);
+        QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::WindowText);
     }
 
     void recordGoesToTheResultsFolderOfThePickersFolder_data()
