@@ -157,6 +157,10 @@ void QuorvinWindow::connectControls()
         connect(new taking::KeyPressRelay(options[k]), &taking::KeyPressRelay::keyPressed, asking,
                 [asking, k](int code) { asking->onOption1KeyPressed(k, code); });
     }
+    const QList<ui::TextBox *> choices = Text2();
+    for (int k = 0; k < choices.size(); ++k)
+        connect(choices[k], &ui::TextBox::clicked, asking,
+                [asking, k] { asking->onChoiceTextClicked(k); });
     connect(m_timer3, &platform::Timer::tick, asking, &taking::Asking::onTimer3Tick);
     // What asking leaves to the window runs at once, at its place in asking's steps.
     connect(asking, &taking::Asking::readyCheckWanted, this, &QuorvinWindow::ReadyCheck,

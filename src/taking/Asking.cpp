@@ -142,6 +142,20 @@ void Asking::showQuestion()
     for (int k = 0; k < 4; ++k)
         run.testPosition(k + 1).set(n, choices[k]->text());
 
+    // A position the drawing left empty (too few different answers in the test) holds no
+    // answer: it cannot be picked. An empty answer of the question's own stays pickable at
+    // the first empty position, where scoring looks for it.
+    bool emptyAnswerKept = !run.Data4.at(d).isEmpty();
+    for (int k = 0; k < 4; ++k) {
+        if (!choices[k]->text().isEmpty())
+            continue;
+        if (!emptyAnswerKept) {
+            emptyAnswerKept = true;
+            continue;
+        }
+        options[k]->setEnabled(false);
+    }
+
     if (isSelfFinish(ui.Text1->text())) {
         for (int k = 0; k < 4; ++k) {
             if (choices[k]->text() == run.CorrectAnswer.at(n)) {
@@ -171,6 +185,16 @@ void Asking::onOption1Clicked(int /*index*/)
     ui.SelectDone->setEnabled(true);
     if (isSelfFinish(ui.Text1->text()))
         pressFromCode(CodePress::SelectDone);
+}
+
+void Asking::onChoiceTextClicked(int index)
+{
+    // The text stands for its option while the question is asked and the option can be
+    // picked; before a question, once it is answered and in review it does nothing.
+    QRadioButton *option = Option1(m_ui).at(index);
+    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.TestFinished >= 1)
+        return;
+    ui::selectOption(option);
 }
 
 void Asking::onOption1KeyPressed(int /*index*/, int code)

@@ -77,6 +77,9 @@ void ResultsRecords::writeRecord(const QString &pickerFolder, const QString &fil
         m_note.report(QCoreApplication::translate("quorvin::results",
                                                   "The results were not saved to %1 (%2).")
                           .arg(m_state.ResultsPath, error));
+    else
+        m_note.confirm(QCoreApplication::translate("quorvin::results", "Results saved: %1")
+                           .arg(m_state.ResultsPath));
 }
 
 } // namespace quorvin::taking

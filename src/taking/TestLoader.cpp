@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace quorvin::taking {
 namespace {
 
@@ -90,7 +92,14 @@ void TestLoader::LoadTest(const testfiles::LoadTestFileWindow *picker)
     showLoadedTest(read.testName);
 
     if (state.LastIndex < 5) {
-        // Fewer than 6 questions: the program ends at once, silently.
+        // Fewer than 6 questions: the program ends at once, with no message in a window.
+        // Whoever started it from a terminal learns why.
+        const int questions = qMax(0, state.LastIndex + 1);
+        std::fprintf(stderr,
+                     "quorvin: %s has %d question%s; a test needs at least 6 to be "
+                     "taken. Quorvin ends.\n",
+                     qPrintable(state.testlocationfile), questions, questions == 1 ? "" : "s");
+        std::fflush(stderr);
         platform::services().programEnd->endProgram();
         return;
     }
