@@ -3,7 +3,7 @@
 #include "app/HelpPage.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDir>
@@ -63,13 +63,13 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     data->setIndent(fontMetrics().averageCharWidth() * 2);
     m_lines << data;
 
-    m_failureNote = new ui::FailureNote(this);
+    m_statusNote = new ui::StatusNote(this);
     // The window keeps its size whether or not a note is shown.
-    QSizePolicy notePolicy = m_failureNote->sizePolicy();
+    QSizePolicy notePolicy = m_statusNote->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);
-    m_failureNote->setSizePolicy(notePolicy);
-    m_failureNote->hide();
-    layout->addWidget(m_failureNote);
+    m_statusNote->setSizePolicy(notePolicy);
+    m_statusNote->hide();
+    layout->addWidget(m_statusNote);
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
@@ -95,9 +95,9 @@ QString AboutWindow::text() const
 
 void AboutWindow::openHelpPage()
 {
-    m_failureNote->clearNote();
-    HelpPage::openFrom(m_failureNote);
-    m_failureNote->setVisible(!m_failureNote->text().isEmpty());
+    m_statusNote->clearNote();
+    HelpPage::openFrom(m_statusNote);
+    m_statusNote->setVisible(!m_statusNote->text().isEmpty());
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

@@ -3,7 +3,7 @@
 #include "app/Program.h"
 #include "platform/HelpPlace.h"
 #include "platform/Services.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,7 +77,7 @@ QString noteFor(Opened opened)
     return QCoreApplication::translate("HelpPage", "Could not open the help page.");
 }
 
-void openFrom(ui::FailureNote *statusLine)
+void openFrom(ui::StatusNote *statusLine)
 {
     const Opened opened = open();
     if (opened == Opened::Not)

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::app {
@@ -36,7 +36,7 @@ QString noteFor(Opened opened);
 
 // "Read Me": opens the page and says on the window's status line when it could not be
 // opened by the desktop.
-void openFrom(ui::FailureNote *statusLine);
+void openFrom(ui::StatusNote *statusLine);
 
 } // namespace HelpPage
 

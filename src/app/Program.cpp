@@ -8,9 +8,9 @@
 #include "combining/CombineTestsWindow.h"
 #include "platform/FolderTree.h"
 #include "testfiles/LoadTestFileWindow.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
+#include "ui/StatusNote.h"
 
 #include <QApplication>
 
@@ -113,12 +113,12 @@ void Program::connectTestCreator(authoring::TestCreatorWindow *creator)
             Qt::DirectConnection);
     connect(
         creator, &TestCreatorWindow::helpPageRequested, creator,
-        [creator] { app::HelpPage::openFrom(creator->failureNote()); }, Qt::DirectConnection);
+        [creator] { app::HelpPage::openFrom(creator->statusNote()); }, Qt::DirectConnection);
     // The test creator hides once its test is written: the main window says where it went.
     connect(
         creator, &TestCreatorWindow::testWritten, m_mainWindow,
         [this](const QString &path) {
-            m_mainWindow->failureNote()->confirm(tr("New test saved: %1").arg(path));
+            m_mainWindow->statusNote()->confirm(tr("New test saved: %1").arg(path));
         },
         Qt::DirectConnection);
 }

@@ -17,9 +17,9 @@
 #include "taking/Review.h"
 #include "taking/TestLoader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui_QuorvinWindow.h"
@@ -54,8 +54,8 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     centralWidget()->setFixedSize(773, 523);
 
-    m_failureNote = new ui::FailureNote(this);
-    statusBar()->addWidget(m_failureNote, 1);
+    m_statusNote = new ui::StatusNote(this);
+    statusBar()->addWidget(m_statusNote, 1);
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -72,10 +72,10 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     ui::setBackColor(m_ui->StartNext, ButtonFace);
     m_state.junk.set(0, QStringLiteral("junk"));
 
-    m_loader = new taking::TestLoader(*m_ui, m_state, *m_failureNote, this);
+    m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
     m_review = new taking::Review(*m_ui, m_state, this);
-    m_records = new taking::ResultsRecords(*m_ui, m_state, *m_failureNote, this);
+    m_records = new taking::ResultsRecords(*m_ui, m_state, *m_statusNote, this);
     connectMenus();
     connectControls();
     connectLoading();
@@ -183,8 +183,8 @@ void QuorvinWindow::createFolderTree()
         if (m_ui->Dir1->setPath(folder))
             continue;
         if (!files.createFolder(folder))
-            m_failureNote->report(tr("Could not create the folder %1 (%2).")
-                                      .arg(folder, platform::Drives::toHost(folder)));
+            m_statusNote->report(tr("Could not create the folder %1 (%2).")
+                                     .arg(folder, platform::Drives::toHost(folder)));
         else if (folder == testsFolder())
             testsFolderCreated = true;
     }
@@ -192,7 +192,7 @@ void QuorvinWindow::createFolderTree()
     // A folder that already existed is never touched.
     QString sampleError;
     if (testsFolderCreated && !SampleTests::writeInto(testsFolder(), &sampleError))
-        m_failureNote->report(tr("Could not write the sample tests (%1).").arg(sampleError));
+        m_statusNote->report(tr("Could not write the sample tests (%1).").arg(sampleError));
 }
 
 void QuorvinWindow::startUp()
@@ -375,7 +375,7 @@ void QuorvinWindow::CloseProgram()
 
 void QuorvinWindow::openHelpPage()
 {
-    HelpPage::openFrom(m_failureNote);
+    HelpPage::openFrom(m_statusNote);
 }
 
 void QuorvinWindow::closeEvent(QCloseEvent *event)

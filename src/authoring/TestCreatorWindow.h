@@ -13,7 +13,7 @@ class TestCreatorWindow;
 }
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 class LineBox;
 class TextBox;
 } // namespace quorvin::ui
@@ -32,7 +32,7 @@ public:
     ~TestCreatorWindow() override;
 
     Ui::TestCreatorWindow &form() { return *m_ui; }
-    ui::FailureNote *failureNote() const { return m_failureNote; }
+    ui::StatusNote *statusNote() const { return m_statusNote; }
 
     // How many questions are stored, and so the slot of the next one.
     int NextSlot() const { return m_nextSlot; }
@@ -77,7 +77,7 @@ private:
     void onAnswerKey(int code);
 
     std::unique_ptr<Ui::TestCreatorWindow> m_ui;
-    ui::FailureNote *m_failureNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     int m_nextSlot = 0;
     bool m_centred = false;
 };

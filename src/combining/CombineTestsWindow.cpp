@@ -5,8 +5,8 @@
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestName.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 #include "ui_CombineTests.h"
 
@@ -46,11 +46,11 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The status line lies under the form; the window keeps one size, note or none.
-    m_failureNote = new ui::FailureNote(this);
-    m_failureNote->setGeometry(NoteMargin, FormSize.height(), FormSize.width() - 2 * NoteMargin,
-                               m_failureNote->maximumHeight());
-    m_failureNote->hide();
-    setFixedSize(FormSize.width(), FormSize.height() + m_failureNote->maximumHeight() + NoteMargin);
+    m_statusNote = new ui::StatusNote(this);
+    m_statusNote->setGeometry(NoteMargin, FormSize.height(), FormSize.width() - 2 * NoteMargin,
+                              m_statusNote->maximumHeight());
+    m_statusNote->hide();
+    setFixedSize(FormSize.width(), FormSize.height() + m_statusNote->maximumHeight() + NoteMargin);
 
     for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
                           static_cast<QWidget *>(m_ui->File1)})
@@ -250,8 +250,8 @@ void CombineTestsWindow::combineAndWrite()
     const QString saved =
         tr("Combined test saved: %1, %2.").arg(testfiles::newTestPath(cleaned), questions);
     if (leftOutNote.isEmpty()) {
-        m_failureNote->confirm(saved);
-        m_failureNote->show();
+        m_statusNote->confirm(saved);
+        m_statusNote->show();
     } else {
         showFailure(saved + QLatin1Char(' ') + leftOutNote);
     }
@@ -265,14 +265,14 @@ void CombineTestsWindow::clearWork()
 
 void CombineTestsWindow::showFailure(const QString &message)
 {
-    m_failureNote->report(message);
-    m_failureNote->show();
+    m_statusNote->report(message);
+    m_statusNote->show();
 }
 
 void CombineTestsWindow::clearFailure()
 {
-    m_failureNote->clearNote();
-    m_failureNote->hide();
+    m_statusNote->clearNote();
+    m_statusNote->hide();
 }
 
 void CombineTestsWindow::showEvent(QShowEvent *event)

@@ -31,6 +31,22 @@ bool isDone(const QString &flag)
     return flag == QLatin1String("DONE");
 }
 
+// Whether choice position k was left empty by the drawing (too few different answers): an
+// empty text that is not the question's own empty answer, which scoring finds at the first
+// empty position. Such a position holds no choice.
+bool isLeftEmpty(const QList<ui::TextBox *> &choices, const QString &answer, int k)
+{
+    if (!choices[k]->text().isEmpty())
+        return false;
+    if (!answer.isEmpty())
+        return true;
+    for (int first = 0; first < k; ++first) {
+        if (choices[first]->text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // A number held in a run column as decimal text; a text that is not one counts as 0.
 int numberIn(const QString &text)
 {
@@ -142,18 +158,10 @@ void Asking::showQuestion()
     for (int k = 0; k < 4; ++k)
         run.testPosition(k + 1).set(n, choices[k]->text());
 
-    // A position the drawing left empty (too few different answers in the test) holds no
-    // answer: it cannot be picked. An empty answer of the question's own stays pickable at
-    // the first empty position, where scoring looks for it.
-    bool emptyAnswerKept = !run.Data4.at(d).isEmpty();
+    // A position the drawing left empty holds no answer: it cannot be picked.
     for (int k = 0; k < 4; ++k) {
-        if (!choices[k]->text().isEmpty())
-            continue;
-        if (!emptyAnswerKept) {
-            emptyAnswerKept = true;
-            continue;
-        }
-        options[k]->setEnabled(false);
+        if (isLeftEmpty(choices, run.Data4.at(d), k))
+            options[k]->setEnabled(false);
     }
 
     if (isSelfFinish(ui.Text1->text())) {
@@ -252,6 +260,9 @@ void Asking::confirmChoice()
 
     ui::setForeColor(choices[correct], Green);
     for (int k = 0; k < 4; ++k) {
+        // A position left empty is no choice: it is not selected with an empty pick.
+        if (isLeftEmpty(choices, answer, k))
+            continue;
         if (choices[k]->text() == run.AnswerChosen.at(n)) {
             ui::selectOption(options[k]);
             if (choices[k]->text() != run.CorrectAnswer.at(n))

@@ -5,14 +5,14 @@
 #include "taking/RecordRows.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
 
 namespace quorvin::taking {
 
-ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                                QObject *parent)
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}

@@ -7,7 +7,7 @@
 #include "taking/RunState.h"
 #include "taking/TestReading.h"
 #include "testfiles/LoadTestFileWindow.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ QString loadText(const char *text)
 
 } // namespace
 
-TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                        QObject *parent)
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}

@@ -4,8 +4,8 @@
 #include "platform/Timer.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 #include "ui_LoadTestFile.h"
 
@@ -64,7 +64,7 @@ LoadTestFileWindow::LoadTestFileWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The status line lies under the form; the window keeps one size, note or none.
     const QSize form = size();
-    m_note = new ui::FailureNote(this);
+    m_note = new ui::StatusNote(this);
     m_note->setGeometry(NoteMargin, form.height(), form.width() - 2 * NoteMargin,
                         m_note->maximumHeight());
     setFixedSize(form.width(), form.height() + m_note->maximumHeight() + NoteMargin);

@@ -13,7 +13,7 @@ namespace quorvin::platform {
 class Timer;
 }
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::testfiles {
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<Ui::LoadTestFile> m_ui;
     platform::Timer *m_timer1 = nullptr;
-    ui::FailureNote *m_note = nullptr; // the status line
+    ui::StatusNote *m_note = nullptr; // the status line
     bool m_centred = false;
     bool m_fallingBack = false;
 };

@@ -7,8 +7,8 @@
 #include "authoring/TestCreatorWindow.h"
 #include "platform/Services.h"
 #include "support/ProgramFixture.h"
-#include "ui/FailureNote.h"
 #include "ui/HelpViewer.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 #include "ui_TestCreator.h"
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         readMe(program, from);
         QCOMPARE(fixture.doubles.shell->opened.size(), 1);
         QVERIFY(!program->existingHelpViewer());
-        QVERIFY(program->mainWindow()->failureNote()->text().isEmpty());
+        QVERIFY(program->mainWindow()->statusNote()->text().isEmpty());
     }
 };
 

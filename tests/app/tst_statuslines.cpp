@@ -9,7 +9,7 @@
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_CombineTests.h"
 #include "ui_QuorvinWindow.h"
 #include "ui_TestCreator.h"
@@ -59,7 +59,7 @@ private:
     int m_saved = -1;
 };
 
-void verifyConfirmation(const ui::FailureNote *note, const QString &says)
+void verifyConfirmation(const ui::StatusNote *note, const QString &says)
 {
     QVERIFY2(note->text().contains(says), qPrintable(note->text()));
     QCOMPARE(ui::foreColor(note), ui::ColorCode::WindowText);
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(path.contains(finished ? QStringLiteral("\\Capitals_")
                                        : QStringLiteral("\\Not Finished_Capitals_")));
         QVERIFY(run.fixture.exists(path));
-        verifyConfirmation(run.window->failureNote(), QStringLiteral("Results saved: ") + path);
+        verifyConfirmation(run.window->statusNote(), QStringLiteral("Results saved: ") + path);
     }
 
     // The test creator hides when its test is written; the main window says where it went.
@@ -125,7 +125,7 @@ private Q_SLOTS:
         testing::ProgramFixture fixture;
         fixture.start();
         authoring::TestCreatorWindow *creator = openCreator(fixture);
-        const ui::FailureNote *note = creator->findChild<ui::FailureNote *>();
+        const ui::StatusNote *note = creator->findChild<ui::StatusNote *>();
         QVERIFY(note);
         QTest::keyClicks(creator->form().TestName, QStringLiteral("Times"));
         QVERIFY(note->text().isEmpty()); // nothing stored yet
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(!creator->isVisible());
         const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Times.csv");
         QVERIFY(fixture.exists(path));
-        verifyConfirmation(fixture.mainWindow()->failureNote(), path);
+        verifyConfirmation(fixture.mainWindow()->statusNote(), path);
         // Shown again, it is in its opening state: no question stored, no note.
         openCreator(fixture);
         QVERIFY(note->text().isEmpty());
@@ -166,7 +166,7 @@ private Q_SLOTS:
         }
         QTest::mouseClick(form.DoneButton, Qt::LeftButton);
         QCOMPARE(form.DoneButton->text(), QStringLiteral("DONE"));
-        const ui::FailureNote *note = window->failureNote();
+        const ui::StatusNote *note = window->statusNote();
         QVERIFY(note->isVisible());
         verifyConfirmation(note, QStringLiteral("c:\\Test\\Tests\\NewTest\\Again.csv"));
         QVERIFY(note->text().contains(QStringLiteral("14 questions")));
@@ -177,20 +177,20 @@ private Q_SLOTS:
     {
         testing::ProgramFixture fixture;
         fixture.start();
+        fixture.writeFile(
+            QStringLiteral("c:\\Test\\Tests\\six.csv"),
+            testing::testFileBytes(QStringLiteral("Six"), testing::numberedQuestions(6)));
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\scores.csv"),
                           "\"BOR\",\"x\",\"y\",\"z\"\r\n");
         QVERIFY(testing::pickTestFile(QStringLiteral("scores.csv")));
         testfiles::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
         QVERIFY(picker->isVisible());
-        const ui::FailureNote *note = picker->findChild<ui::FailureNote *>();
+        const ui::StatusNote *note = picker->findChild<ui::StatusNote *>();
         QVERIFY(note);
         QVERIFY2(note->text().contains(QStringLiteral("scores.csv")), qPrintable(note->text()));
         QVERIFY(note->text().contains(QStringLiteral("not a test")));
 
         // A test picked then loads, and the picker closes as before.
-        fixture.writeFile(
-            QStringLiteral("c:\\Test\\Tests\\six.csv"),
-            testing::testFileBytes(QStringLiteral("Six"), testing::numberedQuestions(6)));
         QVERIFY(testing::pickTestFile(QStringLiteral("six.csv")));
         QVERIFY(!picker->isVisible());
     }

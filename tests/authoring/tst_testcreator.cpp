@@ -6,7 +6,7 @@
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 #include "ui_TestCreator.h"
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(ui.Data1->count(), 0);
         QVERIFY(!ui.Done->isEnabled());
         QCOMPARE(window->focusWidget(), ui.TestName);
-        QVERIFY(window->failureNote()->text().isEmpty());
+        QVERIFY(window->statusNote()->text().isEmpty());
     }
 
     void doneBeforeAnyQuestionWritesHeaderAndEnd()
@@ -682,11 +682,11 @@ private Q_SLOTS:
         QCOMPARE(ui.QuestionNumber->text(), QStringLiteral("2"));
         QCOMPARE(entries(ui.Data4), QStringList{"Montgomery"});
         QCOMPARE(ui.TestName->text(), QStringLiteral("Capitals1"));
-        const QString note = window->failureNote()->text();
+        const QString note = window->statusNote()->text();
         QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
         QVERIFY2(note.contains(target), qPrintable(note));
-        QVERIFY(window->failureNote()->isVisible());
-        QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::Red);
+        QVERIFY(window->statusNote()->isVisible());
+        QCOMPARE(ui::foreColor(window->statusNote()), ui::ColorCode::Red);
         if (folderMissing)
             QVERIFY(!fixture.exists(target));
         else
@@ -697,7 +697,7 @@ private Q_SLOTS:
         QDir().mkpath(fixture.hostPath(NewTestFolder));
         QTest::mouseClick(ui.Done, Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(window->failureNote()->text().isEmpty());
+        QVERIFY(window->statusNote()->text().isEmpty());
         const QByteArray expected =
             lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
                    "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"", "\"EOT\",,,"});

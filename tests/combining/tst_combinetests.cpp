@@ -8,7 +8,7 @@
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_CombineTests.h"
 #include "ui_QuorvinWindow.h"
 #include "ui_TestCreator.h"
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(vars.TotalCount, 0);
         QCOMPARE(vars.CombineFinished, 0);
         QCOMPARE(vars.PlainColour, Color::ButtonFace);
-        QVERIFY(s.window->failureNote()->isHidden());
+        QVERIFY(s.window->statusNote()->isHidden());
     }
 
     void menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data()
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(s.window->variables().TotalCount, 3);
         QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
         // No failure: the status line confirms the write in the ordinary colour.
-        QCOMPARE(ui::foreColor(s.window->failureNote()), Color::WindowText);
+        QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
         QVERIFY(s.window->isVisible());
     }
 
@@ -652,7 +652,7 @@ private Q_SLOTS:
                                              {"2", "The Capital of : ", "Alaska", "Juneau"}}));
         QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("2"));
         QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
-        const ui::FailureNote *note = s.window->failureNote();
+        const ui::StatusNote *note = s.window->statusNote();
         QVERIFY(note->isVisible());
         QVERIFY(note->text().contains(Multiply));
         QVERIFY(!note->text().contains(Capitals));
@@ -696,8 +696,8 @@ private Q_SLOTS:
         QCOMPARE(ui.TestName->text(), QStringLiteral("Mixed Set 1"));
         QCOMPARE(entries(ui.TestsAdded), (QStringList{Capitals, Multiply}));
         QVERIFY(ui.TotalQuestions->text().isEmpty());
-        QVERIFY(s.window->failureNote()->isVisible());
-        QVERIFY(s.window->failureNote()->text().contains(MixedSet1));
+        QVERIFY(s.window->statusNote()->isVisible());
+        QVERIFY(s.window->statusNote()->text().contains(MixedSet1));
         if (folderMissing)
             QVERIFY(!s.fixture.exists(MixedSet1));
         else
@@ -712,8 +712,8 @@ private Q_SLOTS:
         QCOMPARE(ui.TotalQuestions->text(), QStringLiteral("3"));
         QCOMPARE(ui.DoneButton->text(), QStringLiteral("DONE"));
         // No failure is left on the status line: it confirms the write.
-        QCOMPARE(ui::foreColor(s.window->failureNote()), Color::WindowText);
-        QVERIFY(s.window->failureNote()->text().startsWith(QStringLiteral("Combined test saved")));
+        QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
+        QVERIFY(s.window->statusNote()->text().startsWith(QStringLiteral("Combined test saved")));
     }
 
     void combinesTwoHundredTestsOf498Questions()

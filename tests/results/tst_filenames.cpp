@@ -5,7 +5,7 @@
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QDir>
@@ -50,9 +50,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, record);
         QFETCH(bool, allRight);
-        const QString student = QStringLiteral("Ann ") + QString(190, QChar(0x00E9)); // 2 bytes
+        const QString student =
+            QStringLiteral("Ann ") + QString(190, QChar(0x0151)); // two bytes, not cp1252
         const QString test = QStringLiteral("Capitals of the United States ") + QString(60, 'x');
-        testing::StartedRun run(testing::capitalsQuestions(), student, {}, test);
+        testing::StartedRun run(testing::capitalsQuestions(), QStringLiteral("Ann"), {}, test);
+        run.ui().Text1->setText(student); // typed keys are ASCII only in a test
         QStringList picks = capitalsAnswers();
         if (!allRight) {
             for (int p = 0; p < picks.size(); ++p)
@@ -64,7 +66,7 @@ private Q_SLOTS:
             run.ui().mnuSaveTest->trigger();
 
         const QString path = run.state().ResultsPath;
-        QVERIFY2(run.fixture.exists(path), qPrintable(run.window->failureNote()->text()));
+        QVERIFY2(run.fixture.exists(path), qPrintable(run.window->statusNote()->text()));
         const QString name = lastName(path);
         QVERIFY(platform::storedNameLength(name) <= platform::MaxNameLength);
         QVERIFY(name.endsWith(QStringLiteral(" percent_11-5-2021_9 08 07_AM_Results.csv")));
@@ -110,9 +112,9 @@ private Q_SLOTS:
         testing::StartedRun run(testing::capitalsQuestions());
         run.fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\Results"), "a file, not a folder");
         QVERIFY(run.answerAll(capitalsAnswers()));
-        const QString note = run.window->failureNote()->text();
+        const QString note = run.window->statusNote()->text();
         QVERIFY2(note.contains(QStringLiteral("Not a directory")), qPrintable(note));
-        QCOMPARE(ui::foreColor(run.window->failureNote()), ui::ColorCode::Red);
+        QCOMPARE(ui::foreColor(run.window->statusNote()), ui::ColorCode::Red);
     }
 };
 

@@ -1,7 +1,7 @@
 // A window's status line: failures in red, confirmations in the ordinary text colour, one
 // line that never grows, the whole note as tooltip and for assistive technology.
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -49,7 +49,7 @@ struct NoteWindow
         window.show();
     }
     QWidget window;
-    ui::FailureNote *note = new ui::FailureNote(&window);
+    ui::StatusNote *note = new ui::StatusNote(&window);
 };
 
 QString toolTipText(const QWidget *widget)
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(bool, failure);
         QFETCH(quint32, colour);
         NoteWindow shown;
-        ui::FailureNote *note = shown.note;
+        ui::StatusNote *note = shown.note;
         QCOMPARE(note->objectName(), QStringLiteral("StatusNote"));
         const QSize before = shown.window.size();
         const QString message = QStringLiteral("Results saved: c:\\Test\\Tests\\Results\\") +
@@ -115,17 +115,17 @@ private Q_SLOTS:
     {
         QFETCH(bool, failure);
         NoteWindow shown;
-        ui::FailureNote *note = shown.note;
+        ui::StatusNote *note = shown.note;
         announced.clear();
-        const ui::FailureNote::Announcer system = ui::FailureNote::announcer;
-        ui::FailureNote::announcer = listen;
+        const ui::StatusNote::Announcer system = ui::StatusNote::announcer;
+        ui::StatusNote::announcer = listen;
         const QString message =
             QStringLiteral("Results saved: c:\\Test\\Tests\\Results\\") + QString(300, 'x');
         if (failure)
             note->report(message);
         else
             note->confirm(message);
-        ui::FailureNote::announcer = system;
+        ui::StatusNote::announcer = system;
 
         // The whole note, not the part the line shows.
         QVERIFY(wasAnnounced(QAccessible::NameChanged, note, message));

@@ -11,12 +11,12 @@ namespace quorvin::ui {
 // confirmation of work done is in the ordinary text colour. The line keeps its height: a
 // long note is cut with an ellipsis and its whole text is the tooltip, so no window grows.
 // Each note is announced to assistive technology.
-class FailureNote : public QLabel
+class StatusNote : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit FailureNote(QWidget *parent = nullptr);
+    explicit StatusNote(QWidget *parent = nullptr);
 
     void report(const QString &message);  // a failure, red
     void confirm(const QString &message); // a confirmation, ordinary text colour

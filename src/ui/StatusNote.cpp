@@ -1,4 +1,4 @@
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 
 #include "ui/Colors.h"
 
@@ -12,9 +12,9 @@
 
 namespace quorvin::ui {
 
-FailureNote::Announcer FailureNote::announcer = &QAccessible::updateAccessibility;
+StatusNote::Announcer StatusNote::announcer = &QAccessible::updateAccessibility;
 
-FailureNote::FailureNote(QWidget *parent) : QLabel(parent)
+StatusNote::StatusNote(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("StatusNote"));
     setTextFormat(Qt::PlainText); // notes name files and tests, whose names are no markup
@@ -25,19 +25,19 @@ FailureNote::FailureNote(QWidget *parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void FailureNote::report(const QString &message)
+void StatusNote::report(const QString &message)
 {
     showNote(message, ColorCode::Red, true);
     std::fprintf(stderr, "quorvin: %s\n", qPrintable(message));
     std::fflush(stderr);
 }
 
-void FailureNote::confirm(const QString &message)
+void StatusNote::confirm(const QString &message)
 {
     showNote(message, ColorCode::WindowText, false);
 }
 
-void FailureNote::showNote(const QString &message, quint32 colour, bool failure)
+void StatusNote::showNote(const QString &message, quint32 colour, bool failure)
 {
     setForeColor(this, colour);
     setText(message);
@@ -54,29 +54,29 @@ void FailureNote::showNote(const QString &message, quint32 colour, bool failure)
     }
 }
 
-void FailureNote::clearNote()
+void StatusNote::clearNote()
 {
     clear();
     setToolTip(QString());
 }
 
-QString FailureNote::shownText() const
+QString StatusNote::shownText() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
 // Any width will do: the note is cut to the width the window gives it.
-QSize FailureNote::sizeHint() const
+QSize StatusNote::sizeHint() const
 {
     return {0, maximumHeight()};
 }
 
-QSize FailureNote::minimumSizeHint() const
+QSize StatusNote::minimumSizeHint() const
 {
     return {0, maximumHeight()};
 }
 
-void FailureNote::paintEvent(QPaintEvent *)
+void StatusNote::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QStyleOption option;
