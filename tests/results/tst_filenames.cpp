@@ -1,12 +1,18 @@
 // Every file the program makes gets a name the file system takes, and says why when a file
 // cannot be written.
+#include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "authoring/TestCreatorWindow.h"
+#include "combining/CombineTestsWindow.h"
 #include "platform/NameLength.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
+#include "support/TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
+#include "ui_CombineTests.h"
 #include "ui_QuorvinWindow.h"
+#include "ui_TestCreator.h"
 
 #include <QDir>
 #include <QTest>
@@ -80,6 +86,49 @@ private Q_SLOTS:
             QString::fromUtf8(run.fixture.readFile(path)).section(QStringLiteral("\r\n"), 0, 0);
         QVERIFY(firstLine.endsWith(QLatin1Char(',') + student +
                                    QStringLiteral(",11-5-2021_9 08 07_AM,") + test));
+    }
+
+    // A new test and a combined one with a name too long for a file name are written under
+    // a shortened name; the header keeps the whole name.
+    void newAndCombinedTestsWithLongNames_data()
+    {
+        QTest::addColumn<bool>("combined");
+        QTest::newRow("test creator") << false;
+        QTest::newRow("combine window") << true;
+    }
+
+    void newAndCombinedTestsWithLongNames()
+    {
+        QFETCH(bool, combined);
+        const QString name = QStringLiteral("Capitals") + QString(300, QLatin1Char('x'));
+        testing::ProgramFixture fixture;
+        fixture.start();
+        if (combined) {
+            fixture.writeFile(
+                QStringLiteral("c:\\Test\\six.csv"),
+                testing::testFileBytes(QStringLiteral("Six"), testing::numberedQuestions(6)));
+            fixture.mainWindow()->form().mnuCombineTestsItem->trigger();
+            auto &form = Program::instance()->existingCombineTests()->form();
+            form.TestName->setText(name);
+            const auto found = form.File1->findItems(QStringLiteral("six.csv"), Qt::MatchExactly);
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(form.File1->viewport(), Qt::LeftButton, {},
+                              form.File1->visualItemRect(found.first()).center());
+            QTest::mouseClick(form.DoneButton, Qt::LeftButton);
+        } else {
+            fixture.mainWindow()->form().mnuMakeTestItem->trigger();
+            authoring::TestCreatorWindow *creator = Program::instance()->testCreator();
+            auto &form = creator->form();
+            form.TestName->setText(name);
+            form.QuestionStationary->setText(QStringLiteral("Multiply : "));
+            creator->EnableButtons(); // as the next key press in a box would
+            QVERIFY(form.Done->isEnabled());
+            QTest::mouseClick(form.Done, Qt::LeftButton);
+        }
+        const QString fitted = name.left(int(platform::MaxNameLength) - 4) + QStringLiteral(".csv");
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\") + fitted;
+        QVERIFY(fixture.exists(path));
+        QVERIFY(fixture.readFile(path).startsWith("\"BOT\",\"" + name.toLatin1() + "\","));
     }
 
     // A results file never begins with a dot, which would hide it.
