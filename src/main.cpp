@@ -1,9 +1,14 @@
+#include "app/CommandLine.h"
 #include "app/Program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // "--version" and "--help" need no window: they are answered before the window system is
+    // touched, so they work without a display.
+    if (const auto exitCode = quorvin::app::answerWithoutWindows(argc, argv))
+        return *exitCode;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVIN_VERSION));

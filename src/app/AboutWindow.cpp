@@ -4,7 +4,7 @@
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
 #include "ui/EscapeKey.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDir>
@@ -30,6 +30,9 @@ QLabel *addLine(QVBoxLayout *layout, QWidget *parent, const QString &name, const
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    // A fixed-size window: a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Quorvin"));
 
@@ -61,9 +64,13 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     data->setIndent(fontMetrics().averageCharWidth() * 2);
     m_lines << data;
 
-    m_failureNote = new ui::FailureNote(this);
-    m_failureNote->hide();
-    layout->addWidget(m_failureNote);
+    m_statusNote = new ui::StatusNote(this);
+    // The window keeps its size whether or not a note is shown.
+    QSizePolicy notePolicy = m_statusNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_statusNote->setSizePolicy(notePolicy);
+    m_statusNote->hide();
+    layout->addWidget(m_statusNote);
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
@@ -98,13 +105,9 @@ QString AboutWindow::text() const
 
 void AboutWindow::openHelpPage()
 {
-    if (HelpPage::open()) {
-        m_failureNote->clearNote();
-        m_failureNote->hide();
-    } else {
-        m_failureNote->report(tr("Could not open the help page."));
-        m_failureNote->show();
-    }
+    m_statusNote->clearNote();
+    HelpPage::openFrom(m_statusNote);
+    m_statusNote->setVisible(!m_statusNote->text().isEmpty());
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

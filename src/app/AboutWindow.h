@@ -5,7 +5,7 @@
 class QLabel;
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::app {
@@ -29,7 +29,7 @@ private:
     void openHelpPage();
 
     QList<QLabel *> m_lines;
-    ui::FailureNote *m_failureNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     bool m_centred = false;
 };
 

@@ -18,4 +18,12 @@ QString clockCaption(const QString &stampText)
     return stampText.left(keep) + stampText.right(3);
 }
 
+QString clockCaption(const platform::RegionalForms &forms, const QDateTime &moment)
+{
+    if (forms.timeEndsInDayHalf())
+        return clockCaption(forms.dateTime(moment));
+    return forms.shortDate(moment.date()) + QLatin1Char(' ') +
+           forms.timeWithoutSeconds(moment.time());
+}
+
 } // namespace quorvin::app

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+namespace quorvin::platform {
+class RegionalForms;
+}
 
 namespace quorvin::app {
 
@@ -12,5 +17,11 @@ QString currentDateTimeText();
 // which drops the seconds of "h:mm:ss AM" ("3/14/2022 10:45:30 PM" -> "3/14/2022 10:45 PM").
 // Empty when the text is shorter than six characters.
 QString clockCaption(const QString &stampText);
+
+// The clock label's caption for a moment. Where the time form ends in a day-half mark the
+// rule above applies to the date-time text; other time forms (24-hour clocks, where the rule
+// would keep the hours and the seconds) show the short date and the hours and minutes
+// ("13.12.2026 15:13").
+QString clockCaption(const platform::RegionalForms &forms, const QDateTime &moment);
 
 } // namespace quorvin::app

@@ -134,7 +134,8 @@ QString CommandLine::helpText()
             "  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);\n"
             "                    tests live in its Test\\Tests folder\n")
             .arg(pictureWindowNames().join(QStringLiteral(", ")));
-    const QString helpPage = HelpPage::installedFile();
+    // The installed page; where the program runs from its build, the copy it keeps.
+    const QString helpPage = HelpPage::url().toLocalFile();
     if (!helpPage.isEmpty())
         text += QStringLiteral("\nHelp page: %1\n").arg(helpPage);
     return text;
@@ -176,6 +177,26 @@ void CommandLine::runAndQuit() const
             Qt::QueuedConnection);
         return;
     }
+}
+
+std::optional<int> answerWithoutWindows(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+    if (command.kind() != CommandLine::Kind::Version && command.kind() != CommandLine::Kind::Help)
+        return std::nullopt;
+    // A core application only: the program's folder and data folder, no window system.
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVIN_VERSION));
+    if (command.kind() == CommandLine::Kind::Version)
+        printLine(stdout, QStringLiteral("quorvin %1").arg(QStringLiteral(QUORVIN_VERSION)));
+    else
+        std::fputs(qPrintable(CommandLine::helpText()), stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 QStringList pictureWindowNames()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quorvin::app {
 
 // The program's command line. With no arguments the program starts as usual; the other
@@ -40,6 +42,10 @@ private:
     QString m_window = QStringLiteral("Quorvin");
     QString m_error;
 };
+
+// Answers the forms that need no window ("--version", "--help") before any window system is
+// touched, so they work without a display. Returns the exit code when it answered one.
+std::optional<int> answerWithoutWindows(int argc, char *argv[]);
 
 // The names of the windows that --screenshot can picture.
 QStringList pictureWindowNames();

@@ -1,8 +1,11 @@
 #include "app/HelpPage.h"
 
+#include "app/Program.h"
 #include "platform/HelpPlace.h"
 #include "platform/Services.h"
+#include "ui/StatusNote.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // The help page is compiled into the program's static library; make sure it is linked in.
@@ -46,10 +49,41 @@ QUrl url()
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
-bool open()
+Opened open()
 {
     const QUrl page = url();
-    return !page.isEmpty() && platform::services().shell->open(page);
+    if (page.isEmpty())
+        return Opened::Not;
+    if (platform::services().shell->open(page))
+        return Opened::ByDesktop;
+    Program *program = Program::instance();
+    if (!program)
+        return Opened::Not;
+    program->showHelpViewer(page);
+    return Opened::InViewer;
+}
+
+QString noteFor(Opened opened)
+{
+    switch (opened) {
+    case Opened::ByDesktop:
+        return QString();
+    case Opened::InViewer:
+        return QCoreApplication::translate(
+            "HelpPage", "The desktop could not open the help page; it is shown in Quorvin Help.");
+    case Opened::Not:
+        break;
+    }
+    return QCoreApplication::translate("HelpPage", "Could not open the help page.");
+}
+
+void openFrom(ui::StatusNote *statusLine)
+{
+    const Opened opened = open();
+    if (opened == Opened::Not)
+        statusLine->report(noteFor(opened));
+    else if (opened == Opened::InViewer)
+        statusLine->confirm(noteFor(opened));
 }
 
 } // namespace quorvin::app::HelpPage

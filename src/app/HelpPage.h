@@ -3,6 +3,10 @@
 #include <QString>
 #include <QUrl>
 
+namespace quorvin::ui {
+class StatusNote;
+}
+
 namespace quorvin::app {
 
 // The program's help page, which "Read Me" asks the desktop to open.
@@ -16,8 +20,23 @@ QUrl url();
 // when the program runs from where it was built.
 QString installedFile();
 
-// Asks the desktop to open the page. False when there is no page or the desktop refuses.
-bool open();
+enum class Opened
+{
+    ByDesktop, // the desktop's own program shows it
+    InViewer,  // the desktop could not: the program's help viewer shows it
+    Not,       // there is no page to show
+};
+
+// Asks the desktop to open the page; where it cannot (no browser installed), the program
+// shows the page in its own help viewer.
+Opened open();
+
+// The note a window's status line gives for the outcome, or empty when there is none to give.
+QString noteFor(Opened opened);
+
+// "Read Me": opens the page and says on the window's status line when it could not be
+// opened by the desktop.
+void openFrom(ui::StatusNote *statusLine);
 
 } // namespace HelpPage
 

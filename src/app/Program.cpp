@@ -11,9 +11,10 @@
 #include "progress/ResultsBrowser.h"
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/DirListBox.h"
-#include "ui/FailureNote.h"
 #include "ui/FileListBox.h"
 #include "ui/FormFonts.h"
+#include "ui/HelpViewer.h"
+#include "ui/StatusNote.h"
 #include "ui_LoadTestFile.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ Program::Program()
 Program::~Program()
 {
     delete m_resultsBrowser;
+    delete m_helpViewer;
     delete m_testCreator;
     delete m_about;
     delete m_combineTests;
@@ -122,10 +124,12 @@ void Program::connectTestCreator(authoring::TestCreatorWindow *creator)
             Qt::DirectConnection);
     connect(
         creator, &TestCreatorWindow::helpPageRequested, creator,
-        [creator] {
-            if (!app::HelpPage::open())
-                creator->failureNote()->report(
-                    TestCreatorWindow::tr("Could not open the help page."));
+        [creator] { app::HelpPage::openFrom(creator->statusNote()); }, Qt::DirectConnection);
+    // The test creator hides once its test is written: the main window says where it went.
+    connect(
+        creator, &TestCreatorWindow::testWritten, m_mainWindow,
+        [this](const QString &path) {
+            m_mainWindow->statusNote()->confirm(tr("New test saved: %1").arg(path));
         },
         Qt::DirectConnection);
 }
@@ -206,6 +210,21 @@ QString pickerFolder()
     const testfiles::LoadTestFileWindow *picker =
         program ? program->existingLoadTestFile() : nullptr;
     return picker ? picker->folder() : platform::FolderTree::testsFolder();
+}
+
+void Program::showHelpViewer(const QUrl &page)
+{
+    if (!m_helpViewer) {
+        m_helpViewer = new ui::HelpViewer();
+        m_helpViewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpViewer->showPage(page);
+    showAndEnable(m_helpViewer.data());
+}
+
+ui::HelpViewer *Program::existingHelpViewer() const
+{
+    return m_helpViewer;
 }
 
 void startProgram()

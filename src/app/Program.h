@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 namespace quorvin {
 
@@ -21,6 +22,9 @@ class LoadTestFileWindow;
 }
 namespace progress {
 class ResultsBrowser;
+}
+namespace ui {
+class HelpViewer;
 }
 
 // The running program: its main window and the other windows, each created the first time
@@ -69,6 +73,11 @@ public:
     void showAbout();
     void hideAbout();
 
+    // The help page inside the program, for a desktop that cannot open it.
+    void showHelpViewer(const QUrl &page);
+    // The help viewer, or nullptr while there is none.
+    ui::HelpViewer *existingHelpViewer() const;
+
 private:
     // The test creator asks for the other windows and the help page by signals.
     void connectTestCreator(authoring::TestCreatorWindow *creator);
@@ -79,6 +88,7 @@ private:
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
+    QPointer<ui::HelpViewer> m_helpViewer;
 };
 
 // The folder selected in the test file picker's folder list: the folder the loaded test

@@ -18,9 +18,10 @@
 #include "taking/Review.h"
 #include "taking/TestLoader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
+#include "ui/StatusNote.h"
+#include "ui/TextBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui_QuorvinWindow.h"
 
@@ -48,13 +49,14 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     m_ui->setupUi(this);
     ui::applyFractionalFontSizes(this);
 
-    // No close box and no system menu: the window is left through "Exit" or "Close".
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint);
+    // No control box: no close, minimise or maximise button and no system menu (a minimise
+    // button would bring one). The window is left through "Exit" or "Close"; "Minimize" in
+    // the menu bar minimises it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     centralWidget()->setFixedSize(773, 523);
 
-    m_failureNote = new ui::FailureNote(this);
-    statusBar()->addWidget(m_failureNote, 1);
+    m_statusNote = new ui::StatusNote(this);
+    statusBar()->addWidget(m_statusNote, 1);
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -71,10 +73,10 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     ui::setBackColor(m_ui->StartNext, ButtonFace);
     m_state.junk.set(0, QStringLiteral("junk"));
 
-    m_loader = new taking::TestLoader(*m_ui, m_state, *m_failureNote, this);
+    m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
     m_review = new taking::Review(*m_ui, m_state, this);
-    m_records = new taking::ResultsRecords(*m_ui, m_state, *m_failureNote, this);
+    m_records = new taking::ResultsRecords(*m_ui, m_state, *m_statusNote, this);
     connectMenus();
     connectControls();
     connectLoading();
@@ -159,6 +161,10 @@ void QuorvinWindow::connectControls()
         connect(new taking::KeyPressRelay(options[k]), &taking::KeyPressRelay::keyPressed, asking,
                 [asking, k](int code) { asking->onOption1KeyPressed(k, code); });
     }
+    const QList<ui::TextBox *> choices = Text2();
+    for (int k = 0; k < choices.size(); ++k)
+        connect(choices[k], &ui::TextBox::clicked, asking,
+                [asking, k] { asking->onChoiceTextClicked(k); });
     connect(m_timer3, &platform::Timer::tick, asking, &taking::Asking::onTimer3Tick);
     // What asking leaves to the window runs at once, at its place in asking's steps.
     connect(asking, &taking::Asking::readyCheckWanted, this, &QuorvinWindow::ReadyCheck,
@@ -181,8 +187,8 @@ void QuorvinWindow::createFolderTree()
         if (m_ui->Dir1->setPath(folder))
             continue;
         if (!files.createFolder(folder))
-            m_failureNote->report(tr("Could not create the folder %1 (%2).")
-                                      .arg(folder, platform::Drives::toHost(folder)));
+            m_statusNote->report(tr("Could not create the folder %1 (%2).")
+                                     .arg(folder, platform::Drives::toHost(folder)));
         else if (folder == testsFolder())
             testsFolderCreated = true;
     }
@@ -190,7 +196,7 @@ void QuorvinWindow::createFolderTree()
     // A folder that already existed is never touched.
     QString sampleError;
     if (testsFolderCreated && !SampleTests::writeInto(testsFolder(), &sampleError))
-        m_failureNote->report(tr("Could not write the sample tests (%1).").arg(sampleError));
+        m_statusNote->report(tr("Could not write the sample tests (%1).").arg(sampleError));
 }
 
 void QuorvinWindow::startUp()
@@ -298,9 +304,11 @@ void QuorvinWindow::startUp()
 
 void QuorvinWindow::refreshClock()
 {
-    m_state.StampText = currentDateTimeText();
+    const auto &services = platform::services();
+    const QDateTime now = services.clock->now();
+    m_state.StampText = services.regional->dateTime(now);
     m_state.ScanPos = static_cast<qint16>(m_state.StampText.size());
-    m_ui->Label1->setText(clockCaption(m_state.StampText));
+    m_ui->Label1->setText(clockCaption(*services.regional, now));
 }
 
 void QuorvinWindow::ReadyCheck()
@@ -372,8 +380,7 @@ void QuorvinWindow::CloseProgram()
 
 void QuorvinWindow::openHelpPage()
 {
-    if (!HelpPage::open())
-        m_failureNote->report(tr("Could not open the help page."));
+    HelpPage::openFrom(m_statusNote);
 }
 
 void QuorvinWindow::closeEvent(QCloseEvent *event)

@@ -16,7 +16,7 @@ namespace quorvin::platform {
 class Timer;
 }
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 class TextBox;
 } // namespace quorvin::ui
 namespace quorvin::taking {
@@ -55,7 +55,7 @@ public:
     QList<QRadioButton *> Option1() const; // the four answer selectors
     QList<ui::TextBox *> Text2() const;    // the four choice boxes
 
-    ui::FailureNote *failureNote() const { return m_failureNote; }
+    ui::StatusNote *statusNote() const { return m_statusNote; }
 
     // The window's Load handling; the picker runs it again as a reset.
     void startUp();
@@ -96,7 +96,7 @@ private:
     platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;
     platform::Timer *m_timer4 = nullptr;
-    ui::FailureNote *m_failureNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     taking::TestLoader *m_loader = nullptr;
     taking::Asking *m_asking = nullptr;
     taking::Review *m_review = nullptr;

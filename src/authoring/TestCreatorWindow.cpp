@@ -4,8 +4,9 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/ListRows.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui_TestCreator.h"
@@ -77,10 +78,13 @@ TestCreatorWindow::TestCreatorWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(709, 567);
 
-    m_failureNote = new ui::FailureNote(this);
-    statusBar()->addWidget(m_failureNote, 1);
+    m_statusNote = new ui::StatusNote(this);
+    statusBar()->addWidget(m_statusNote, 1);
     statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QListWidget *list : dataLists())
+        ui::showWholeRows(list);
 
     connectMenus();
     connectBoxes();
@@ -244,6 +248,17 @@ void TestCreatorWindow::storeQuestion()
     else
         m_ui->QuestionStationary->setFocus();
     EnableButtons();
+    noteShortTest();
+}
+
+void TestCreatorWindow::noteShortTest()
+{
+    // "DONE" writes a test of any length; only a test of 6 questions or more can be taken.
+    if (m_nextSlot > 0 && m_nextSlot < 6)
+        m_statusNote->confirm(
+            tr("%1 of 6 questions stored: a test needs at least 6 to be taken.").arg(m_nextSlot));
+    else
+        m_statusNote->clearNote();
 }
 
 void TestCreatorWindow::writeTest()
@@ -254,11 +269,12 @@ void TestCreatorWindow::writeTest()
     QString errorText;
     if (!NewTestFile::write(m_ui->TestName->text(), storedQuestions(), &errorText)) {
         // The questions stay, so the test can be written once the cause is put right.
-        m_failureNote->report(tr("The test was not saved: %1 (%2) could not be written: %3.")
-                                  .arg(path, platform::Drives::toHost(path), errorText));
+        m_statusNote->report(tr("The test was not saved: %1 (%2) could not be written: %3.")
+                                 .arg(path, platform::Drives::toHost(path), errorText));
         return;
     }
     ResetAndHide();
+    Q_EMIT testWritten(path);
 }
 
 void TestCreatorWindow::setOpeningState()
@@ -279,7 +295,7 @@ void TestCreatorWindow::setOpeningState()
     m_ui->NextQuestion->setEnabled(false);
     m_nextSlot = 0;
     m_ui->QuestionNumber->setText(QStringLiteral("1"));
-    m_failureNote->clearNote();
+    m_statusNote->clearNote();
     // "Check to Re-Use" keeps the state the user gave it.
 }
 

@@ -13,7 +13,7 @@ class TestCreatorWindow;
 }
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 class LineBox;
 class TextBox;
 } // namespace quorvin::ui
@@ -32,7 +32,7 @@ public:
     ~TestCreatorWindow() override;
 
     Ui::TestCreatorWindow &form() { return *m_ui; }
-    ui::FailureNote *failureNote() const { return m_failureNote; }
+    ui::StatusNote *statusNote() const { return m_statusNote; }
 
     // How many questions are stored, and so the slot of the next one.
     int NextSlot() const { return m_nextSlot; }
@@ -55,6 +55,8 @@ Q_SIGNALS:
     void helpPageRequested();     // "Read Me": the help page, or this window's note says why not
     void aboutRequested();        // "About"
     void aboutHideRequested();    // the opening state hides "About"
+    // "DONE" wrote the new test at this drive path; the window hides, so another says so.
+    void testWritten(const QString &drivePath);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,6 +67,7 @@ private:
     void arrangeTabOrder();
     void setOpeningState();
     void storeQuestion();
+    void noteShortTest();
     void writeTest();
     QList<QListWidget *> dataLists() const;
 
@@ -74,7 +77,7 @@ private:
     void onAnswerKey(int code);
 
     std::unique_ptr<Ui::TestCreatorWindow> m_ui;
-    ui::FailureNote *m_failureNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     int m_nextSlot = 0;
     bool m_centred = false;
 };

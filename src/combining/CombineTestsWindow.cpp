@@ -5,8 +5,8 @@
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestName.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FormFonts.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 #include "ui_CombineTests.h"
 
@@ -45,10 +45,12 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     // Fixed single border: a close box, but neither minimise nor maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(FormSize);
-
-    m_failureNote = new ui::FailureNote(this);
-    m_failureNote->hide();
+    // The status line lies under the form; the window keeps one size, note or none.
+    m_statusNote = new ui::StatusNote(this);
+    m_statusNote->setGeometry(NoteMargin, FormSize.height(), FormSize.width() - 2 * NoteMargin,
+                              m_statusNote->maximumHeight());
+    m_statusNote->hide();
+    setFixedSize(FormSize.width(), FormSize.height() + m_statusNote->maximumHeight() + NoteMargin);
 
     for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
                           static_cast<QWidget *>(m_ui->File1)})
@@ -243,8 +245,16 @@ void CombineTestsWindow::combineAndWrite()
     ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
     m_vars.CombineFinished = 1;
     m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
-    if (!leftOutNote.isEmpty())
-        showFailure(leftOutNote);
+    const QString questions =
+        m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);
+    const QString saved =
+        tr("Combined test saved: %1, %2.").arg(testfiles::newTestPath(cleaned), questions);
+    if (leftOutNote.isEmpty()) {
+        m_statusNote->confirm(saved);
+        m_statusNote->show();
+    } else {
+        showFailure(saved + QLatin1Char(' ') + leftOutNote);
+    }
 }
 
 void CombineTestsWindow::clearWork()
@@ -255,21 +265,14 @@ void CombineTestsWindow::clearWork()
 
 void CombineTestsWindow::showFailure(const QString &message)
 {
-    m_failureNote->report(message);
-    const int width = FormSize.width() - 2 * NoteMargin;
-    const int height = m_failureNote->heightForWidth(width);
-    m_failureNote->setGeometry(NoteMargin, FormSize.height(), width, height);
-    m_failureNote->show();
-    setFixedSize(FormSize.width(), FormSize.height() + height + NoteMargin);
+    m_statusNote->report(message);
+    m_statusNote->show();
 }
 
 void CombineTestsWindow::clearFailure()
 {
-    if (m_failureNote->isHidden() && m_failureNote->text().isEmpty())
-        return;
-    m_failureNote->clearNote();
-    m_failureNote->hide();
-    setFixedSize(FormSize);
+    m_statusNote->clearNote();
+    m_statusNote->hide();
 }
 
 void CombineTestsWindow::showEvent(QShowEvent *event)

@@ -12,7 +12,7 @@ class CombineTests;
 }
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::combining {
@@ -42,7 +42,7 @@ public:
     Ui::CombineTests &form() { return *m_ui; }
     const CombineVariables &variables() const { return m_vars; }
     const WorkLists &workLists() const { return m_lists; }
-    ui::FailureNote *failureNote() const { return m_failureNote; }
+    ui::StatusNote *statusNote() const { return m_statusNote; }
 
     // Arms the main button while a name is present and a test is listed, else disarms it.
     void UpdateCombineButton();
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<Ui::CombineTests> m_ui;
     CombineVariables m_vars;
     WorkLists m_lists;
-    ui::FailureNote *m_failureNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     bool m_centred = false;
 };
 

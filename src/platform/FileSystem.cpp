@@ -85,6 +85,11 @@ private:
     QString m_error;
 };
 
+QString refusedPathReason()
+{
+    return QStringLiteral("the name holds a character a file name may not hold");
+}
+
 QString lastName(const QString &drivePath)
 {
     const auto path = Drives::parse(drivePath);
@@ -129,6 +134,13 @@ ExistingText existingText(FileSystem &files, const QString &drivePath)
     return validator.isValid() ? ExistingText::Utf8 : ExistingText::Windows1252;
 }
 
+// The system's own words for a failed write, where it gave any.
+QString failureReason(const FileSystem &files, const OutputFile *output, const QString &unknown)
+{
+    const QString reason = output ? output->errorString() : files.openError();
+    return reason.isEmpty() ? unknown : reason;
+}
+
 } // namespace
 
 bool FileSystem::folderExists(const QString &drivePath) const
@@ -169,7 +181,9 @@ QStringList FileSystem::fileNames(const QString &drivePath, const QString &patte
         return {};
     QDir dir(host);
     dir.setNameFilters({pattern});
-    dir.setFilter(QDir::Files);
+    // Names that begin with a dot count too: a test saved under a name made only of removed
+    // characters is ".csv", and the program must reach the files it wrote itself.
+    dir.setFilter(QDir::Files | QDir::Hidden);
     QStringList names = dir.entryList();
     sortForPeople(names);
     return names;
@@ -188,21 +202,31 @@ std::unique_ptr<QIODevice> FileSystem::openRead(const QString &drivePath) const
 
 std::unique_ptr<OutputFile> FileSystem::createNew(const QString &drivePath)
 {
-    if (!isCreatablePath(drivePath))
+    m_openError.clear();
+    if (!isCreatablePath(drivePath)) {
+        m_openError = refusedPathReason();
         return nullptr;
+    }
     auto output = std::make_unique<SaveFileOutput>(Drives::toHost(drivePath));
-    if (!output->open())
+    if (!output->open()) {
+        m_openError = output->errorString();
         return nullptr;
+    }
     return output;
 }
 
 std::unique_ptr<OutputFile> FileSystem::openAppend(const QString &drivePath)
 {
-    if (!isCreatablePath(drivePath))
+    m_openError.clear();
+    if (!isCreatablePath(drivePath)) {
+        m_openError = refusedPathReason();
         return nullptr;
+    }
     auto output = std::make_unique<AppendOutput>(Drives::toHost(drivePath));
-    if (!output->open())
+    if (!output->open()) {
+        m_openError = output->errorString();
         return nullptr;
+    }
     return output;
 }
 
@@ -215,10 +239,11 @@ bool FileSystem::isCreatablePath(const QString &drivePath)
 bool writeNewTextFile(FileSystem &files, const QString &drivePath, const QString &text,
                       QString *errorText)
 {
+    files.setOpenError(QString());
     auto output = files.createNew(drivePath);
     bool ok = output && output->write(FileText::encode(text)) && output->commit();
     if (!ok && errorText)
-        *errorText = output ? output->errorString() : QStringLiteral("cannot create the file");
+        *errorText = failureReason(files, output.get(), QStringLiteral("cannot create the file"));
     return ok;
 }
 
@@ -231,10 +256,11 @@ bool appendTextFile(FileSystem &files, const QString &drivePath, const QString &
     const QByteArray bytes = existing == ExistingText::None
                                  ? FileText::encode(text)
                                  : FileText::encodeForAppend(text, existing == ExistingText::Utf8);
+    files.setOpenError(QString());
     auto output = files.openAppend(drivePath);
     bool ok = output && output->write(bytes) && output->commit();
     if (!ok && errorText)
-        *errorText = output ? output->errorString() : QStringLiteral("cannot open the file");
+        *errorText = failureReason(files, output.get(), QStringLiteral("cannot open the file"));
     return ok;
 }
 

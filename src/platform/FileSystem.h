@@ -33,7 +33,7 @@ public:
     virtual bool createFolder(const QString &drivePath);
 
     // Names of the subfolders and of the files matching a wildcard pattern ("*.csv", case
-    // ignored), sorted as a person reads them.
+    // ignored, names beginning with a dot included), sorted as a person reads them.
     virtual QStringList folderNames(const QString &drivePath) const;
     virtual QStringList fileNames(const QString &drivePath, const QString &pattern) const;
 
@@ -50,6 +50,14 @@ public:
     // Whether a new file or folder may be made at this drive path: a drive that exists,
     // no "." or ".." among its folder names, and an allowed last name.
     static bool isCreatablePath(const QString &drivePath);
+
+    // Why the last createNew() or openAppend() gave nullptr, as the system said it ("No
+    // space left on device", "Permission denied", "File name too long"); empty when unknown.
+    QString openError() const { return m_openError; }
+    void setOpenError(const QString &reason) { m_openError = reason; }
+
+private:
+    QString m_openError;
 };
 
 // Writes a whole text file anew by the program's text rules. On failure, errorText says why.

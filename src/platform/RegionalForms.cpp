@@ -32,10 +32,12 @@ RegionalForms::RegionalForms(const QLocale &locale) : m_locale(locale)
         m_locale = QLocale(QLocale::English, QLocale::UnitedStates);
         m_dateFormat = QStringLiteral("M/d/yyyy");
         m_timeFormat = QStringLiteral("h:mm:ss AP");
+        m_shortTimeFormat = QStringLiteral("h:mm AP");
         m_decimalPoint = QStringLiteral(".");
     } else {
         m_dateFormat = widenYear(locale.dateFormat(QLocale::ShortFormat));
         m_timeFormat = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+        m_shortTimeFormat = withoutTimeZone(locale.timeFormat(QLocale::ShortFormat));
         m_decimalPoint = locale.decimalPoint();
     }
 }
@@ -53,6 +55,24 @@ QString RegionalForms::timeWithSeconds(const QTime &time) const
 QString RegionalForms::dateTime(const QDateTime &moment) const
 {
     return shortDate(moment.date()) + QLatin1Char(' ') + timeWithSeconds(moment.time());
+}
+
+QString RegionalForms::timeWithoutSeconds(const QTime &time) const
+{
+    return m_locale.toString(time, m_shortTimeFormat);
+}
+
+bool RegionalForms::timeEndsInDayHalf() const
+{
+    // Both marks are looked at: a locale may write one of them with more letters.
+    for (const QTime &time : {QTime(9, 0), QTime(21, 0)}) {
+        const QString text = timeWithSeconds(time);
+        const QString mark = time.hour() < 12 ? m_locale.amText() : m_locale.pmText();
+        if (mark.size() != 2 || !text.endsWith(mark) || text.size() < 3 ||
+            !text.at(text.size() - 3).isSpace())
+            return false;
+    }
+    return true;
 }
 
 QString RegionalForms::numberText(double value) const

@@ -20,6 +20,10 @@ public:
     QString timeWithSeconds(const QTime &time) const;
     // Date, one blank, time: "11/5/2021 9:08:07 AM".
     QString dateTime(const QDateTime &moment) const;
+    // Hours and minutes in the locale's short time form: "15:13", "3:13 PM".
+    QString timeWithoutSeconds(const QTime &time) const;
+    // Whether the time with seconds ends in a blank and a two-letter day-half mark ("AM").
+    bool timeEndsInDayHalf() const;
     // Shortest plain decimal text of a number with the locale's decimal separator:
     // 100, 66.66, 12.5, 0.
     QString numberText(double value) const;
@@ -33,6 +37,7 @@ private:
     QLocale m_locale;
     QString m_dateFormat;
     QString m_timeFormat;
+    QString m_shortTimeFormat;
     QString m_decimalPoint;
 };
 

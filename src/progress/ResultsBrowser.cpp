@@ -13,7 +13,7 @@
 #include "results/ResultsStatistics.h"
 #include "results/SummaryCsv.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
 #include <QComboBox>
@@ -195,7 +195,7 @@ void ResultsBrowser::buildControls()
     actions->addStretch(1);
     actions->addWidget(m_progress);
 
-    m_statusNote = new ui::FailureNote;
+    m_statusNote = new ui::StatusNote;
     m_statusNote->setObjectName(QStringLiteral("StatusNote"));
     m_statusNote->setAccessibleName(tr("Status"));
 
@@ -501,13 +501,10 @@ void ResultsBrowser::showStatus(const QString &text, bool failure)
 {
     // The one place this window writes its status line: red for what failed, the window's
     // text colour for the rest.
-    ui::setForeColor(m_statusNote, failure ? ui::ColorCode::Red : ui::ColorCode::WindowText);
-    if (failure) {
+    if (failure)
         m_statusNote->report(text);
-    } else {
-        m_statusNote->clearNote();
-        m_statusNote->setText(text);
-    }
+    else
+        m_statusNote->confirm(text);
 }
 
 void ResultsBrowser::showEvent(QShowEvent *event)

@@ -21,7 +21,7 @@ class QThread;
 class QTimer;
 
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::results {
@@ -104,7 +104,7 @@ private:
     QPushButton *m_practiseMissed = nullptr;
     QPushButton *m_exportSummary = nullptr;
     QProgressBar *m_progress = nullptr;
-    ui::FailureNote *m_statusNote = nullptr;
+    ui::StatusNote *m_statusNote = nullptr;
     QTimer *m_statisticsTimer = nullptr;
 
     QStringList m_addedFolders;

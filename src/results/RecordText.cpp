@@ -1,5 +1,7 @@
 #include "results/RecordText.h"
 
+#include "platform/NameLength.h"
+
 #include <QStringList>
 
 namespace quorvin::results {
@@ -71,11 +73,22 @@ QString resultsFolderOf(const QString &testsFolder)
 }
 
 QString resultsFileName(const QString &testName, const QString &studentName,
-                        const QString &scoreText, const QString &stampText)
+                        const QString &scoreText, const QString &stampText, const QString &prefix)
 {
-    return fileNamePiece(testName) + QLatin1Char('_') + fileNamePiece(studentName) +
-           QLatin1Char('_') + scoreText + QStringLiteral(" percent_") + fileNamePiece(stampText) +
-           QStringLiteral("_Results.csv");
+    // A name beginning with a dot would hide the file: the test name's leading dots go.
+    QString testPiece = fileNamePiece(testName);
+    qsizetype dots = 0;
+    while (dots < testPiece.size() && testPiece.at(dots) == QLatin1Char('.'))
+        ++dots;
+    testPiece.remove(0, dots);
+    // Too long a name could not be made at all and the record would be lost: the names of
+    // the test and the student give way, never the score, the stamp or the ending.
+    return platform::fittedName({{prefix},
+                                 {testPiece, true},
+                                 {QStringLiteral("_")},
+                                 {fileNamePiece(studentName), true},
+                                 {QLatin1Char('_') + scoreText + QStringLiteral(" percent_") +
+                                  fileNamePiece(stampText) + QStringLiteral("_Results.csv")}});
 }
 
 QString firstLine(const QString &firstField, const QString &scoreText, const QString &studentName,

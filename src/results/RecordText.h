@@ -25,10 +25,13 @@ QString fileNamePiece(const QString &text);
 // The "Results" folder inside a tests folder: "c:\Test\Tests" -> "c:\Test\Tests\Results\".
 QString resultsFolderOf(const QString &testsFolder);
 
-// The results file's name without its folder: test, student, score, date-time text,
-// "Results.csv", joined by "_" ("Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 07_AM_...").
+// The results file's name without its folder: the prefix ("Not Finished_" or none), then
+// test, student, score, date-time text, "Results.csv", joined by "_"
+// ("Capitals_Ann Lee_83.33 percent_11-5-2021_9 08 07_AM_..."). The test's name loses its
+// leading dots, and the two names are cut where the file system's limit on one name needs it.
 QString resultsFileName(const QString &testName, const QString &studentName,
-                        const QString &scoreText, const QString &stampText);
+                        const QString &scoreText, const QString &stampText,
+                        const QString &prefix = QString());
 
 // The fields of one record row after its question number.
 struct RecordRow

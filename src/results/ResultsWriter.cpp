@@ -7,8 +7,9 @@ namespace quorvin::results {
 
 QString resultsPathOf(const ResultsRecord &record)
 {
-    return record.folder + record.fileNamePrefix +
-           resultsFileName(record.testName, record.studentName, record.scoreText, record.stampText);
+    // The prefix counts toward the file system's limit on one name, so it goes in whole.
+    return record.folder + resultsFileName(record.testName, record.studentName, record.scoreText,
+                                           record.stampText, record.fileNamePrefix);
 }
 
 bool appendResultsRecord(const ResultsRecord &record, QString *error)

@@ -32,6 +32,22 @@ bool isDone(const QString &flag)
     return flag == QLatin1String("DONE");
 }
 
+// Whether choice position k was left empty by the drawing (too few different answers): an
+// empty text that is not the question's own empty answer, which scoring finds at the first
+// empty position. Such a position holds no choice.
+bool isLeftEmpty(const QList<ui::TextBox *> &choices, const QString &answer, int k)
+{
+    if (!choices[k]->text().isEmpty())
+        return false;
+    if (!answer.isEmpty())
+        return true;
+    for (int first = 0; first < k; ++first) {
+        if (choices[first]->text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // A number held in a run column as decimal text; a text that is not one counts as 0.
 int numberIn(const QString &text)
 {
@@ -139,6 +155,12 @@ void Asking::showQuestion()
     for (int k = 0; k < 4; ++k)
         run.testPosition(k + 1).set(n, choices[k]->text());
 
+    // A position the drawing left empty holds no answer: it cannot be picked.
+    for (int k = 0; k < 4; ++k) {
+        if (isLeftEmpty(choices, run.Data4.at(d), k))
+            options[k]->setEnabled(false);
+    }
+
     if (isSelfFinish(ui.Text1->text())) {
         for (int k = 0; k < 4; ++k) {
             if (choices[k]->text() == run.CorrectAnswer.at(n)) {
@@ -168,6 +190,16 @@ void Asking::onOption1Clicked(int /*index*/)
     ui.SelectDone->setEnabled(true);
     if (isSelfFinish(ui.Text1->text()))
         pressFromCode(CodePress::SelectDone);
+}
+
+void Asking::onChoiceTextClicked(int index)
+{
+    // The text stands for its option while the question is asked and the option can be
+    // picked; before a question, once it is answered and in review it does nothing.
+    QRadioButton *option = Option1(m_ui).at(index);
+    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.TestFinished >= 1)
+        return;
+    ui::selectOption(option);
 }
 
 void Asking::onOption1KeyPressed(int /*index*/, int code)
@@ -225,6 +257,9 @@ void Asking::confirmChoice()
 
     ui::setForeColor(choices[correct], Green);
     for (int k = 0; k < 4; ++k) {
+        // A position left empty is no choice: it is not selected with an empty pick.
+        if (isLeftEmpty(choices, answer, k))
+            continue;
         if (choices[k]->text() == run.AnswerChosen.at(n)) {
             ui::selectOption(options[k]);
             if (choices[k]->text() != run.CorrectAnswer.at(n))

@@ -28,6 +28,7 @@ public:
     void onStartNextClicked();                     // "START"/"NEXT": the next question
     void onOption1Clicked(int index);              // an option became selected
     void onOption1KeyPressed(int index, int code); // Enter moves the focus to "DONE"
+    void onChoiceTextClicked(int index);           // a click on a choice's text picks it
     void onSelectDoneClicked();                    // "DONE": the pick confirmed and scored
     void onTimer3Tick();                           // auto-advance after a confirmation
 

@@ -5,14 +5,14 @@
 #include "taking/RecordRows.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
 
 namespace quorvin::taking {
 
-ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                                QObject *parent)
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}
@@ -77,6 +77,9 @@ void ResultsRecords::writeRecord(const QString &pickerFolder, const QString &fil
         m_note.report(QCoreApplication::translate("quorvin::results",
                                                   "The results were not saved to %1 (%2).")
                           .arg(m_state.ResultsPath, error));
+    else
+        m_note.confirm(QCoreApplication::translate("quorvin::results", "Results saved: %1")
+                           .arg(m_state.ResultsPath));
 }
 
 } // namespace quorvin::taking

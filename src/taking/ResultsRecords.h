@@ -11,7 +11,7 @@ namespace Ui {
 class QuorvinWindow;
 }
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::taking {
@@ -27,7 +27,7 @@ class ResultsRecords : public QObject
     Q_OBJECT
 
 public:
-    ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+    ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                    QObject *parent = nullptr);
 
     void WriteFinishedRecord(const QString &pickerFolder);
@@ -47,7 +47,7 @@ private:
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
-    ui::FailureNote &m_note;
+    ui::StatusNote &m_note;
 };
 
 } // namespace quorvin::taking

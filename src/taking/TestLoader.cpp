@@ -7,10 +7,12 @@
 #include "taking/RunState.h"
 #include "taking/TestReading.h"
 #include "testfiles/LoadTestFileWindow.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
+
+#include <cstdio>
 
 namespace quorvin::taking {
 namespace {
@@ -22,7 +24,7 @@ QString loadText(const char *text)
 
 } // namespace
 
-TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                        QObject *parent)
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}
@@ -90,7 +92,14 @@ void TestLoader::LoadTest(const testfiles::LoadTestFileWindow *picker)
     showLoadedTest(read.testName);
 
     if (state.LastIndex < 5) {
-        // Fewer than 6 questions: the program ends at once, silently.
+        // Fewer than 6 questions: the program ends at once, with no message in a window.
+        // Whoever started it from a terminal learns why.
+        const int questions = qMax(0, state.LastIndex + 1);
+        std::fprintf(stderr,
+                     "quorvin: %s has %d question%s; a test needs at least 6 to be "
+                     "taken. Quorvin ends.\n",
+                     qPrintable(state.testlocationfile), questions, questions == 1 ? "" : "s");
+        std::fflush(stderr);
         platform::services().programEnd->endProgram();
         return;
     }

@@ -9,7 +9,7 @@ namespace quorvin::testfiles {
 class LoadTestFileWindow;
 }
 namespace quorvin::ui {
-class FailureNote;
+class StatusNote;
 }
 
 namespace quorvin::taking {
@@ -22,7 +22,7 @@ class TestLoader : public QObject
     Q_OBJECT
 
 public:
-    TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::FailureNote &note,
+    TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                QObject *parent = nullptr);
 
     // Reads the test picked in the test file picker into the run state, ends the program on a
@@ -47,7 +47,7 @@ private:
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
-    ui::FailureNote &m_note;
+    ui::StatusNote &m_note;
 };
 
 } // namespace quorvin::taking

@@ -5,6 +5,7 @@
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/FormFonts.h"
+#include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 #include "ui_LoadTestFile.h"
 
@@ -22,6 +23,7 @@ using ui::ColorCode::Red;
 
 const QString TestsFolder = platform::FolderTree::testsFolder();
 const QString DriveC = platform::FolderTree::driveC();
+constexpr int NoteMargin = 4;
 
 // The lists keep their colour code like every control; a list paints its entries on the
 // base colour, so that role follows the code too.
@@ -60,7 +62,12 @@ LoadTestFileWindow::LoadTestFileWindow(QWidget *parent)
     // A fixed single border with a close box, and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    // The status line lies under the form; the window keeps one size, note or none.
+    const QSize form = size();
+    m_note = new ui::StatusNote(this);
+    m_note->setGeometry(NoteMargin, form.height(), form.width() - 2 * NoteMargin,
+                        m_note->maximumHeight());
+    setFixedSize(form.width(), form.height() + m_note->maximumHeight() + NoteMargin);
     setEnabled(false);
 
     for (QLabel *caption : {m_ui->Label3, m_ui->Label2, m_ui->Label1})
@@ -142,11 +149,17 @@ void LoadTestFileWindow::onFile1Clicked()
     const auto first = readFirstRecord(path);
     if (!first) {
         // Unreadable, empty, too short or gone: not a test; show what the folder holds now.
+        m_note->confirm(tr("%1 could not be read as a test.").arg(m_ui->File1->fileName()));
         m_ui->File1->refresh();
         return;
     }
-    if (!first->isHeader())
+    if (!first->isHeader()) {
+        // Passed over as before; the status line says why nothing happened.
+        m_note->confirm(
+            tr("%1 is not a test: its first field is not \"BOT\".").arg(m_ui->File1->fileName()));
         return;
+    }
+    m_note->clearNote();
 
     setEnabled(false);
     hide();

@@ -12,6 +12,9 @@ class LoadTestFile;
 namespace quorvin::platform {
 class Timer;
 }
+namespace quorvin::ui {
+class StatusNote;
+}
 
 namespace quorvin::testfiles {
 
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<Ui::LoadTestFile> m_ui;
     platform::Timer *m_timer1 = nullptr;
+    ui::StatusNote *m_note = nullptr; // the status line
     bool m_centred = false;
     bool m_fallingBack = false;
 };

@@ -1,6 +1,8 @@
 #include "testfiles/TestName.h"
 
 #include "platform/FolderTree.h"
+#include "platform/NameLength.h"
+
 namespace quorvin::testfiles {
 
 QString CleanTestName(const QString &name)
@@ -17,8 +19,10 @@ QString CleanTestName(const QString &name)
 
 QString newTestPath(const QString &cleanedName)
 {
-    return platform::FolderTree::newTestFolder() + QLatin1Char('\\') + cleanedName +
-           QStringLiteral(".csv");
+    // A name longer than the file system takes is cut in the file name only; the test's
+    // header keeps it whole.
+    return platform::FolderTree::newTestFolder() + QLatin1Char('\\') +
+           platform::fittedName({{cleanedName, true}, {QStringLiteral(".csv")}});
 }
 
 } // namespace quorvin::testfiles

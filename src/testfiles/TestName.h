@@ -9,7 +9,8 @@ namespace quorvin::testfiles {
 // header's test name and, followed by ".csv", the new test's file name.
 QString CleanTestName(const QString &name);
 
-// The drive path of a new or combined test: "c:\Test\Tests\NewTest\" + name + ".csv".
+// The drive path of a new or combined test: "c:\Test\Tests\NewTest\" + name + ".csv", the
+// name cut where the file system's limit on one name needs it.
 QString newTestPath(const QString &cleanedName);
 
 } // namespace quorvin::testfiles

@@ -1,6 +1,8 @@
 #include "ui/TextBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -121,6 +123,20 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     if (code >= 0 && code != 9)
         Q_EMIT keyPressed(code);
     QTextEdit::keyPressEvent(event);
+    // A key-press handler may have moved the focus on before the key took effect here; the
+    // edit then turns this box's text cursor on again. Only the box with the focus shows one.
+    if (!hasFocus()) {
+        QFocusEvent focusGone(QEvent::FocusOut, Qt::OtherFocusReason);
+        QTextEdit::focusOutEvent(&focusGone);
+    }
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton &&
+        viewport()->rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 void TextBox::onContentsChanged()

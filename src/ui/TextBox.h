@@ -34,9 +34,12 @@ Q_SIGNALS:
     // The character code of a typed key (13 for Enter, 8 for Backspace), before it acts.
     void keyPressed(int code);
     void changed();
+    // A click with the left button on the text, locked or not.
+    void clicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -9,7 +9,7 @@
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "testfiles/TestFileWriter.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QFile>
@@ -223,7 +223,7 @@ private Q_SLOTS:
         Program *program = fixture.start();
         platform::services().shell = std::make_unique<RefusingShell>();
         program->showAbout();
-        auto *note = program->about()->findChild<ui::FailureNote *>();
+        auto *note = program->about()->findChild<ui::StatusNote *>();
         QVERIFY(note);
         QVERIFY(!note->isVisible());
         aboutButton(program, "AboutReadMe")->click();

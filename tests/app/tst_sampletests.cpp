@@ -5,7 +5,7 @@
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "testfiles/RecordReader.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QDir>
@@ -215,7 +215,7 @@ private Q_SLOTS:
         fixture.start();
         QVERIFY(files->createdFolders.contains(TestsFolder));
         QVERIFY(testsFolderFiles(fixture).isEmpty());
-        const QString note = fixture.mainWindow()->failureNote()->text();
+        const QString note = fixture.mainWindow()->statusNote()->text();
         QVERIFY2(note.contains(QStringLiteral("sample tests")), qPrintable(note));
         QVERIFY2(note.contains(app::SampleTests::all().first().fileName), qPrintable(note));
     }

@@ -7,7 +7,7 @@
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
@@ -270,7 +270,7 @@ void TestCreatorTest::workedExampleIsWrittenToTheByte()
     QCOMPARE(named<QListWidget>(window, "Data1")->count(), 0);
     QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
     QCOMPARE(window->focusWidget(), named<ui::LineBox>(window, "TestName"));
-    QVERIFY(window->failureNote()->text().isEmpty());
+    QVERIFY(window->statusNote()->text().isEmpty());
 }
 
 void TestCreatorTest::doneBeforeAnyQuestionWritesHeaderAndEnd()
@@ -711,11 +711,11 @@ void TestCreatorTest::failedWriteKeepsTheQuestionsAndSaysWhere()
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
     QCOMPARE(entries(named<QListWidget>(window, "Data4")), QStringList{"Montgomery"});
     QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("Capitals1"));
-    const QString note = window->failureNote()->text();
+    const QString note = window->statusNote()->text();
     QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
     QVERIFY2(note.contains(target), qPrintable(note));
-    QVERIFY(window->failureNote()->isVisible());
-    QCOMPARE(ui::foreColor(window->failureNote()), ui::ColorCode::Red);
+    QVERIFY(window->statusNote()->isVisible());
+    QCOMPARE(ui::foreColor(window->statusNote()), ui::ColorCode::Red);
     if (folderMissing)
         QVERIFY(!fixture.exists(target));
     else
@@ -726,7 +726,7 @@ void TestCreatorTest::failedWriteKeepsTheQuestionsAndSaysWhere()
     QDir().mkpath(fixture.hostPath(NewTestFolder));
     QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
-    QVERIFY(window->failureNote()->text().isEmpty());
+    QVERIFY(window->statusNote()->text().isEmpty());
     const QByteArray expected =
         lines({"\"BOT\",\"Capitals1\",\"Question\",\"Answer\"",
                "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"", "\"EOT\",,,"});

@@ -12,7 +12,7 @@
 #include "ui/Colors.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui/FileListBox.h"
 #include "ui/TextBox.h"
 
@@ -250,7 +250,7 @@ void CombineTestsTest::opensInItsOpeningState()
     QCOMPARE(vars.TotalCount, 0);
     QCOMPARE(vars.CombineFinished, 0);
     QCOMPARE(vars.PlainColour, Color::ButtonFace);
-    QVERIFY(s.window->failureNote()->isHidden());
+    QVERIFY(s.window->statusNote()->isHidden());
 }
 
 void CombineTestsTest::menuShowsTheSameWindowUntilItsCloseBoxDestroysIt_data()
@@ -409,7 +409,8 @@ void CombineTestsTest::combinesTheWorkedExample()
     QCOMPARE(s.window->variables().CombineFinished, 1);
     QCOMPARE(s.window->variables().TotalCount, 3);
     QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
-    QVERIFY(s.window->failureNote()->isHidden());
+    // No failure: the status line confirms the write in the ordinary colour.
+    QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
     QVERIFY(s.window->isVisible());
 }
 
@@ -697,7 +698,7 @@ void CombineTestsTest::aListedFileThatFailsIsLeftOutAndNamed()
                                          {"2", "The Capital of : ", "Alaska", "Juneau"}}));
     QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("2"));
     QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
-    const ui::FailureNote *note = s.window->failureNote();
+    const ui::StatusNote *note = s.window->statusNote();
     QVERIFY(note->isVisible());
     QVERIFY(note->text().contains(Multiply));
     QVERIFY(!note->text().contains(Capitals));
@@ -742,8 +743,8 @@ void CombineTestsTest::anUnwritableTargetKeepsTheWindowReady()
     QCOMPARE(s.control<ui::LineBox>("TestName")->text(), QStringLiteral("Mixed Set 1"));
     QCOMPARE(entries(s.control<QListWidget>("TestsAdded")), (QStringList{Capitals, Multiply}));
     QVERIFY(s.control<QLabel>("TotalQuestions")->text().isEmpty());
-    QVERIFY(s.window->failureNote()->isVisible());
-    QVERIFY(s.window->failureNote()->text().contains(MixedSet1));
+    QVERIFY(s.window->statusNote()->isVisible());
+    QVERIFY(s.window->statusNote()->text().contains(MixedSet1));
     if (folderMissing)
         QVERIFY(!s.fixture.exists(MixedSet1));
     else
@@ -757,7 +758,9 @@ void CombineTestsTest::anUnwritableTargetKeepsTheWindowReady()
     QCOMPARE(s.fixture.readFile(MixedSet1), MixedSet1Bytes);
     QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), QStringLiteral("3"));
     QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
-    QVERIFY(s.window->failureNote()->isHidden());
+    // No failure is left on the status line: it confirms the write.
+    QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
+    QVERIFY(s.window->statusNote()->text().startsWith(QStringLiteral("Combined test saved")));
 }
 
 void CombineTestsTest::combinesTwoHundredTestsOf498Questions()

@@ -12,7 +12,7 @@
 #include "support/ResultsRecords.h"
 #include "support/TestFiles.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_CombineTests.h"
 #include "ui_LoadTestFile.h"
 #include "ui_QuorvinWindow.h"
@@ -208,9 +208,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.doubles.programEnd->ends, outcome == Outcome::ProgramEnds ? 1 : 0);
         QCOMPARE(pickerOpen, outcome == Outcome::NotATest);
         QCOMPARE(window->state().testloaded == QLatin1String("DONE"), outcome == Outcome::Loads);
-        QCOMPARE(!window->failureNote()->text().isEmpty(), outcome == Outcome::NotComplete);
+        QCOMPARE(!window->statusNote()->text().isEmpty(), outcome == Outcome::NotComplete);
         if (outcome == Outcome::NotComplete)
-            QVERIFY(window->failureNote()->text().contains(QStringLiteral("not a complete test")));
+            QVERIFY(window->statusNote()->text().contains(QStringLiteral("not a complete test")));
         if (outcome != Outcome::Loads)
             return;
         QFETCH(QString, heading);
@@ -236,10 +236,11 @@ private Q_SLOTS:
         QTest::newRow("combine window, test named ..\\..\\x")
             << "combine"
             << "..\\..\\x" << newTests + "....x.csv";
-        // The results file name leaves out of the test name what file names may not hold.
+        // The results file name leaves out of the test name what file names may not hold, and
+        // the leading dots that would hide the file.
         QTest::newRow("results file of a test named ..\\..\\x")
             << "test name"
-            << "..\\..\\x" << results + "....x_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
+            << "..\\..\\x" << results + "x_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
         QTest::newRow("results file of a student named ../../x")
             << "student"
             << "../../x" << results + "Capitals_....x_100 percent_11-5-2021_9 08 07_AM_Results.csv";

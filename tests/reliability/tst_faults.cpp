@@ -9,8 +9,8 @@
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
-#include "ui/FailureNote.h"
 #include "ui/FileListBox.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ QStringList rightAnswers(const QList<LoadedQuestion> &questions)
     return answers;
 }
 
-void verifyRedNote(const ui::FailureNote *note, const QString &mentions)
+void verifyRedNote(const ui::StatusNote *note, const QString &mentions)
 {
     QVERIFY(note->isVisible());
     QCOMPARE(ui::foreColor(note), ui::ColorCode::Red);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         app::QuorvinWindow *window = fixture.mainWindow();
         QVERIFY(window->isVisible());
         QCOMPARE(fixture.doubles.programEnd->ends, 0);
-        verifyRedNote(window->failureNote(), named);
+        verifyRedNote(window->statusNote(), named);
         if (!fileInTheWay.isEmpty())
             QCOMPARE(fixture.readFile(fileInTheWay), QByteArray("in the way"));
         // The program goes on: the picker still opens.
@@ -160,8 +160,8 @@ private Q_SLOTS:
         }
 
         QCOMPARE(run.state().ResultsPath, ResultsFile);
-        verifyRedNote(run.window->failureNote(), ResultsFile);
-        QVERIFY(run.window->failureNote()->text().contains(QStringLiteral("not saved")));
+        verifyRedNote(run.window->statusNote(), ResultsFile);
+        QVERIFY(run.window->statusNote()->text().contains(QStringLiteral("not saved")));
         // Nothing half-written: the file is exactly as it was before, or not there at all.
         if (earlierRecord)
             QCOMPARE(run.fixture.readFile(ResultsFile), earlier);
@@ -234,8 +234,8 @@ private Q_SLOTS:
             fixture.writeFile("c:\\Test\\Tests\\second.csv", replacement);
         window->Timer4()->fire();
 
-        verifyRedNote(window->failureNote(), QStringLiteral("c:\\Test\\Tests\\second.csv"));
-        QVERIFY(window->failureNote()->text().contains(says));
+        verifyRedNote(window->statusNote(), QStringLiteral("c:\\Test\\Tests\\second.csv"));
+        QVERIFY(window->statusNote()->text().contains(says));
         QVERIFY(window->state().testloaded.isEmpty());
         QCOMPARE(window->state().Data4.size(), 0);
         QCOMPARE(fixture.doubles.programEnd->ends, 0);

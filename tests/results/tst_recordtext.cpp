@@ -73,7 +73,7 @@ private Q_SLOTS:
             << "..\\..\\Cap"
             << "Ann"
             << "0"
-            << "....Cap_Ann_0 percent_11-5-2021_9 08 07_AM_Results.csv";
+            << "Cap_Ann_0 percent_11-5-2021_9 08 07_AM_Results.csv";
         QTest::newRow("control characters left out")
             << "Cap\titals"
             << "Ann\nLee"

@@ -4,8 +4,9 @@
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/Colors.h"
 #include "ui/DirListBox.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QAction>
@@ -109,7 +110,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.readFile(path),
                  "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows);
         QCOMPARE(filesUnder(fixture.hostPath("c:\\Test\\Tests\\Results")).size(), 1);
-        QVERIFY(window->failureNote()->text().isEmpty());
+        // No failure: the status line confirms the record in the ordinary colour.
+        QCOMPARE(window->statusNote()->text(), QStringLiteral("Results saved: ") + path);
+        QCOMPARE(ui::foreColor(window->statusNote()), ui::ColorCode::WindowText);
     }
 
     void recordGoesToTheResultsFolderOfThePickersFolder_data()
@@ -187,7 +190,7 @@ private Q_SLOTS:
             << "Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
         QTest::newRow("backslashes and dots")
             << "..\\..\\Capitals"
-            << "....Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
+            << "Capitals_Ann_100 percent_11-5-2021_9 08 07_AM_Results.csv";
     }
 
     void testNameKeptInTheRecordButNotInTheFileName()
@@ -223,7 +226,7 @@ private Q_SLOTS:
             run.fixture.writeFile("c:\\Test\\Tests\\Results", "in the way");
         QVERIFY(run.answerAll(capitalsPicks));
 
-        const QString note = run.window->failureNote()->text();
+        const QString note = run.window->statusNote()->text();
         QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
         QVERIFY2(note.contains(run.state().ResultsPath), qPrintable(note));
         QVERIFY(!run.fixture.exists(run.state().ResultsPath));

@@ -4,7 +4,7 @@
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
-#include "ui/FailureNote.h"
+#include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QTest>
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(ui.Frame1->isEnabled());
         QVERIFY(!ui.Text1->isReadOnly());
         QVERIFY(!ui.StartNext->isEnabled()); // no name yet
-        QVERIFY(window->failureNote()->text().isEmpty());
+        QVERIFY(window->statusNote()->text().isEmpty());
         QVERIFY(!window->Timer4()->isEnabled());
 
         // A second load without a reset does nothing.
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QVERIFY(window->state().testloaded.isEmpty());
             QCOMPARE(fixture.doubles.random->seeds, 0);
             QCOMPARE(window->state().random.size(), 0);
-            QVERIFY(window->failureNote()->text().isEmpty()); // silently
+            QVERIFY(window->statusNote()->text().isEmpty()); // silently
         } else {
             QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
             QCOMPARE(window->form().TotalNumber->text(), total);
@@ -195,15 +195,15 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("cut.csv"));
         verifyWaiting(window);
         QCOMPARE(window->state().Data1.size(), 0);
-        QVERIFY(window->failureNote()->text().contains("c:\\Test\\Tests\\cut.csv"));
-        QVERIFY(window->failureNote()->text().contains("not a complete test"));
+        QVERIFY(window->statusNote()->text().contains("c:\\Test\\Tests\\cut.csv"));
+        QVERIFY(window->statusNote()->text().contains("not a complete test"));
         QCOMPARE(fixture.doubles.programEnd->ends, 0);
 
         // A complete test picked next loads, and the note about the other file goes.
         writeTestFile(fixture, testsFile("whole.csv"), "Whole", 6);
         QVERIFY(pickTestFile("whole.csv"));
         QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
-        QVERIFY(window->failureNote()->text().isEmpty());
+        QVERIFY(window->statusNote()->text().isEmpty());
     }
 
     // The picker saw a test; by the deferred load the file has changed.
@@ -239,8 +239,8 @@ private Q_SLOTS:
 
         verifyWaiting(window);
         QCOMPARE(window->state().Data1.size(), 0);
-        QVERIFY2(window->failureNote()->text().contains(note),
-                 qPrintable(window->failureNote()->text()));
+        QVERIFY2(window->statusNote()->text().contains(note),
+                 qPrintable(window->statusNote()->text()));
         QCOMPARE(fixture.doubles.random->seeds, 1); // only the first test's load
     }
 
