@@ -1,5 +1,7 @@
 #include "ui/AccessibleValue.h"
 
+#include "ui/Announcer.h"
+
 #include <QAccessible>
 #include <QVariant>
 #include <QWidget>
@@ -24,7 +26,7 @@ void showAccessibleValue(QWidget *label, const QString &value)
     label->setAccessibleName(value.isEmpty() ? role : role + QStringLiteral(": ") + value);
     // Qt does not report a name given from code by itself: tell assistive technology.
     QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    announcer(&changed);
 }
 
 } // namespace quorvin::ui

@@ -1,5 +1,6 @@
 #include "ui/StatusNote.h"
 
+#include "ui/Announcer.h"
 #include "ui/Colors.h"
 
 #include <QAccessible>
@@ -11,8 +12,6 @@
 #include <cstdio>
 
 namespace quorvin::ui {
-
-StatusNote::Announcer StatusNote::announcer = &QAccessible::updateAccessibility;
 
 StatusNote::StatusNote(QWidget *parent) : QLabel(parent)
 {

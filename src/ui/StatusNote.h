@@ -2,15 +2,13 @@
 
 #include <QLabel>
 
-class QAccessibleEvent;
-
 namespace quorvin::ui {
 
 // A window's status line: one line under the form for short notes. A failure the user must
 // know about (work not saved, a file not read) is red and goes to standard error too; a
 // confirmation of work done is in the ordinary text colour. The line keeps its height: a
 // long note is cut with an ellipsis and its whole text is the tooltip, so no window grows.
-// Each note is announced to assistive technology.
+// Each note is announced to assistive technology (ui/Announcer.h).
 class StatusNote : public QLabel
 {
     Q_OBJECT
@@ -24,11 +22,6 @@ public:
 
     // What the line shows: the note cut to the line's width.
     QString shownText() const;
-
-    // Where the notes are announced: QAccessible::updateAccessibility, which passes them to
-    // the desktop's assistive technology when one listens. A test may listen in its place.
-    using Announcer = void (*)(QAccessibleEvent *event);
-    static Announcer announcer;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -8,6 +8,7 @@
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/Announcer.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace quorvin;
@@ -22,6 +24,22 @@ using quorvin::testing::ProgramFixture;
 using quorvin::testing::StartedRun;
 
 namespace {
+
+// The names assistive technology was told of, label by label, while a test listens.
+QList<QPair<QObject *, QString>> toldNames;
+
+void listen(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface *read = event->accessibleInterface();
+    toldNames << qMakePair(event->object(), read ? read->text(QAccessible::Name) : QString());
+}
+
+bool wasTold(QObject *label, const QString &name)
+{
+    return toldNames.contains(qMakePair(label, name));
+}
 
 // The control that a key typed now reaches: an open menu, or else the focused control.
 QWidget *keyTarget()
@@ -316,13 +334,17 @@ private Q_SLOTS:
     }
 
     // A new question and a new score reach assistive technology as new accessible names of
-    // the labels that show them, each still saying the label's role. (The name-changed event
-    // that goes with them is sent only while a screen reader listens, which a test cannot
-    // arrange on the offscreen platform.)
+    // the labels that show them, each still saying the label's role, with a name-changed
+    // event for each (which Qt passes on while a screen reader listens; here the test does).
     void newQuestionAndScoreAreAnnounced()
     {
         AskingRun run;
         auto &form = run.ui();
+        toldNames.clear();
+        const ui::Announcer system = ui::announcer;
+        ui::announcer = listen;
+        const auto restore = qScopeGuard([system] { ui::announcer = system; });
+
         QCOMPARE(accessibleName(form.Label13), QStringLiteral("Score in percent"));
         QVERIFY(accessibleName(form.QuestionNumber)
                     .startsWith(QStringLiteral("Question number: 1 of 6: The Capital of : ")));
@@ -332,11 +354,16 @@ private Q_SLOTS:
         const QString score = form.Label13->text();
         QVERIFY(!score.isEmpty());
         QCOMPARE(accessibleName(form.Label13), QStringLiteral("Score in percent: ") + score);
+        QVERIFY(wasTold(form.Label13, QStringLiteral("Score in percent: ") + score));
         QCOMPARE(accessibleName(form.AnswersCorrect),
                  QStringLiteral("Correct answers: ") + form.AnswersCorrect->text());
+        QVERIFY(wasTold(form.AnswersCorrect,
+                        QStringLiteral("Correct answers: ") + form.AnswersCorrect->text()));
         QVERIFY(type(Qt::Key_Return)); // "NEXT"
-        QCOMPARE(accessibleName(form.QuestionNumber),
-                 QStringLiteral("Question number: 2 of 6: The Capital of : ") + form.Text3->text());
+        const QString question =
+            QStringLiteral("Question number: 2 of 6: The Capital of : ") + form.Text3->text();
+        QCOMPARE(accessibleName(form.QuestionNumber), question);
+        QVERIFY(wasTold(form.QuestionNumber, question));
     }
 };
 

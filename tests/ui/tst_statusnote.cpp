@@ -1,5 +1,6 @@
 // A window's status line: failures in red, confirmations in the ordinary text colour, one
 // line that never grows, the whole note as tooltip and for assistive technology.
+#include "ui/Announcer.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
 
@@ -117,15 +118,15 @@ private Q_SLOTS:
         NoteWindow shown;
         ui::StatusNote *note = shown.note;
         announced.clear();
-        const ui::StatusNote::Announcer system = ui::StatusNote::announcer;
-        ui::StatusNote::announcer = listen;
+        const ui::Announcer system = ui::announcer;
+        ui::announcer = listen;
         const QString message =
             QStringLiteral("Results saved: c:\\Test\\Tests\\Results\\") + QString(300, 'x');
         if (failure)
             note->report(message);
         else
             note->confirm(message);
-        ui::StatusNote::announcer = system;
+        ui::announcer = system;
 
         // The whole note, not the part the line shows.
         QVERIFY(wasAnnounced(QAccessible::NameChanged, note, message));

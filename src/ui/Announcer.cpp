@@ -1,0 +1,9 @@
+#include "ui/Announcer.h"
+
+#include <QAccessible>
+
+namespace quorvin::ui {
+
+Announcer announcer = &QAccessible::updateAccessibility;
+
+} // namespace quorvin::ui
