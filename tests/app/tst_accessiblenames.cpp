@@ -6,6 +6,7 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/LoadTestFileWindow.h"
 
