@@ -142,7 +142,7 @@ void ResultsBrowser::buildControls()
     filters->addWidget(m_forgetFolders);
     filters->addWidget(m_readAgain);
 
-    m_attempts = named(new QTableView, "Attempts", tr("Attempts"));
+    m_attempts = named(new QTableView, "Attempts", tr("Attempts list"));
     m_attempts->setModel(m_filter);
     m_attempts->setSortingEnabled(true);
     m_attempts->sortByColumn(results::DateTimeColumn, Qt::DescendingOrder);
