@@ -87,7 +87,12 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     startUp();
 }
 
-QuorvinWindow::~QuorvinWindow() = default;
+QuorvinWindow::~QuorvinWindow()
+{
+    // The keys watch every event of the program; they stop before the controls go, which
+    // send events of their own while the window is half taken down.
+    delete m_keys;
+}
 
 QList<QRadioButton *> QuorvinWindow::Option1() const
 {
