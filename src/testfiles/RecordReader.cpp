@@ -306,17 +306,25 @@ RecordReader::FieldResult RecordReader::readField(QString &out, bool firstOfReco
     }
 }
 
+RecordReader::Status RecordReader::statusOf(FieldResult result)
+{
+    switch (result) {
+    case FieldResult::EndOfData:
+        return Status::EndOfData;
+    case FieldResult::Incomplete:
+        return Status::Incomplete;
+    case FieldResult::Ok:
+        break;
+    }
+    return Status::Ok;
+}
+
 RecordReader::Status RecordReader::next(Record &record)
 {
     for (int i = 0; i < 4; ++i) {
-        switch (readField(record[i], i == 0)) {
-        case FieldResult::EndOfData:
-            return Status::EndOfData;
-        case FieldResult::Incomplete:
-            return Status::Incomplete;
-        case FieldResult::Ok:
-            break;
-        }
+        const FieldResult result = readField(record[i], i == 0);
+        if (result != FieldResult::Ok)
+            return statusOf(result);
     }
     return Status::Ok;
 }
@@ -330,14 +338,9 @@ RecordReader::Status RecordReader::nextLine(QList<QString> &fields, qsizetype &f
         if (fieldCount < maxFields && fieldCount >= fields.size())
             fields.append(QString());
         QString &out = fieldCount < maxFields ? fields[fieldCount] : spare;
-        switch (readField(out, fieldCount == 0)) {
-        case FieldResult::EndOfData:
-            return Status::EndOfData;
-        case FieldResult::Incomplete:
-            return Status::Incomplete;
-        case FieldResult::Ok:
-            break;
-        }
+        const FieldResult result = readField(out, fieldCount == 0);
+        if (result != FieldResult::Ok)
+            return statusOf(result);
         ++fieldCount;
         if (m_lastSeparator != Separator::Comma)
             break; // a line end or the end of the file

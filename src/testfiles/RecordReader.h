@@ -59,6 +59,8 @@ private:
         Incomplete
     };
 
+    // What the reading of a record makes of a field's result.
+    static Status statusOf(FieldResult result);
     FieldResult readField(QString &out, bool firstOfRecord);
     FieldResult readQuoted(QString &out);
     FieldResult readUnquoted(QString &out);
