@@ -47,7 +47,7 @@ void runLoad(benchmark::State &state, const QByteArray &bytes)
         window->LoadTest(drivePath);
         QCoreApplication::sendPostedEvents(); // the display's catching up is part of the load
     }
-    if (window->state().testloaded != QLatin1String("DONE"))
+    if (!window->state().testLoaded)
         state.SkipWithError("the test did not load");
     delete program;
 }

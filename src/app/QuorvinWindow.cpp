@@ -71,7 +71,6 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     ui::setBackColor(m_ui->Label4, Green);
     ui::setBackColor(m_ui->Text4, ButtonFace);
     ui::setBackColor(m_ui->StartNext, ButtonFace);
-    m_state.junk.set(0, QStringLiteral("junk"));
 
     m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
@@ -203,104 +202,102 @@ void QuorvinWindow::createFolderTree()
 
 void QuorvinWindow::startUp()
 {
-    createFolderTree();                             // steps 1 to 4
-    m_ui->Check1->setEnabled(false);                // 5
-    if (m_ui->Label9->text() == QLatin1String("3")) // 6
+    createFolderTree();
+    m_ui->Check1->setEnabled(false);
+    if (m_ui->Label9->text() == QLatin1String("3"))
         m_state.DelaySeconds = 3;
-    m_ui->Label9->setEnabled(false); // 7
+    m_ui->Label9->setEnabled(false);
+
+    // No test: the question and every column of the run are emptied.
     m_ui->StartNext->setText(QString());
-    m_state.testloaded.clear();
+    m_state.testLoaded = false;
     m_ui->Text3->setText(QString());
     m_ui->Text4->setText(QString());
-    for (platform::RunColumn *column : {&m_state.Data1,
-                                        &m_state.Data2,
-                                        &m_state.Data3,
-                                        &m_state.Data4, // 8
-                                        &m_state.SelectionPosition1,
-                                        &m_state.SelectionPosition2,
-                                        &m_state.SelectionPosition3,
-                                        &m_state.SelectionPosition4,
-                                        &m_state.AnswerChosen,
-                                        &m_state.CorrectAnswer,
-                                        &m_state.CorrectHolder,
-                                        &m_state.junk,
-                                        &m_state.random,
-                                        &m_state.Temp,
-                                        &m_state.TestPosition1,
-                                        &m_state.TestPosition2,
-                                        &m_state.TestPosition3,
-                                        &m_state.TestPosition4,
-                                        &m_state.TestQuestionFluid,
-                                        &m_state.TestQuestionStationary})
+    for (platform::RunColumn *column :
+         {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4,
+          &m_state.SelectionPosition1, &m_state.SelectionPosition2, &m_state.SelectionPosition3,
+          &m_state.SelectionPosition4, &m_state.AnswerChosen, &m_state.CorrectAnswer,
+          &m_state.CorrectHolder, &m_state.random, &m_state.TestPosition1, &m_state.TestPosition2,
+          &m_state.TestPosition3, &m_state.TestPosition4, &m_state.TestQuestionFluid,
+          &m_state.TestQuestionStationary})
         column->clear();
-    m_state.OrderChosen = QStringLiteral("DONE"); // 9
-    m_ui->CompleteButton->hide();                 // 10
+
+    // Nothing finished, nothing to review.
+    m_ui->CompleteButton->hide();
     m_ui->CompleteButton->setEnabled(false);
     m_state.TestFinished = 0;
     m_state.CorrectCount = 0;
-    m_ui->Forward->hide(); // 11
+    m_ui->Forward->hide();
     m_ui->Forward->setEnabled(false);
     m_ui->Backward->setEnabled(false);
     m_ui->Backward->hide();
-    Q_EMIT aboutHideRequested();  // 12
-    m_ui->Text3->setLocked(true); // 13
+    Q_EMIT aboutHideRequested();
+
+    // The question and choice boxes are locked and empty; only the order can be chosen.
+    m_ui->Text3->setLocked(true);
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
         box->setText(QString());
     for (ui::TextBox *box : Text2())
         box->setLocked(true);
-    m_ui->Frame1->setEnabled(false); // 14
+    m_ui->Frame1->setEnabled(false);
     m_ui->Frame2->setEnabled(true);
-    m_ui->SelectDone->setEnabled(false); // 15
+    m_ui->SelectDone->setEnabled(false);
     m_ui->SelectDone->hide();
     m_ui->StartNext->show();
-    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext); // 16
-    m_ui->AnswersCorrect->setText(QString());                    // 17
+    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext);
+
+    // The score is cleared and the three steps before a test are shown.
+    m_ui->AnswersCorrect->setText(QString());
     m_ui->TotalQuestions->setText(QString());
-    m_ui->Label6->show(); // 18
+    m_ui->Label6->show();
     m_ui->Label7->show();
     m_ui->Label8->show();
     m_ui->Label9->hide();
-    m_ui->Label13->setText(QString()); // 19
+    m_ui->Label13->setText(QString());
     m_ui->Label13->hide();
     m_ui->Label14->hide();
     m_ui->Label15->hide();
-    m_ui->Label16->setText(QString()); // 20
+    m_ui->Label16->setText(QString());
     m_ui->Label19->setText(m_state.resultslocation);
-    m_ui->Label20->show();      // 21
-    m_timer2->setEnabled(true); // 22
-    m_ui->Label5->hide();       // 23
+    m_ui->Label20->show();
+    m_timer2->setEnabled(true);
+
+    // The test's name, number and question stay hidden until a test loads.
+    m_ui->Label5->hide();
     m_ui->QuestionNumber->hide();
     m_ui->Text4->hide();
     m_ui->Text3->hide();
-    for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) { // 24
+    for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {
         QFont font = box->font();
         font.setFamily(QStringLiteral("Comic Sans MS"));
         font.setBold(true);
         box->setFont(font);
     }
-    m_ui->TotalNumber->hide(); // 25
+    m_ui->TotalNumber->hide();
     m_ui->of->hide();
-    m_ui->StartNext->setEnabled(false); // 26
+    m_ui->StartNext->setEnabled(false);
     m_ui->Text3->setEnabled(false);
-    for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller, // 27
+
+    // The display adjustments wait for a question.
+    for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller,
                             m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller}) {
         button->setEnabled(false);
         button->hide();
     }
     for (QWidget *control :
-         {static_cast<QWidget *>(m_ui->AnswerBigger), // 28
-          static_cast<QWidget *>(m_ui->AnswerSmaller), static_cast<QWidget *>(m_ui->RightJustify),
-          static_cast<QWidget *>(m_ui->CenterJustify), static_cast<QWidget *>(m_ui->LeftJustify),
+         {static_cast<QWidget *>(m_ui->AnswerBigger), static_cast<QWidget *>(m_ui->AnswerSmaller),
+          static_cast<QWidget *>(m_ui->RightJustify), static_cast<QWidget *>(m_ui->CenterJustify),
+          static_cast<QWidget *>(m_ui->LeftJustify),
           static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
           static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
         control->setEnabled(false);
-    for (QRadioButton *option : Option1()) // 29
+    for (QRadioButton *option : Option1())
         ui::setBackColor(option, ButtonFace);
-    ui::setForeColor(m_ui->QuestionNumber, ButtonText); // 30
-    m_timer1->setEnabled(false);                        // 31
-    // 32: test files are read within one handler and never left open.
-    refreshClock(); // 33
+    ui::setForeColor(m_ui->QuestionNumber, ButtonText);
+    m_timer1->setEnabled(false);
+    // Test files are read within one handler and never left open, so none is to be closed.
+    refreshClock();
     m_keys->focusNameBox();
 }
 
@@ -309,14 +306,12 @@ void QuorvinWindow::refreshClock()
     const auto &services = platform::services();
     const QDateTime now = services.clock->now();
     m_state.StampText = services.regional->dateTime(now);
-    m_state.ScanPos = static_cast<qint16>(m_state.StampText.size());
     m_ui->Label1->setText(clockCaption(*services.regional, now));
 }
 
 void QuorvinWindow::ReadyCheck()
 {
-    if (m_ui->Text1->text().isEmpty() || m_state.OrderChosen != QLatin1String("DONE") ||
-        m_state.testloaded != QLatin1String("DONE"))
+    if (m_ui->Text1->text().isEmpty() || !m_state.testLoaded)
         return;
     ui::setBackColor(m_ui->Text1, WindowBackground);
     ui::setBackColor(m_ui->Label3, ButtonFace);
@@ -349,7 +344,6 @@ void QuorvinWindow::onOption5Clicked()
     ui::deselectOption(m_ui->Option6);
     ui::setBackColor(m_ui->Label3, ButtonFace);
     ui::setBackColor(m_ui->Label4, ButtonFace);
-    m_state.OrderChosen = QStringLiteral("DONE");
     ReadyCheck();
 }
 
@@ -359,7 +353,6 @@ void QuorvinWindow::onOption6Clicked()
     ui::deselectOption(m_ui->Option5);
     ui::setBackColor(m_ui->Label3, ButtonFace);
     ui::setBackColor(m_ui->Label4, ButtonFace);
-    m_state.OrderChosen = QStringLiteral("DONE");
     ReadyCheck();
 }
 

@@ -27,11 +27,6 @@ bool isSelfFinish(const QString &name)
     return name == QLatin1String("self finish");
 }
 
-bool isDone(const QString &flag)
-{
-    return flag == QLatin1String("DONE");
-}
-
 // Whether choice position k was left empty by the drawing (too few different answers): an
 // empty text that is not the question's own empty answer, which scoring finds at the first
 // empty position. Such a position holds no choice.
@@ -92,7 +87,7 @@ void Asking::showQuestion()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    if (ui.Text1->text().isEmpty() || !isDone(run.OrderChosen) || !isDone(run.testloaded)) {
+    if (ui.Text1->text().isEmpty() || !run.testLoaded) {
         ui.StartNext->setText(QString());
         ui.StartNext->setEnabled(false);
         return;

@@ -6,11 +6,8 @@ namespace quorvin::taking {
 
 void numberQuestions(RunState &state)
 {
-    for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot) {
-        const QString number = QString::number(slot + 1);
-        state.Temp.set(slot, number);
-        state.Data1.set(slot, number);
-    }
+    for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot)
+        state.Data1.set(slot, QString::number(slot + 1));
     for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot)
         state.random.set(slot, QString());
 }
@@ -19,13 +16,15 @@ void drawQuestionOrder(RunState &state, platform::RandomSource &random)
 {
     const int slotCount = state.LastIndex + 1;
     for (int question = state.FirstIndex + 1; question <= state.LastIndex + 1; ++question) {
-        do {
-            state.DrawSlot = drawIndex(random, slotCount);
-            if (state.random.at(state.DrawSlot).isEmpty()) {
-                state.random.set(state.DrawSlot, QString::number(question));
-                state.Temp.set(question - 1, QString());
+        // A draw on a taken position is drawn again until the question has its place.
+        bool placed = false;
+        while (!placed) {
+            const int position = drawIndex(random, slotCount);
+            if (state.random.at(position).isEmpty()) {
+                state.random.set(position, QString::number(question));
+                placed = true;
             }
-        } while (!state.Temp.at(question - 1).isEmpty());
+        }
     }
 }
 

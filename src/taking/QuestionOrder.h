@@ -5,13 +5,12 @@
 
 namespace quorvin::taking {
 
-// Numbers the loaded questions "1" to "N" in slot order, whatever their file gave them, puts
-// the same numbers into the work column Temp and empties the order of asking.
+// Numbers the loaded questions "1" to "N" in slot order, whatever their file gave them, and
+// empties the order of asking.
 void numberQuestions(RunState &state);
 
 // Draws the order of asking for "Random": each question number in turn, from 1 to N, goes to
 // a uniformly drawn free slot of `random`; a draw that hits a taken slot is drawn again.
-// Temp is emptied question by question as they are placed.
 void drawQuestionOrder(RunState &state, platform::RandomSource &random);
 
 } // namespace quorvin::taking

@@ -25,7 +25,6 @@ struct RunState
     RunColumn Data3; // fluid part
     RunColumn Data4; // answer
     RunColumn SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
-    RunColumn Temp; // work column of the permutation
 
     // --- Columns by asked position ---------------------------------------------------------
     RunColumn TestQuestionStationary;
@@ -37,7 +36,7 @@ struct RunState
     RunColumn random;        // question number asked at each position in "Random" order
 
     // --- Scalars of the run -----------------------------------------------------------------
-    QString testloaded;       // "DONE" once a test of at least 6 questions is loaded
+    bool testLoaded = false;  // once a test of at least 6 questions is loaded
     QString testlocationfile; // full path of the test file being loaded
     // The folder the test was picked from, fixed when it loads; the run's records go to its
     // "Results" folder. Before the first load, the tests folder.
@@ -55,16 +54,7 @@ struct RunState
     QString StampText;
     QString ResultsPath;
     int DelaySeconds = 0;
-    QString OrderChosen;
     quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
-
-    // --- Scratch variables of the window's procedures -----------------------------------------
-    RunColumn junk;
-    QString RowField1, RowField2, RowField3, RowField4;
-    int LoadSlot = 0;
-    int DrawSlot = 0;
-    QString FolderText;
-    qint16 ScanPos = 0;
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4

@@ -57,7 +57,7 @@ void TestLoader::load(const QString &drivePath)
 {
     RunState &state = m_state;
     Ui::QuorvinWindow &ui = m_ui;
-    if (state.testloaded == QLatin1String("DONE"))
+    if (state.testLoaded)
         return;
 
     const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
@@ -67,7 +67,7 @@ void TestLoader::load(const QString &drivePath)
     }
     const QString folder = drivePath.left(split);
     state.testsFolder = folder;
-    state.resultslocation = resultsLocationFor(state, folder);
+    state.resultslocation = resultsLocationFor(folder);
     state.testlocationfile = drivePath;
 
     TestRead read;
@@ -126,10 +126,8 @@ void TestLoader::load(const QString &drivePath)
     ui.QuestionNumber->show();
     ui.TotalNumber->show();
     ui.of->show();
-    if (state.LastIndex > 4) {
-        state.testloaded = QStringLiteral("DONE");
-        ui.Text1->setLocked(false);
-    }
+    state.testLoaded = true;
+    ui.Text1->setLocked(false);
     Q_EMIT readyCheckWanted();
 }
 

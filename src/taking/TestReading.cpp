@@ -3,21 +3,12 @@
 #include "testfiles/RecordReader.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quorvin::taking {
 namespace {
 
 using testfiles::Record;
 using testfiles::RecordReader;
-
-void keepRowFields(RunState &state, const Record &record)
-{
-    state.RowField1 = record[0];
-    state.RowField2 = record[1];
-    state.RowField3 = record[2];
-    state.RowField4 = record[3];
-}
 
 void storeRecord(RunState &state, int slot, const Record &record)
 {
@@ -37,19 +28,11 @@ void clearData(RunState &state)
 
 } // namespace
 
-QString resultsLocationFor(RunState &state, const QString &folder)
+QString resultsLocationFor(const QString &folder)
 {
-    state.FolderText = folder;
-    int position = static_cast<int>(folder.size());
-    while (position > 0 && folder.at(position - 1) != QLatin1Char('\\'))
-        --position;
-    state.ScanPos =
-        static_cast<qint16>(std::min(position, int(std::numeric_limits<qint16>::max())));
-    state.FolderText = folder.left(position);
-    QString location = state.FolderText + QStringLiteral("Results");
-    if (location.endsWith(QLatin1String("Results")))
-        location += QLatin1Char('\\');
-    return location;
+    // Up to and with the last backslash; none at all leaves nothing of the folder.
+    const qsizetype position = folder.lastIndexOf(QLatin1Char('\\')) + 1;
+    return folder.left(position) + QStringLiteral("Results\\");
 }
 
 TestRead readTest(RunState &state, QIODevice &device)
@@ -64,27 +47,25 @@ TestRead readTest(RunState &state, QIODevice &device)
     case RecordReader::Status::Incomplete:
         return {TestRead::Outcome::Incomplete, {}};
     }
-    keepRowFields(state, record);
     if (!record.isHeader())
         return {TestRead::Outcome::NotATest, {}};
 
-    TestRead read{TestRead::Outcome::Read, state.RowField2};
+    TestRead read{TestRead::Outcome::Read, record[1]};
     // The header takes part in the end test; the end record is stored like a question and
     // emptied again below.
-    state.LoadSlot = 0;
+    int slot = 0;
     while (!record.holdsEot()) {
         if (reader.next(record) != RecordReader::Status::Ok) {
             clearData(state);
             return {TestRead::Outcome::Incomplete, {}};
         }
-        keepRowFields(state, record);
-        storeRecord(state, state.LoadSlot, record);
-        state.LoadSlot = std::min(state.LoadSlot + 1, LastDataSlot);
+        storeRecord(state, slot, record);
+        slot = std::min(slot + 1, LastDataSlot);
     }
-    state.LoadSlot -= 1;
-    if (state.LoadSlot >= 0)
-        storeRecord(state, state.LoadSlot, Record{});
-    state.LastIndex = state.LoadSlot - 1;
+    slot -= 1;
+    if (slot >= 0)
+        storeRecord(state, slot, Record{});
+    state.LastIndex = slot - 1;
     state.FirstIndex = 0;
     return read;
 }

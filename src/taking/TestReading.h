@@ -12,9 +12,8 @@ namespace quorvin::taking {
 inline constexpr int LastDataSlot = 499;
 
 // The results folder beside the picked folder: the folder text up to its last backslash,
-// then "Results" and a backslash ("c:\Test\Tests" gives "c:\Test\Results\"). Works in
-// FolderText and ScanPos as the window's other text steps do.
-QString resultsLocationFor(RunState &state, const QString &folder);
+// then "Results" and a backslash ("c:\Test\Tests" gives "c:\Test\Results\").
+QString resultsLocationFor(const QString &folder);
 
 struct TestRead
 {

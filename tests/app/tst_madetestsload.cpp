@@ -46,7 +46,7 @@ private:
     static void verifyLoaded(const QString &heading, int questions)
     {
         auto *window = Program::instance()->mainWindow();
-        QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(window->state().testLoaded);
         QCOMPARE(window->form().Label5->text(), heading);
         QCOMPARE(window->form().TotalNumber->text(), QString::number(questions));
         QTest::keyClicks(window->form().Text1, QStringLiteral("Ann"));

@@ -82,7 +82,6 @@ private Q_SLOTS:
         QCOMPARE(ui::backColor(ui.Text1), Color::Green);
         QCOMPARE(ui::backColor(ui.Label3), Color::Green);
         QCOMPARE(ui.Label1->text(), QStringLiteral("11/5/2021 9:08 AM"));
-        QCOMPARE(fixture.mainWindow()->state().OrderChosen, QStringLiteral("DONE"));
         QCOMPARE(fixture.mainWindow()->state().DelaySeconds, 3);
         QVERIFY(fixture.mainWindow()->Timer2()->isEnabled());
         QVERIFY(!fixture.mainWindow()->Timer1()->isEnabled());
@@ -102,21 +101,21 @@ private Q_SLOTS:
 
     void readyCheckNeedsNameAndLoadedTest_data()
     {
-        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("start");
-        QTest::newRow("test loaded") << "DONE" << true;
-        QTest::newRow("no test") << "" << false;
+        QTest::newRow("test loaded") << true << true;
+        QTest::newRow("no test") << false << false;
     }
 
     void readyCheckNeedsNameAndLoadedTest()
     {
-        QFETCH(QString, loaded);
+        QFETCH(bool, loaded);
         QFETCH(bool, start);
         ProgramFixture fixture;
         fixture.start();
         auto *window = fixture.mainWindow();
         auto &ui = window->form();
-        window->state().testloaded = loaded;
+        window->state().testLoaded = loaded;
         QTest::keyClicks(ui.Text1, QStringLiteral("Ann"));
         QCOMPARE(ui.StartNext->isEnabled(), start);
         QCOMPARE(ui.StartNext->text(), start ? QStringLiteral("START") : QString());
@@ -144,7 +143,7 @@ private Q_SLOTS:
         fixture.start();
         auto *window = fixture.mainWindow();
         window->form().Check1->setChecked(true);
-        window->state().testloaded = QStringLiteral("DONE");
+        window->state().testLoaded = true;
         QTest::keyClicks(window->form().Text1, QStringLiteral("Ann"));
         QVERIFY(window->form().StartNext->isEnabled());
         QVERIFY(!window->form().Label9->isVisibleTo(window));

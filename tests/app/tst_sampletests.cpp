@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(testing::pickTestFile(sample.fileName));
         app::QuorvinWindow *window = fixture.mainWindow();
         const taking::RunState &state = window->state();
-        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.testLoaded);
         QCOMPARE(state.LastIndex + 1, sample.questions.size());
         QCOMPARE(window->form().Label5->text(), sample.testName);
         for (int slot = 0; slot <= state.LastIndex; ++slot) {

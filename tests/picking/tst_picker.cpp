@@ -158,7 +158,7 @@ private Q_SLOTS:
 
         QVERIFY(picker->isVisible());
         QVERIFY(picker->isEnabled());
-        QVERIFY(main->state().testloaded.isEmpty());
+        QVERIFY(!main->state().testLoaded);
         QVERIFY(!main->form().Label5->isVisible());
         QVERIFY(!main->Timer4()->isEnabled());
         QCOMPARE(fixture.doubles.random->seeds, 0);
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
         QVERIFY(pickTestFile("real.csv"));
         QVERIFY(!picker->isVisible());
-        QCOMPARE(main->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(main->state().testLoaded);
     }
 
     void pickWithNoTestOnScreenLoadsAtOnce()
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(!picker->isVisible());
         QVERIFY(!picker->isEnabled());
         QVERIFY(!main->Timer4()->isEnabled());
-        QCOMPARE(main->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(main->state().testLoaded);
         QCOMPARE(main->form().Label5->text(), QStringLiteral("Six"));
     }
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("second.csv"));
 
         QVERIFY(main->Timer4()->isEnabled());
-        QVERIFY(state.testloaded.isEmpty());
+        QVERIFY(!state.testLoaded);
         QCOMPARE(state.CorrectCount, 0);
         QCOMPARE(state.AnswerChosen.size(), 0);
         QCOMPARE(state.Data1.size(), 0);
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(main->Timer4()->fire());
 
         QVERIFY(!main->Timer4()->isEnabled());
-        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.testLoaded);
         QCOMPARE(ui.Label5->text(), QStringLiteral("Second"));
         QCOMPARE(ui.TotalNumber->text(), QStringLiteral("7"));
         QCOMPARE(ui.Text1->text(), QStringLiteral("Ann"));
@@ -235,8 +235,8 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("first.csv"));
         QVERIFY(pickTestFile("second.csv"));
         QCOMPARE(main->Timer4()->interval(), 100);
-        QVERIFY(main->state().testloaded.isEmpty());
-        QTRY_COMPARE(main->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(!main->state().testLoaded);
+        QTRY_VERIFY(main->state().testLoaded);
         QCOMPARE(main->form().Label5->text(), QStringLiteral("Second"));
         QVERIFY(!main->Timer4()->isEnabled());
     }

@@ -207,7 +207,7 @@ private Q_SLOTS:
 
         QCOMPARE(fixture.doubles.programEnd->ends, outcome == Outcome::ProgramEnds ? 1 : 0);
         QCOMPARE(pickerOpen, outcome == Outcome::NotATest);
-        QCOMPARE(window->state().testloaded == QLatin1String("DONE"), outcome == Outcome::Loads);
+        QCOMPARE(window->state().testLoaded, outcome == Outcome::Loads);
         QCOMPARE(!window->statusNote()->text().isEmpty(), outcome == Outcome::NotComplete);
         if (outcome == Outcome::NotComplete)
             QVERIFY(window->statusNote()->text().contains(QStringLiteral("not a complete test")));

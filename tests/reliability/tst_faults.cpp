@@ -197,7 +197,7 @@ private Q_SLOTS:
 
         // Taken as no test: the picker stays open and nothing is loaded.
         QVERIFY(Program::instance()->existingLoadTestFile()->isVisible());
-        QVERIFY(fixture.mainWindow()->state().testloaded.isEmpty());
+        QVERIFY(!fixture.mainWindow()->state().testLoaded);
         QCOMPARE(fixture.doubles.programEnd->ends, 0);
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         fixture.start();
         QVERIFY(pickTestFile(QStringLiteral("first.csv")));
         app::QuorvinWindow *window = fixture.mainWindow();
-        QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(window->state().testLoaded);
 
         // With a test on screen the picker resets the window and loads 100 ms later; the
         // file changes in between.
@@ -236,13 +236,13 @@ private Q_SLOTS:
 
         verifyRedNote(window->statusNote(), QStringLiteral("c:\\Test\\Tests\\second.csv"));
         QVERIFY(window->statusNote()->text().contains(says));
-        QVERIFY(window->state().testloaded.isEmpty());
+        QVERIFY(!window->state().testLoaded);
         QCOMPARE(window->state().Data4.size(), 0);
         QCOMPARE(fixture.doubles.programEnd->ends, 0);
         // The student can pick again, and a good test loads.
         QVERIFY(pickTestFile(QStringLiteral("first.csv")));
         window->Timer4()->fire();
-        QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(window->state().testLoaded);
     }
 };
 

@@ -22,7 +22,6 @@ void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
         for (int position = 1; position <= 4; ++position)
             run.selectionPosition(position).set(slot, question.choices.value(position - 1));
         run.random.set(slot, order.isEmpty() ? QString::number(slot + 1) : order.at(slot));
-        run.Temp.set(slot, QString());
     }
     run.FirstIndex = 0;
     run.LastIndex = count - 1;
@@ -50,7 +49,7 @@ void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
     }
     for (const char *name : {"QuestionNumber", "TotalNumber", "of"})
         control(name)->show();
-    run.testloaded = QStringLiteral("DONE");
+    run.testLoaded = true;
     window.findChild<ui::LineBox *>(QStringLiteral("Text1"))->setLocked(false);
     window.ReadyCheck();
 }

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(window->form().Text2_0->fontSize(), 12.25);
         QCOMPARE(window->form().Text2_0->justification(), 1);
         QVERIFY(window->form().Check1->isChecked());
-        window->state().testloaded = QStringLiteral("DONE");
+        window->state().testLoaded = true;
         QTest::keyClicks(window->form().Text1, QStringLiteral("Ann"));
         QVERIFY(window->form().StartNext->isEnabled());
         QVERIFY(!window->form().Label9->isVisibleTo(window)); // the ready check leaves it hidden

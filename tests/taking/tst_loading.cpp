@@ -43,7 +43,7 @@ private:
     static void verifyWaiting(app::QuorvinWindow *window)
     {
         auto &ui = window->form();
-        QVERIFY(window->state().testloaded.isEmpty());
+        QVERIFY(!window->state().testLoaded);
         QVERIFY(ui.Label6->isVisible());
         QVERIFY(ui.Label20->isVisible());
         QVERIFY(!ui.Label5->isVisible());
@@ -69,14 +69,13 @@ private Q_SLOTS:
 
         QVERIFY(pickTestFile("mult.csv"));
 
-        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.testLoaded);
         QCOMPARE(state.testlocationfile, QStringLiteral("c:\\Test\\Tests\\mult.csv"));
         QCOMPARE(state.resultslocation, QStringLiteral("c:\\Test\\Results\\"));
         QCOMPARE(ui.Label5->text(), QStringLiteral("  Times  Tables "));
         QCOMPARE(state.Data1.values().mid(0, 6), (QStringList{"1", "2", "3", "4", "5", "6"}));
         QCOMPARE(state.Data2.at(5), QStringLiteral("Multiply : "));
         QVERIFY(isPermutation(state.random.values(), 6));
-        QCOMPARE(state.Temp.values(), QStringList(6, QString()));
         for (int slot = 0; slot < 6; ++slot) {
             QStringList choices;
             for (int position = 1; position <= 4; ++position)
@@ -153,12 +152,12 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("t.csv"));
         QCOMPARE(fixture.doubles.programEnd->ends, ends);
         if (ends) {
-            QVERIFY(window->state().testloaded.isEmpty());
+            QVERIFY(!window->state().testLoaded);
             QCOMPARE(fixture.doubles.random->seeds, 0);
             QCOMPARE(window->state().random.size(), 0);
             QVERIFY(window->statusNote()->text().isEmpty()); // silently
         } else {
-            QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+            QVERIFY(window->state().testLoaded);
             QCOMPARE(window->form().TotalNumber->text(), total);
         }
     }
@@ -202,7 +201,7 @@ private Q_SLOTS:
         // A complete test picked next loads, and the note about the other file goes.
         writeTestFile(fixture, testsFile("whole.csv"), "Whole", 6);
         QVERIFY(pickTestFile("whole.csv"));
-        QCOMPARE(window->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(window->state().testLoaded);
         QVERIFY(window->statusNote()->text().isEmpty());
     }
 
@@ -276,7 +275,7 @@ private Q_SLOTS:
             answers << (k % 2 ? "False" : "True");
         fixture.writeFile(testsFile("tf.csv"), testFileBytes("TF", questionsWithAnswers(answers)));
         QVERIFY(pickTestFile("tf.csv"));
-        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.testLoaded);
         for (int slot = 0; slot < 20; ++slot) {
             QStringList choices;
             for (int position = 1; position <= 4; ++position)

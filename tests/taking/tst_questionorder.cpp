@@ -29,7 +29,6 @@ private Q_SLOTS:
         RunState state = loadedState({"7", "3", "12", "", "x", "7"});
         taking::numberQuestions(state);
         QCOMPARE(state.Data1.values(), (QStringList{"1", "2", "3", "4", "5", "6"}));
-        QCOMPARE(state.Temp.values(), state.Data1.values());
         QCOMPARE(state.random.values(), QStringList(6, QString()));
     }
 
@@ -51,10 +50,9 @@ private Q_SLOTS:
         taking::drawQuestionOrder(state, random);
         QCOMPARE(state.random.values(), (QStringList{"2", "4", "5", "1", "6", "3"}));
         QCOMPARE(random.draws, int(script.size()));
-        QCOMPARE(state.Temp.values(), QStringList(6, QString()));
     }
 
-    void givesAPermutationAndEmptiesTemp_data()
+    void givesAPermutation_data()
     {
         QTest::addColumn<int>("count");
         QTest::newRow("6") << 6;
@@ -62,7 +60,7 @@ private Q_SLOTS:
         QTest::newRow("498") << 498;
     }
 
-    void givesAPermutationAndEmptiesTemp()
+    void givesAPermutation()
     {
         QFETCH(int, count);
         RunState state = loadedState(QStringList(count, "q"));
@@ -75,7 +73,6 @@ private Q_SLOTS:
                   [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         for (int k = 0; k < count; ++k)
             QCOMPARE(order.at(k), QString::number(k + 1));
-        QCOMPARE(state.Temp.values(), QStringList(count, QString()));
         QVERIFY(state.random.values() != state.Data1.values()); // drawn, not kept in order
     }
 };

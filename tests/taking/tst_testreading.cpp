@@ -92,7 +92,6 @@ private Q_SLOTS:
         QCOMPARE(state.Data2.at(0), QStringLiteral("The Capital of : "));
         QCOMPARE(state.Data3.values(), (QStringList{"Alabama", "Alaska", ""}));
         QCOMPARE(state.Data4.values(), (QStringList{"Montgomery", "Juneau", ""}));
-        QCOMPARE(state.RowField1, QStringLiteral("EOT"));
     }
 
     // Slots stop at 499: a test keeps at most its first 498 questions.
@@ -203,14 +202,15 @@ private Q_SLOTS:
                               << "c:\\Results\\";
         QTest::newRow("other drive, deeper") << "d:\\Deep\\er\\Tests"
                                              << "d:\\Deep\\er\\Results\\";
+        QTest::newRow("no backslash") << "c:"
+                                      << "Results\\";
     }
 
     void derivesTheResultsFolder()
     {
         QFETCH(QString, folder);
         QFETCH(QString, results);
-        RunState state;
-        QCOMPARE(quorvin::taking::resultsLocationFor(state, folder), results);
+        QCOMPARE(quorvin::taking::resultsLocationFor(folder), results);
     }
 };
 

@@ -93,7 +93,7 @@ bool pickAndFinish(ProgramFixture &fixture, int run)
     if (!pickTestFile(QStringLiteral("endurance.csv")))
         return false;
     window->Timer4()->fire(); // the deferred load, when the pick reset the window first
-    if (window->state().testloaded != QLatin1String("DONE") || !press(window->form().StartNext))
+    if (!window->state().testLoaded || !press(window->form().StartNext))
         return false;
     if (window->state().TestFinished != 1)
         return false;
@@ -197,8 +197,7 @@ int main(int argc, char **argv)
                     "%lld kB before, %lld kB during, growth %lld kB (bound %s MB)\n",
                     bytes / (1024 * 1024), seconds, beforeKb, peakKb, peakKb - beforeKb,
                     qPrintable(parser.value(peakOption)));
-        check(picked && window->state().testloaded == QLatin1String("DONE"),
-              "the large file loaded");
+        check(picked && window->state().testLoaded, "the large file loaded");
         check(window->form().TotalNumber->text() == QLatin1String("498"),
               "the large file gave its first 498 questions");
         check(peakKb - beforeKb <= parser.value(peakOption).toLongLong() * 1024,
