@@ -10,6 +10,7 @@
 #include "platform/FolderTree.h"
 #include "progress/ResultsBrowser.h"
 #include "testfiles/LoadTestFileWindow.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DirListBox.h"
 #include "ui/FileListBox.h"
 #include "ui/FormFonts.h"
@@ -37,6 +38,7 @@ template <typename Window> void showAndEnable(Window *window)
 Program::Program()
 {
     runningProgram = this;
+    ui::installAccessibleNames();
     m_mainWindow = new app::QuorvinWindow();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -17,6 +17,7 @@
 #include "taking/ResultsRecords.h"
 #include "taking/Review.h"
 #include "taking/TestLoader.h"
+#include "ui/AccessibleValue.h"
 #include "ui/Colors.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
@@ -82,6 +83,9 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     connectLoading();
     applyScreenTabOrder(*m_ui);
     m_keys = new MainWindowKeys(*this);
+    // Each choice's option is read with its choice's text.
+    for (int k = 0; k < 4; ++k)
+        ui::nameAfterBox(Option1().at(k), Text2().at(k));
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();
