@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QRadioButton>
 #include <QStatusBar>
 
 namespace quorvin::app {
@@ -83,9 +84,21 @@ QuorvinWindow::QuorvinWindow(QWidget *parent)
     connectLoading();
     applyScreenTabOrder(*m_ui);
     m_keys = new MainWindowKeys(*this);
-    // Each choice's option is read with its choice's text.
+    // Each choice's option is read with its choice's text, and "DONE" with the picked choice,
+    // so a listener whom a number key took to "DONE" hears what it confirms.
     for (int k = 0; k < 4; ++k)
         ui::nameAfterBox(Option1().at(k), Text2().at(k));
+    const QString confirm = m_ui->SelectDone->accessibleName();
+    for (QRadioButton *option : Option1()) {
+        connect(option, &QRadioButton::toggled, this, [this, confirm] {
+            QString name = confirm;
+            for (QRadioButton *picked : Option1()) {
+                if (picked->isChecked())
+                    name = tr("Confirm %1").arg(picked->accessibleName());
+            }
+            m_ui->SelectDone->setAccessibleName(name);
+        });
+    }
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();

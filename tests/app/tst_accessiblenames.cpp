@@ -313,7 +313,7 @@ private Q_SLOTS:
     }
 
     // Each choice's option is read with its choice's text, question after question; a
-    // position the test could not fill is read as empty.
+    // position the test could not fill is read as empty. "DONE" says which choice it confirms.
     void choicesAreReadWithTheirTexts()
     {
         const QString lead = QStringLiteral("Yes or no : ");
@@ -332,6 +332,11 @@ private Q_SLOTS:
         QVERIFY(testing::press(run.ui().StartNext));
         QCOMPARE(names(), QStringList({"Choice 1: yes", "Choice 2: no", "Choice 3: empty",
                                        "Choice 4: maybe"}));
+        QCOMPARE(accessibleText(run.ui().SelectDone, QAccessible::Name),
+                 QStringLiteral("SELECT: Confirm choice"));
+        QVERIFY(testing::press(run.window->Option1().at(1)));
+        QCOMPARE(accessibleText(run.ui().SelectDone, QAccessible::Name),
+                 QStringLiteral("DONE: Confirm Choice 2: no"));
         QVERIFY(testing::answerWith(*run.window, QStringLiteral("yes")));
         QVERIFY(testing::press(run.ui().StartNext));
         QCOMPARE(names(), QStringList({"Choice 1: empty", "Choice 2: no", "Choice 3: yes",
