@@ -18,6 +18,7 @@
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
 #include "ui/Colors.h"
+#include "ui/EnterKey.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
 #include "ui/StatusNote.h"
@@ -31,6 +32,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace quorvin::app {
 namespace {
@@ -161,9 +163,10 @@ void QuorvinWindow::connectControls()
     taking::Asking *asking = m_asking;
     connect(m_ui->StartNext, &QPushButton::clicked, asking, &taking::Asking::onStartNextClicked);
     connect(m_ui->SelectDone, &QPushButton::clicked, asking, &taking::Asking::onSelectDoneClicked);
-    // Enter presses the focused side button, as Space does.
+    // Enter presses the focused button ("START", "DONE", "NEXT", "Close", ...), as Space does.
     m_ui->StartNext->setAutoDefault(true);
     m_ui->SelectDone->setAutoDefault(true);
+    new ui::EnterKey(this);
     const QList<QRadioButton *> options = Option1();
     // The four choices are one group. Grouped explicitly, a selection looks only at these four
     // instead of searching the whole window for its siblings, as it does several times for
@@ -414,6 +417,25 @@ void QuorvinWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     ui::centreOnFirstShow(this, m_centred);
+}
+
+bool QuorvinWindow::focusNextPrevChild(bool next)
+{
+    // "DONE" and "NEXT" disable and hide themselves as they are pressed, with the focus on
+    // them; Qt would hand the focus on along the tab order at once, through controls a screen
+    // reader then announces ("Decrease time delay"). The focus stays where it is until the
+    // handling of the press gives it to the control that waits for the student ("NEXT", the
+    // first choice, ">"); should none take it, it goes on along the tab order afterwards.
+    QWidget *focus = focusWidget();
+    if (focus && focus != this && (!focus->isVisible() || !focus->isEnabled())) {
+        QTimer::singleShot(0, this, [this, next] {
+            QWidget *still = focusWidget();
+            if (still && (!still->isVisible() || !still->isEnabled()))
+                QMainWindow::focusNextPrevChild(next);
+        });
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void QuorvinWindow::connectLoading()
