@@ -96,6 +96,13 @@ bool MainWindowKeys::handleKey(QWidget *receiver, QKeyEvent *key)
 
     const QList<QRadioButton *> options = m_window.Option1();
     auto *option = qobject_cast<QRadioButton *>(focus);
+    if (focus == form.SelectDone) {
+        // On "DONE" the arrows go on from the picked choice.
+        for (QRadioButton *picked : options) {
+            if (picked->isChecked())
+                option = picked;
+        }
+    }
     if (option && options.contains(option)) {
         if (key->key() == Qt::Key_Down)
             return moveChoice(option, 1);
@@ -120,8 +127,14 @@ bool MainWindowKeys::pickChoice(int index)
     QRadioButton *option = m_window.Option1().at(index);
     if (!usable(option))
         return false;
-    option->setFocus(Qt::ShortcutFocusReason);
     option->click();
+    // The focus goes on to "DONE" (read with the picked choice), where Enter confirms: a
+    // question takes the number, Enter, and Enter on "NEXT".
+    QPushButton *done = m_window.form().SelectDone;
+    if (usable(done))
+        done->setFocus(Qt::ShortcutFocusReason);
+    else if (usable(option))
+        option->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 

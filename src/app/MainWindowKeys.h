@@ -13,11 +13,12 @@ class QuorvinWindow;
 
 // The main window by keyboard and for screen readers. The keys, wherever the focus is in
 // the window except the name box: 1 to 4 (main row or keypad) pick that choice as a click
-// does; Up and Down on a choice pick the next usable choice; Left and Right page in review.
-// Enter in the name box goes on to "START". The focus follows the student: the name box
-// at start-up, "START" once it is available, the picked choice, "NEXT" after "DONE", the
-// first choice of each new question. A new question and a new score are told to assistive
-// technology through the accessible names of the labels that show them.
+// does and leave the focus on "DONE"; Up and Down on a choice, or on "DONE", pick the next
+// usable choice; Left and Right page in review. Enter in the name box goes on to "START".
+// The focus follows the student: the name box at start-up, "START" once it is available,
+// "DONE" after a number key, "NEXT" after "DONE", the first choice of each new question. A new
+// question and a new score are told to assistive technology through the accessible names of the
+// labels that show them.
 class MainWindowKeys : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
 #include "ui/StatusNote.h"
@@ -33,6 +34,7 @@ template <typename Window> void showAndEnable(Window *window)
 Program::Program()
 {
     runningProgram = this;
+    ui::installAccessibleNames();
     m_mainWindow = new app::QuorvinWindow([this](const QUrl &page) { showHelpViewer(page); });
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     connectMainWindow();

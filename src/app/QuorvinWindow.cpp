@@ -16,7 +16,9 @@
 #include "taking/ResultsRecords.h"
 #include "taking/Review.h"
 #include "taking/TestLoader.h"
+#include "ui/AccessibleValue.h"
 #include "ui/Colors.h"
+#include "ui/EnterKey.h"
 #include "ui/FormFonts.h"
 #include "ui/OptionButtons.h"
 #include "ui/StatusNote.h"
@@ -28,7 +30,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace quorvin::app {
 namespace {
@@ -81,6 +85,21 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     connectLoading();
     applyScreenTabOrder(*m_ui);
     m_keys = new MainWindowKeys(*this);
+    // Each choice's option is read with its choice's text, and "DONE" with the picked choice,
+    // so a listener whom a number key took to "DONE" hears what it confirms.
+    for (int k = 0; k < 4; ++k)
+        ui::nameAfterBox(Option1().at(k), Text2().at(k));
+    const QString confirm = m_ui->SelectDone->accessibleName();
+    for (QRadioButton *option : Option1()) {
+        connect(option, &QRadioButton::toggled, this, [this, confirm] {
+            QString name = confirm;
+            for (QRadioButton *picked : Option1()) {
+                if (picked->isChecked())
+                    name = tr("Confirm %1").arg(picked->accessibleName());
+            }
+            m_ui->SelectDone->setAccessibleName(name);
+        });
+    }
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();
@@ -143,9 +162,10 @@ void QuorvinWindow::connectControls()
     taking::Asking *asking = m_asking;
     connect(m_ui->StartNext, &QPushButton::clicked, asking, &taking::Asking::onStartNextClicked);
     connect(m_ui->SelectDone, &QPushButton::clicked, asking, &taking::Asking::onSelectDoneClicked);
-    // Enter presses the focused side button, as Space does.
+    // Enter presses the focused button ("START", "DONE", "NEXT", "Close", ...), as Space does.
     m_ui->StartNext->setAutoDefault(true);
     m_ui->SelectDone->setAutoDefault(true);
+    new ui::EnterKey(this);
     const QList<QRadioButton *> options = Option1();
     // The four choices are one group. Grouped explicitly, a selection looks only at these four
     // instead of searching the whole window for its siblings, as it does several times for
@@ -390,6 +410,25 @@ void QuorvinWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     ui::centreOnFirstShow(this, m_centred);
+}
+
+bool QuorvinWindow::focusNextPrevChild(bool next)
+{
+    // "DONE" and "NEXT" disable and hide themselves as they are pressed, with the focus on
+    // them; Qt would hand the focus on along the tab order at once, through controls a screen
+    // reader then announces ("Decrease time delay"). The focus stays where it is until the
+    // handling of the press gives it to the control that waits for the student ("NEXT", the
+    // first choice, ">"); should none take it, it goes on along the tab order afterwards.
+    QWidget *focus = focusWidget();
+    if (focus && focus != this && (!focus->isVisible() || !focus->isEnabled())) {
+        QTimer::singleShot(0, this, [this, next] {
+            QWidget *still = focusWidget();
+            if (still && (!still->isVisible() || !still->isEnabled()))
+                QMainWindow::focusNextPrevChild(next);
+        });
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void QuorvinWindow::connectLoading()

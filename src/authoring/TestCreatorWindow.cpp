@@ -4,6 +4,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
+#include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormFonts.h"
 #include "ui/ListRows.h"
@@ -100,6 +101,7 @@ void TestCreatorWindow::connectKeys()
     // Enter on a focused "Next" or "DONE" presses it.
     m_ui->NextQuestion->setAutoDefault(true);
     m_ui->Done->setAutoDefault(true);
+    new ui::EnterKey(this);
     // Escape closes the window as its close box does, but only while it holds no stored
     // question and no typed text, since closing throws that work away.
     new ui::EscapeKey(

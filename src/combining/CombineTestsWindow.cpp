@@ -5,6 +5,7 @@
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestName.h"
 #include "ui/Colors.h"
+#include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
@@ -61,6 +62,7 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     connectControls();
     openingState();
     new ui::EscapeKey(this, [this] { close(); }); // as the close box does
+    new ui::EnterKey(this);
 }
 
 CombineTestsWindow::~CombineTestsWindow() = default;

@@ -13,6 +13,7 @@
 #include "results/ResultsStatistics.h"
 #include "results/SummaryCsv.h"
 #include "ui/Colors.h"
+#include "ui/EnterKey.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -204,6 +205,7 @@ void ResultsBrowser::buildControls()
     layout->addWidget(splitter, 1);
     layout->addLayout(actions);
     layout->addWidget(m_statusNote);
+    new ui::EnterKey(this); // Enter presses the focused button, as Space does
 
     m_statisticsTimer = new QTimer(this);
     m_statisticsTimer->setSingleShot(true);

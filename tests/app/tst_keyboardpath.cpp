@@ -93,7 +93,8 @@ class KeyboardPathTest : public QObject
 private Q_SLOTS:
     // The whole road by keys alone, each sent to whichever control has the focus: the name,
     // "Take Test" from the menu, the only file of the picker, "START", then every question
-    // with its number key, Enter to "DONE", Enter to confirm and Enter for "NEXT".
+    // in three keys: its number key (which leaves the focus on "DONE"), Enter to confirm and
+    // Enter for "NEXT".
     void wholeTestByKeysAlone()
     {
         ProgramFixture fixture;
@@ -133,17 +134,15 @@ private Q_SLOTS:
             QVERIFY(type(Qt::Key(Qt::Key_1 + place)));
             ++keys;
             QVERIFY(window->Option1().at(place)->isChecked());
-            QVERIFY(type(Qt::Key_Return)); // to "DONE"
-            ++keys;
             QCOMPARE(focusName(), QStringLiteral("SelectDone"));
-            QVERIFY(type(Qt::Key_Return)); // confirms
+            QVERIFY(type(Qt::Key_Return)); // "DONE" confirms
             ++keys;
             if (question < 6) {
                 QCOMPARE(focusName(), QStringLiteral("StartNext"));
                 QVERIFY(type(Qt::Key_Return)); // "NEXT"
                 ++keys;
             }
-            QVERIFY2(keys <= 4, qPrintable(QString::number(keys)));
+            QVERIFY2(keys <= 3, qPrintable(QString::number(keys)));
         }
         QCOMPARE(window->state().TestFinished, 1);
         QCOMPARE(form.AnswersCorrect->text(), QStringLiteral("6/6"));
@@ -219,7 +218,7 @@ private Q_SLOTS:
     }
 
     // Wherever the focus is, a number key picks its choice as a click on it does: the choice
-    // is selected, "DONE" comes up, and the choice takes the focus.
+    // is selected, "DONE" comes up, and takes the focus, so Enter confirms.
     void numberKeysPickTheirChoice()
     {
         QFETCH(QString, focus);
@@ -242,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(run.state().ChosenChoice, picked);
         QCOMPARE(run.ui().SelectDone->text(), QStringLiteral("DONE"));
         QVERIFY(run.ui().SelectDone->isEnabled());
-        QCOMPARE(focusName(), QStringLiteral("Option1_%1").arg(picked));
+        QCOMPARE(focusName(), QStringLiteral("SelectDone"));
     }
 
     // A choice that cannot be used takes no key; the name box keeps its digits.
@@ -277,6 +276,9 @@ private Q_SLOTS:
         QTest::newRow("down wraps to the first") << 3 << int(Qt::Key_Down) << -1 << 0;
         QTest::newRow("down skips a disabled choice") << 1 << int(Qt::Key_Down) << 2 << 3;
         QTest::newRow("up skips a disabled choice") << 0 << int(Qt::Key_Up) << 3 << 2;
+        // A number key left the focus on "DONE": the arrows go on from the picked choice.
+        QTest::newRow("down on DONE") << 1 << int(Qt::Key_Down) << -1 << 2;
+        QTest::newRow("up on DONE wraps to the last") << 0 << int(Qt::Key_Up) << -1 << 3;
     }
 
     void arrowsMoveToTheNextUsableChoiceAndPickIt()
@@ -289,7 +291,12 @@ private Q_SLOTS:
         const QList<QRadioButton *> options = run.window->Option1();
         if (disabled >= 0)
             options.at(disabled)->setEnabled(false);
-        options.at(from)->setFocus();
+        if (QString(QTest::currentDataTag()).contains(QLatin1String("DONE"))) {
+            QVERIFY(type(Qt::Key(Qt::Key_1 + from)));
+            QCOMPARE(focusName(), QStringLiteral("SelectDone"));
+        } else {
+            options.at(from)->setFocus();
+        }
         QVERIFY(type(Qt::Key(key)));
         QVERIFY(options.at(expected)->isChecked());
         QCOMPARE(run.state().ChosenChoice, expected);
@@ -303,14 +310,91 @@ private Q_SLOTS:
     {
         AskingRun run;
         QCOMPARE(focusName(), QStringLiteral("Option1_0"));
-        QVERIFY(type(Qt::Key_2));
-        QVERIFY(type(Qt::Key_Return));
+        QVERIFY(type(Qt::Key_Down)); // picks choice 2; the focus stays on the choices
+        QVERIFY(type(Qt::Key_Return)); // Enter on a picked choice moves on to "DONE"
+        QCOMPARE(focusName(), QStringLiteral("SelectDone"));
         QVERIFY(type(Qt::Key_Return));
         QCOMPARE(run.ui().StartNext->text(), QStringLiteral("NEXT"));
         QCOMPARE(focusName(), QStringLiteral("StartNext"));
         run.window->Timer3()->fire();
         QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("2"));
         QCOMPARE(focusName(), QStringLiteral("Option1_0"));
+    }
+
+    // With the delay left to bring each question, a question takes two keys: the number and
+    // Enter on "DONE".
+    void twoKeysAQuestionWithTheDelay()
+    {
+        AskingRun run;
+        const QStringList answers = {"Montgomery",  "Juneau",     "Phoenix",
+                                     "Little Rock", "Sacramento", "Denver"};
+        for (int question = 0; question < 6; ++question) {
+            int place = -1;
+            for (int k = 0; k < 4; ++k) {
+                if (run.window->Text2().at(k)->text() == answers.at(question))
+                    place = k;
+            }
+            QVERIFY(place >= 0);
+            QVERIFY(type(Qt::Key(Qt::Key_1 + place)));
+            QVERIFY(type(Qt::Key_Return));
+            if (question < 5) {
+                run.window->Timer3()->fire(); // the delay runs out
+                QCOMPARE(run.ui().QuestionNumber->text(), QString::number(question + 2));
+            }
+        }
+        QCOMPARE(run.state().TestFinished, 1);
+        QCOMPARE(run.ui().AnswersCorrect->text(), QStringLiteral("6/6"));
+    }
+
+    void focusGoesStraightToWhereItWaits_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("waitsOn");
+        QTest::newRow("DONE") << "done"
+                              << "StartNext";
+        QTest::newRow("NEXT") << "next"
+                              << "Option1_0";
+        QTest::newRow("the delay") << "delay"
+                                   << "Option1_0";
+        QTest::newRow("DONE on the last question") << "last"
+                                                   << "Forward";
+    }
+
+    // After "DONE" and "NEXT" the focus goes in one step to where it waits: it never passes
+    // other controls on its way, which a screen reader would announce one by one.
+    void focusGoesStraightToWhereItWaits()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, waitsOn);
+        AskingRun run;
+        auto &form = run.ui();
+        if (step == "last") {
+            for (const char *answer :
+                 {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento"}) {
+                QVERIFY(testing::answerWith(*run.window, QLatin1String(answer)));
+                QVERIFY(testing::press(form.StartNext));
+            }
+        }
+        QVERIFY(type(Qt::Key_1));
+        form.SelectDone->setFocus();
+        if (step != "done" && step != "last") {
+            QVERIFY(type(Qt::Key_Return));
+            form.StartNext->setFocus();
+        }
+        QCOMPARE(focusName(), step == "done" || step == "last" ? QStringLiteral("SelectDone")
+                                                               : QStringLiteral("StartNext"));
+        QStringList path;
+        const auto watch =
+            connect(qApp, &QApplication::focusChanged, this, [&path](QWidget *, QWidget *now) {
+                path << (now ? now->objectName() : QStringLiteral("(none)"));
+            });
+        if (step == "delay")
+            run.window->Timer3()->fire();
+        else
+            QVERIFY(type(Qt::Key_Return));
+        QCoreApplication::processEvents();
+        disconnect(watch);
+        QCOMPARE(path, QStringList{waitsOn});
     }
 
     // In review, Left and Right page like "<" and ">", wherever the focus is.
@@ -349,8 +433,7 @@ private Q_SLOTS:
         QVERIFY(accessibleName(form.QuestionNumber)
                     .startsWith(QStringLiteral("Question number: 1 of 6: The Capital of : ")));
         QVERIFY(type(Qt::Key_1));
-        QVERIFY(type(Qt::Key_Return));
-        QVERIFY(type(Qt::Key_Return));
+        QVERIFY(type(Qt::Key_Return)); // "DONE"
         const QString score = form.Label13->text();
         QVERIFY(!score.isEmpty());
         QCOMPARE(accessibleName(form.Label13), QStringLiteral("Score in percent: ") + score);

@@ -8,7 +8,9 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
+#include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace quorvin;
@@ -241,6 +244,60 @@ private Q_SLOTS:
             QVERIFY(creator->isVisible());
             QCOMPARE(creator->NextSlot(), store ? 1 : 0);
         }
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Close in review") << "Quorvin"
+                                         << "CompleteButton";
+        QTest::newRow("Start Combine") << "CombineTests"
+                                       << "DoneButton";
+        QTest::newRow("Remove Selected") << "CombineTests"
+                                         << "RemoveSelected";
+        QTest::newRow("results Read Again") << "ResultsBrowser"
+                                            << "ReadAgain";
+        QTest::newRow("results Forget Added Folders") << "ResultsBrowser"
+                                                      << "ForgetFolders";
+    }
+
+    // Enter on the focused push button presses it once, as Space does, whatever window it is
+    // in.
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        testing::StartedRun run(testing::capitalsQuestions());
+        testing::writeTestFile(run.fixture, "c:\\Test\\Keys.csv", "Keys", 6);
+        QWidget *shown = nullptr;
+        if (window == "Quorvin") {
+            QVERIFY(run.answerAll(
+                {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
+            shown = run.window;
+        } else if (window == "CombineTests") {
+            run.window->findChild<QAction *>("mnuCombineTestsItem")->trigger();
+            shown = Program::instance()->existingCombineTests();
+            QTest::keyClicks(shown->findChild<QWidget *>("TestName"), QStringLiteral("Mixed"));
+            auto *files = shown->findChild<QListWidget *>("File1");
+            QVERIFY(files && files->count() > 0);
+            files->setCurrentRow(0);
+            QTest::keyClick(files, Qt::Key_Return); // listed: "Start Combine"
+            auto *added = shown->findChild<QListWidget *>("TestsAdded");
+            added->setCurrentRow(0);
+        } else {
+            shown = Program::instance()->showResultsBrowser();
+        }
+        QVERIFY(shown);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *pushButton = shown->findChild<QPushButton *>(button);
+        QVERIFY(pushButton && pushButton->isVisible() && pushButton->isEnabled());
+        pushButton->setFocus();
+        QCOMPARE(focusName(), button);
+        QSignalSpy pressed(pushButton, &QPushButton::clicked);
+        type(Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
     }
 
     // The help page's Keyboard section names every key the windows answer.
