@@ -5,6 +5,7 @@
 #   ui/                     platform/
 #   testfiles/              platform/, ui/
 #   results/                platform/, testfiles/
+#   exchange/               platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
@@ -24,15 +25,16 @@ may_include() {
     ui) echo "platform" ;;
     testfiles) echo "platform ui" ;;
     results) echo "platform testfiles" ;;
+    exchange) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
-    app) echo "platform ui testfiles results taking authoring combining progress" ;;
+    app) echo "platform ui testfiles results exchange taking authoring combining progress" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles results taking authoring combining progress app"
+known="platform ui testfiles results exchange taking authoring combining progress app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
