@@ -108,6 +108,8 @@ Kind kindByContent(QStringView text)
         for (qsizetype i = 0; i < trimmed.size(); ++i) {
             if (trimmed[i] == u'\\') {
                 ++i;
+            } else if (trimmed.sliced(i).startsWith(u"{{")) {
+                ++i; // a flash card's cloze ("{{c1::word}}"), not GIFT's answers
             } else if (trimmed[i] == u'{') {
                 open = true;
             } else if (trimmed[i] == u'}' && open) {
@@ -158,24 +160,29 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
     if (content.contains(QChar(u'\0')))
         return failed(QStringLiteral("The file is not a text file."));
 
+    const Kind named = kindByName(fileName);
     if (content.startsWith(u'<')) {
         const QString root = rootElementOf(bytes);
         if (root == u"quiz")
             return readMoodleXml(bytes);
         if (root == u"kvtml")
             return readKvtml(bytes);
-        if (root.isEmpty())
+        // A text file may begin with a tag (HTML in its first field); an XML file says so.
+        const bool xml = content.startsWith(u"<?xml") || content.startsWith(u"<!") ||
+                         named == Kind::MoodleXml || named == Kind::Kvtml;
+        if (xml && root.isEmpty())
             return failed(QStringLiteral("The file is broken XML."));
-        return failed(QStringLiteral("The file is XML of another kind (<%1>), neither Moodle XML "
-                                     "nor kvtml.")
-                          .arg(testText(root, Markup::Plain).left(40)));
+        if (xml)
+            return failed(QStringLiteral("The file is XML of another kind (<%1>), neither "
+                                         "Moodle XML nor kvtml.")
+                              .arg(testText(root, Markup::Plain).left(40)));
     }
     if (content.startsWith(u"\"BOT\"") || content.startsWith(u"BOT,"))
         return failed(QStringLiteral("The file is a test already; it needs no import."));
 
     Kind kind = kindByContent(content);
     if (kind == Kind::Unknown)
-        kind = kindByName(fileName);
+        kind = named;
     if (kind == Kind::Unknown && looksDelimited(content))
         kind = Kind::Delimited;
     switch (kind) {

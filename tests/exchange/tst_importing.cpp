@@ -50,6 +50,12 @@ private Q_SLOTS:
             << "Delimited text";
         QTest::newRow("comma-separated rows with no ending") << QByteArray("a,b\nc,d\n") << "cards"
                                                              << "Delimited text";
+        QTest::newRow("a tag at the start of a text file")
+            << QByteArray("<b>France</b>\tParis\n") << "cards.txt"
+            << "Delimited text";
+        QTest::newRow("a flash card's cloze is no GIFT")
+            << QByteArray("{{c1::Paris}} is a capital\tgeo\n") << "cards.txt"
+            << "Delimited text";
         QTest::newRow("UTF-16 with its byte-order mark")
             << QByteArray("\xFF\xFEW\0h\0o\0?\0{\0=\0a\0}\0", 18) << "bank.txt"
             << "GIFT";
@@ -80,6 +86,9 @@ private Q_SLOTS:
         QTest::newRow("XML of another kind")
             << QByteArray("<html><body>Hi</body></html>") << "page.xml"
             << "The file is XML of another kind (<html>), neither Moodle XML nor kvtml.";
+        QTest::newRow("an XML declaration and no known element")
+            << QByteArray("<?xml version=\"1.0\"?><root/>") << "data.txt"
+            << "The file is XML of another kind (<root>), neither Moodle XML nor kvtml.";
         QTest::newRow("broken before its first element")
             << QByteArray("<?xml version=\"1.0\"?><<") << "quiz.xml"
             << "The file is broken XML.";
