@@ -31,6 +31,11 @@ private Q_SLOTS:
             << QStringList{"1: The holiday falls on the _____ Thursday of November. = fourth "
                            "[second; third]"}
             << QStringList{};
+        QTest::newRow("question text over two lines")
+            << QByteArray("::Kanji::Japanese characters originally\n"
+                          "came from what country? {=China}\n")
+            << QStringList{"1: Japanese characters originally came from what country? = China"}
+            << QStringList{};
         QTest::newRow("true and false, long and short, with feedback")
             << QByteArray("The sun rises in the east.{T}\n\n"
                           "The moon is a planet.{FALSE#It is a moon.}\n\n"
