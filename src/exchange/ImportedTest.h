@@ -8,7 +8,9 @@
 namespace quorvin::exchange {
 
 // One question brought in from another program's file, as plain text a test can hold (no
-// double quotes, no line breaks). The whole question is in `fluid`; `stationary` is empty.
+// double quotes, no line breaks). The whole question is in `fluid` and `stationary` is empty,
+// except for the pairs of a matching question: there `stationary` is the question's text
+// followed by a blank, the lead-in shared by its pairs, and `fluid` the pair's left side.
 struct ImportedQuestion
 {
     QString stationary, fluid, answer;
