@@ -6,6 +6,7 @@
 #   testfiles/              platform/, ui/
 #   picking/                platform/, ui/, testfiles/
 #   results/                platform/, testfiles/
+#   exchange/               platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
@@ -26,15 +27,16 @@ may_include() {
     testfiles) echo "platform ui" ;;
     picking) echo "platform ui testfiles" ;;
     results) echo "platform testfiles" ;;
+    exchange) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
-    app) echo "platform ui testfiles picking results taking authoring combining progress" ;;
+    app) echo "platform ui testfiles picking results exchange taking authoring combining progress" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles picking results taking authoring combining progress app"
+known="platform ui testfiles picking results exchange taking authoring combining progress app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
