@@ -15,20 +15,55 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
+# Each stage is announced with the time of day and ends with its elapsed seconds; the list of
+# stage times is printed at the end, also when a stage fails.
+stage_name=""
+stage_start=0
+stage_times=()
+stage_done() {
+    [ -n "$stage_name" ] || return 0
+    local took=$((SECONDS - stage_start))
+    echo "==== $stage_name: ${took} s"
+    stage_times+=("$(printf '%6d s  %s' "$took" "$stage_name")")
+    stage_name=""
+}
+stage() {
+    stage_done
+    stage_name=$*
+    stage_start=$SECONDS
+    echo
+    echo "==== $* ($(date +%T))"
+}
+cleanup=()
+on_exit() {
+    stage_done
+    if [ ${#stage_times[@]} -gt 0 ]; then
+        echo
+        echo "==== Stage times (${SECONDS} s in all)"
+        printf '%s\n' "${stage_times[@]}"
+    fi
+    [ ${#cleanup[@]} -eq 0 ] || rm -rf "${cleanup[@]}"
+}
+trap on_exit EXIT
+
+stage "Build: build/ (RelWithDebInfo, warnings as errors)"
+quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_TEST_BUILD_PACKAGES[@]}" \
+    "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
 quorvin_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 
+stage "Tests: the whole suite in build/"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # The package installed on a minimal Debian made for the purpose: needs root, and a few minutes
 # and a download, so it runs under CI or when asked for with QUORVIN_INSTALL_TEST=1.
-echo
 if [ "$(id -u)" -eq 0 ] && { [ "${CI:-}" = true ] || [ "${QUORVIN_INSTALL_TEST:-0}" = 1 ]; }; then
-    echo "==== Clean-machine install: the package on a fresh Debian root ($(date +%T))"
+    stage "Clean-machine install: the package on a fresh Debian root"
     quorvin_install_missing "${QUORVIN_INSTALL_TEST_PACKAGES[@]}"
     tests/packaging/install_clean.sh build
 else
+    stage_done
+    echo
     echo "SKIPPED: clean-machine install test (runs as root under CI=true or QUORVIN_INSTALL_TEST=1)."
 fi
 
@@ -38,12 +73,12 @@ if [ "${QUORVIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
 fi
 quorvin_install_missing "${QUORVIN_RELIABILITY_PACKAGES[@]}"
 
-stage() { echo; echo "==== $* ($(date +%T))"; }
+stage "Sanitizers: build build-asan/ (AddressSanitizer and UndefinedBehaviorSanitizer)"
+quorvin_build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON
 
 stage "Sanitizers: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-quorvin_build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON
 reports=$(mktemp -d)
-trap 'rm -rf "$reports"' EXIT
+cleanup+=("$reports")
 # Reports go to files as well as failing the test, so none can pass unseen.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
@@ -57,10 +92,12 @@ fi
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 [ $sanitized -eq 0 ] || { echo "Sanitizer stage failed." >&2; exit 1; }
 
-stage "Fuzzing: each target for ${QUORVIN_FUZZ_SECONDS:-60} s"
+stage "Fuzzing: build build-fuzz/, then each target for ${QUORVIN_FUZZ_SECONDS:-60} s"
 fuzz/run.sh "${QUORVIN_FUZZ_SECONDS:-60}"
 
 stage "Endurance: loads and self-finished runs in one process, and a 1 GB test file"
 build/quorvin_endurance ${QUORVIN_ENDURANCE_ARGS:-}
 
-stage "All stages passed"
+stage_done
+echo
+echo "==== All stages passed ($(date +%T))"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, beside the test build) and prints one table of figures:
 # code paths from Google Benchmark, start-up and peak memory of whole processes, each set
-# against its floor. Run after ./test.sh has installed the build tools.
+# against its floor and beside the ratio docs/performance.md records (marked when more than a
+# fifth worse). Run after ./test.sh has installed the build tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -67,9 +68,30 @@ for label, kb in [("Peak memory at start-up vs bare window", quorvin_kb),
                   ("Peak memory, 498 questions loaded and asked, vs bare window", loaded_kb)]:
     rows.append((label, f"{kb / 1024:.1f} MB", f"{bare_kb / 1024:.1f} MB",
                  f"+{(kb - bare_kb) / 1024:.1f} MB", "<= +10 MB"))
+# Each ratio beside the one recorded on the performance page; one more than a fifth worse is
+# marked (a report for whoever reads it, not a failure).
+import re
+def number(text):
+    found = re.search(r"[-+]?[0-9]*\.?[0-9]+", text)
+    return float(found.group()) if found else None
+recorded = {}
+for line in open("docs/performance.md", encoding="utf-8"):
+    cells = [c.strip() for c in line.strip().strip("|").split("|")]
+    if len(cells) == 5 and cells[0] not in ("Measure", "---"):
+        recorded.setdefault(cells[0], cells[3])
 print()
-print("| Measure | Quorvin | Floor | Ratio | Target |")
-print("|---|---|---|---|---|")
+print("| Measure | Quorvin | Floor | Ratio | Target | Recorded | |")
+print("|---|---|---|---|---|---|---|")
+worse = 0
 for r in rows:
-    print("| " + " | ".join(r) + " |")
+    before = recorded.get(r[0])
+    mark = ""
+    now, then = number(r[3]), number(before) if before else None
+    if now is not None and then is not None and now > then + abs(then) / 5:
+        mark = "WORSE by more than a fifth"
+        worse += 1
+    print("| " + " | ".join(r) + f" | {before or 'not recorded'} | {mark} |")
+print()
+print(f"{worse} ratio(s) more than a fifth worse than docs/performance.md records."
+      if worse else "No ratio is more than a fifth worse than docs/performance.md records.")
 PY

@@ -13,7 +13,7 @@ configure_file(src/app/help/readme.html ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.h
 # wherever the tree is installed (/usr, /usr/local, a package's staging folder).
 file(RELATIVE_PATH QUORVIN_HELP_FROM_BINDIR
     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/quorvin/readme.html)
-target_compile_definitions(quorvin_core PRIVATE
+target_compile_definitions(quorvin_app PRIVATE
     QUORVIN_HELP_FROM_BINDIR="${QUORVIN_HELP_FROM_BINDIR}")
 
 # The desktop entry and the AppStream metadata are found by this id.

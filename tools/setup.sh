@@ -8,6 +8,12 @@ QUORVIN_PACKAGES=(
     fonts-comic-neue fonts-dejavu-core
 )
 
+# ./test.sh builds three trees; ccache serves the compiles it has seen before (CMakeLists.txt
+# uses it when present).
+QUORVIN_TEST_BUILD_PACKAGES=(
+    ccache
+)
+
 # The package and its checks in ./test.sh (docs/packaging.md): dpkg-shlibdeps names the
 # libraries the package depends on, the validators check the desktop entry and the AppStream
 # metadata, groff renders the manual page, lintian checks the package.

@@ -72,6 +72,51 @@ void widenAscii(QString &out, const char *begin, qsizetype length)
         target[i] = QChar(static_cast<uchar>(begin[i]));
 }
 
+// The common case of widenAscii in one pass: a string of the caller's own (not shared) takes
+// the bytes, widened while they are checked for a byte above 127. Returns false, the string
+// half written, when the string is shared or a byte is above 127: the caller then goes the
+// general way, which writes the whole string anew.
+[[gnu::always_inline]] inline bool widenIfAscii(QString &out, const char *begin, qsizetype length)
+{
+    if (!out.isDetached())
+        return false;
+    if (out.size() != length)
+        out.resize(length);
+    char16_t *target = reinterpret_cast<char16_t *>(out.data());
+    // Fields are short: eight bytes at a time, then the rest in steps of four, two and one,
+    // rather than a loop whose start-up costs more than a short field.
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; length - i >= 8; i += 8) {
+        quint64 word;
+        std::memcpy(&word, begin + i, 8);
+        seen |= word;
+        for (int k = 0; k < 8; ++k)
+            target[i + k] = static_cast<unsigned char>(begin[i + k]);
+    }
+    if (length - i >= 4) {
+        quint32 word;
+        std::memcpy(&word, begin + i, 4);
+        seen |= word;
+        for (int k = 0; k < 4; ++k)
+            target[i + k] = static_cast<unsigned char>(begin[i + k]);
+        i += 4;
+    }
+    if (length - i >= 2) {
+        quint16 word;
+        std::memcpy(&word, begin + i, 2);
+        seen |= word;
+        target[i] = static_cast<unsigned char>(begin[i]);
+        target[i + 1] = static_cast<unsigned char>(begin[i + 1]);
+        i += 2;
+    }
+    if (i < length) {
+        seen |= static_cast<unsigned char>(begin[i]);
+        target[i] = static_cast<unsigned char>(begin[i]);
+    }
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
 // Decodes a field's UTF-8 bytes keeping a leading U+FEFF: only the file's first bytes can
 // be a byte-order mark, and that one is skipped before any field is read.
 QString decodeUtf8Field(const char *bytes, qsizetype size)
@@ -103,7 +148,7 @@ bool RecordReader::fill()
     return true;
 }
 
-void RecordReader::takeLineEnd(char first)
+[[gnu::always_inline]] inline void RecordReader::takeLineEnd(char first)
 {
     if (first == '\r' && peek() == '\n')
         ++m_position;
@@ -150,9 +195,12 @@ bool RecordReader::gather(const char *begin, qsizetype length)
     return m_field.size() <= MaxFieldBytes;
 }
 
-void RecordReader::finishField(QString &out, const char *begin, qsizetype length)
+[[gnu::always_inline]] inline void RecordReader::finishField(QString &out, const char *begin,
+                                                             qsizetype length)
 {
     // The field's last bytes lie in the current chunk; decode before the chunk can change.
+    if (m_field.isEmpty() && m_fieldIsAscii && widenIfAscii(out, begin, length))
+        return; // the field lies whole in this chunk and is plain ASCII: nearly every field
     noteHighBytes(begin, length);
     const char *bytes = begin;
     qsizetype size = length;
@@ -169,7 +217,7 @@ void RecordReader::finishField(QString &out, const char *begin, qsizetype length
         out = platform::FileText::decodeWindows1252(QByteArray(bytes, size));
 }
 
-RecordReader::FieldResult RecordReader::readQuoted(QString &out)
+[[gnu::always_inline]] inline RecordReader::FieldResult RecordReader::readQuoted(QString &out)
 {
     // The opening quote is taken; the field runs to the next double quote.
     for (;;) {
@@ -251,7 +299,11 @@ RecordReader::FieldResult RecordReader::readUnquoted(QString &out)
     }
 }
 
-RecordReader::FieldResult RecordReader::readField(QString &out, bool firstOfRecord)
+// The steps of one field (readField, readQuoted, finishField, widenIfAscii, takeLineEnd) are
+// inlined into next() and nextLine(): they run once per field, and as calls they cost about a
+// quarter of the reader's instructions.
+[[gnu::always_inline]] inline RecordReader::FieldResult RecordReader::readField(QString &out,
+                                                                                bool firstOfRecord)
 {
     if (!m_field.isEmpty())
         m_field.resize(0); // keeps its storage for the next long field

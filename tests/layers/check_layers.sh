@@ -15,6 +15,9 @@
 # and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
 # Every offending line is printed; the exit status is 1 when there is one.
 #
+# The same table is the layers' link order in CMakeLists.txt (quorvin_add_layer), where the
+# linker holds to it too (test layers/link_fails).
+#
 # Usage: check_layers.sh SRC_DIR
 
 src=${1:?usage: check_layers.sh SRC_DIR}

@@ -1,0 +1,6 @@
+int lowValue();
+
+int highValue()
+{
+    return lowValue() + 1;
+}

@@ -1,0 +1,4 @@
+int lowValue()
+{
+    return 1;
+}

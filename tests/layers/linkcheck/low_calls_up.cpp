@@ -1,0 +1,6 @@
+int highValue();
+
+int lowCallsUp()
+{
+    return highValue();
+}
