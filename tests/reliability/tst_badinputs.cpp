@@ -33,7 +33,7 @@ enum class Outcome
     Loads,       // the test is loaded and ready to start
     NotATest,    // the picker passes over the click and stays open
     NotComplete, // the picker hands it over, the loader refuses it with a red note
-    ProgramEnds, // a test of fewer than 6 questions: the program ends at once
+    TooShort,    // a test of fewer than 6 questions: refused with a red note, the program goes on
 };
 
 const QByteArray Header = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
@@ -161,7 +161,7 @@ private Q_SLOTS:
             << Header + Questions + "\"EOT\",," << Outcome::NotComplete;
         QTest::newRow("header holding EOT: no questions")
             << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n") + Questions + End
-            << Outcome::ProgramEnds;
+            << Outcome::TooShort;
         QTest::newRow("results record, not a test")
             << QByteArray("BOR,100 %,Ann,11-5-2021_9 08 07_AM,Capitals\r\nEOR\r\n")
             << Outcome::NotATest;
@@ -205,12 +205,15 @@ private Q_SLOTS:
         QVERIFY(pickTestFile(QStringLiteral("input.csv")));
         const bool pickerOpen = Program::instance()->existingLoadTestFile()->isVisible();
 
-        QCOMPARE(fixture.doubles.programEnd->ends, outcome == Outcome::ProgramEnds ? 1 : 0);
+        QCOMPARE(fixture.doubles.programEnd->ends, 0);
         QCOMPARE(pickerOpen, outcome == Outcome::NotATest);
         QCOMPARE(window->state().testloaded == QLatin1String("DONE"), outcome == Outcome::Loads);
-        QCOMPARE(!window->statusNote()->text().isEmpty(), outcome == Outcome::NotComplete);
+        QCOMPARE(!window->statusNote()->text().isEmpty(),
+                 outcome == Outcome::NotComplete || outcome == Outcome::TooShort);
         if (outcome == Outcome::NotComplete)
             QVERIFY(window->statusNote()->text().contains(QStringLiteral("not a complete test")));
+        if (outcome == Outcome::TooShort)
+            QVERIFY(window->statusNote()->text().contains(QStringLiteral("has 0 questions")));
         if (outcome != Outcome::Loads)
             return;
         QFETCH(QString, heading);
