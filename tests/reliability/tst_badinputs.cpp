@@ -354,9 +354,6 @@ private Q_SLOTS:
         QByteArray fewer = good;
         fewer.replace(",Juneau,Juneau,", ",Juneau,");
         QTest::newRow("a row of fewer than ten fields") << fewer << "a row without ten fields";
-        QByteArray more = good;
-        more.replace("Arizona", "Arizona,AZ");
-        QTest::newRow("a row of more than ten fields") << more << "a row without ten fields";
         QByteArray score = good;
         score.replace("83.33 %", "eighty %");
         QTest::newRow("a score that is not a number") << score << "a score that is not a number";
@@ -368,6 +365,24 @@ private Q_SLOTS:
                                 << "lines that belong to no record (no BOR)";
         QTest::newRow("NUL bytes")
             << QByteArray(64, '\0') << "lines that belong to no record (no BOR)";
+    }
+
+    // A row of more than ten fields is one written before fields holding a comma were
+    // quoted: no longer a broken record, its attempt is listed and nothing is red.
+    void resultsRecordWithAnOldCommaRowIsListed()
+    {
+        ProgramFixture fixture;
+        QByteArray more = capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC");
+        more.replace("Arizona", "Arizona,AZ");
+        fixture.writeFile(QStringLiteral("c:\\Test\\Results\\old.csv"), more);
+        fixture.start();
+        progress::ResultsBrowser *browser = Program::instance()->showResultsBrowser();
+        browser->waitUntilRead();
+        QCOMPARE(browser->attemptsModel()->rowCount(), 1);
+        QCOMPARE(browser->attemptsModel()->index(0, 0).data().toString(),
+                 QStringLiteral("Ann Lee"));
+        auto *note = browser->findChild<QLabel *>(QStringLiteral("StatusNote"));
+        QCOMPARE(ui::foreColor(note), ui::ColorCode::WindowText);
     }
 
     void resultsRecords()
