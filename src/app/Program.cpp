@@ -10,6 +10,7 @@
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
 #include "ui/AccessibleNames.h"
+#include "progress/ResumeTest.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
 #include "ui/StatusNote.h"
@@ -53,6 +54,9 @@ void Program::connectMainWindow()
     connect(
         m_mainWindow, &QuorvinWindow::resultsRequested, this, [this] { showResultsBrowser(); },
         Qt::DirectConnection);
+    connect(
+        m_mainWindow, &QuorvinWindow::resumeTestRequested, this, [this] { showResumeTest(); },
+        Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::aboutRequested, this, &Program::showAbout,
             Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::aboutHideRequested, this, &Program::hideAbout,
@@ -62,6 +66,7 @@ void Program::connectMainWindow()
 Program::~Program()
 {
     delete m_resultsBrowser;
+    delete m_resumeTest;
     delete m_helpViewer;
     delete m_testCreator;
     delete m_about;
@@ -185,6 +190,23 @@ progress::ResultsBrowser *Program::showResultsBrowser()
     m_resultsBrowser->setWindowState(m_resultsBrowser->windowState() & ~Qt::WindowMinimized);
     showAndEnable(m_resultsBrowser.data());
     return m_resultsBrowser;
+}
+
+progress::ResumeTest *Program::showResumeTest()
+{
+    if (!m_resumeTest) {
+        m_resumeTest = new progress::ResumeTest();
+        m_resumeTest->setAttribute(Qt::WA_DeleteOnClose);
+        // The run is rebuilt before the window closes, as one step.
+        connect(m_resumeTest, &progress::ResumeTest::resumeWanted, m_mainWindow,
+                &app::QuorvinWindow::resumeRun, Qt::DirectConnection);
+        app::returnToMainWindow(*m_resumeTest, *m_mainWindow);
+    } else {
+        m_resumeTest->readRecords(); // records saved since it opened
+    }
+    m_resumeTest->setWindowState(m_resumeTest->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(m_resumeTest.data());
+    return m_resumeTest;
 }
 
 void Program::loadPickedTest(const QString &drivePath)

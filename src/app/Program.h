@@ -22,7 +22,8 @@ class LoadTestFileWindow;
 }
 namespace progress {
 class ResultsBrowser;
-}
+class ResumeTest;
+} // namespace progress
 namespace ui {
 class HelpViewer;
 }
@@ -64,6 +65,9 @@ public:
     // "Results…": shows the results window, created (and reading) when there is none. A
     // practice test it writes is loaded by loadPickedTest().
     progress::ResultsBrowser *showResultsBrowser();
+    // "Resume Test": shows the list of saved runs, read afresh; the run chosen there is taken
+    // up again in the main window.
+    progress::ResumeTest *showResumeTest();
     // Loads a test file in the main window as a pick in the test file picker does (a reset
     // and the deferred load while a test is on screen, else the load at once); the picker
     // shows the file as picked and hides. The student's name is kept.
@@ -90,6 +94,7 @@ private:
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
+    QPointer<progress::ResumeTest> m_resumeTest;
     QPointer<ui::HelpViewer> m_helpViewer;
 };
 

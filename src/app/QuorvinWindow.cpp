@@ -9,12 +9,14 @@
 #include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "results/ResumableRun.h"
 #include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
 #include "taking/MainForm.h"
 #include "taking/ResultsRecords.h"
 #include "taking/Review.h"
+#include "taking/RunResume.h"
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
 #include "ui/Colors.h"
@@ -134,7 +136,8 @@ void QuorvinWindow::connectMenus()
             &QuorvinWindow::combineTestsRequested);
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,
             [this] { m_records->WriteUnfinishedRecord(); });
-    // "Resume Test" does nothing by design.
+    // "Resume Test" lists the saved runs to take up again (an addition: it once did nothing).
+    connect(m_ui->mnuResumeTest, &QAction::triggered, this, &QuorvinWindow::resumeTestRequested);
     connect(m_ui->mnuResultsItem, &QAction::triggered, this, &QuorvinWindow::resultsRequested);
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
@@ -447,6 +450,23 @@ void QuorvinWindow::connectLoading()
 void QuorvinWindow::LoadTest(const QString &drivePath)
 {
     m_loader->load(drivePath);
+}
+
+void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &recordFile)
+{
+    // Nothing left over from the run on screen: no deferred load, no pending auto-advance.
+    m_timer4->setEnabled(false);
+    m_timer3->setEnabled(false);
+    startUp();
+    m_state.testsFolder = results::testsFolderOfRecordFile(recordFile);
+    taking::resumeRun(*m_ui, m_state, run);
+    ReadyCheck();
+    m_statusNote->confirm(tr("Resumed %1: question %2 of %3.")
+                              .arg(recordFile)
+                              .arg(m_state.CurrentIndex + 1)
+                              .arg(m_state.LastIndex + 1));
+    if (m_ui->StartNext->isEnabled() && m_ui->StartNext->text() == QLatin1String("START"))
+        m_asking->onStartNextClicked();
 }
 
 void QuorvinWindow::onTestFilePicked(const QString &drivePath)

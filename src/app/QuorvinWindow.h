@@ -28,6 +28,10 @@ class Review;
 class TestLoader;
 } // namespace quorvin::taking
 
+namespace quorvin::results {
+struct ResumableRun;
+}
+
 namespace quorvin::app {
 
 class MainWindowKeys;
@@ -73,6 +77,11 @@ public:
     // A test file picked (in the picker, or written as a practice test): with a test on
     // screen, reset now and load it on the deferred-load tick (Timer4); otherwise load at once.
     void onTestFilePicked(const QString &drivePath);
+    // Takes up a saved run again in place of whatever is on screen: a reset, the run rebuilt
+    // from its unfinished record (taking/RunResume.h), its records to go to the "Results"
+    // folder that holds `recordFile`, and the first unanswered question asked when a name
+    // is present.
+    void resumeRun(const results::ResumableRun &run, const QString &recordFile);
 
     taking::Asking &asking() const { return *m_asking; }
     taking::Review &review() const { return *m_review; }
@@ -85,6 +94,7 @@ Q_SIGNALS:
     void makeTestRequested();
     void combineTestsRequested();
     void resultsRequested();
+    void resumeTestRequested();
     void aboutRequested();
     // The start-up hides "About".
     void aboutHideRequested();

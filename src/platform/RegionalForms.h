@@ -32,6 +32,7 @@ public:
     // The forms above as QLocale format strings, for reading such texts back.
     const QString &dateFormat() const { return m_dateFormat; }
     const QString &timeFormat() const { return m_timeFormat; }
+    const QString &shortTimeFormat() const { return m_shortTimeFormat; }
 
 private:
     QLocale m_locale;

@@ -2,6 +2,7 @@
 
 #include "results/ResultsReader.h"
 #include "results/StampReading.h"
+#include "results/SummaryCsv.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +42,7 @@ void RecordsReading::run()
     QElapsedTimer sinceBatch;
     sinceBatch.start();
     int filesDone = 0;
+    int emptyRecords = 0;
     const auto sendBatch = [&] {
         Q_EMIT recordsRead(batch, filesDone);
         batch.clear();
@@ -56,8 +58,10 @@ void RecordsReading::run()
             ++filesDone;
             continue;
         }
-        if (isTestFile(device)) {
-            ++filesDone; // a test kept among the records is no results file: passed over
+        if (isTestFile(device) || results::isSummaryStart(device.peek(512))) {
+            // A test kept among the records, or a summary this window wrote, is no results
+            // file: passed over.
+            ++filesDone;
             continue;
         }
         results::ResultsReader reader(&device, stamps);
@@ -73,6 +77,10 @@ void RecordsReading::run()
                     problems << problem;
                 continue;
             }
+            if (record.holdsNoTest()) {
+                ++emptyRecords; // no attempt: not listed
+                continue;
+            }
             record.file = file.shownPath;
             batch.append(std::move(record));
             record = results::StoredRecord();
@@ -86,6 +94,7 @@ void RecordsReading::run()
             sendBatch();
     }
     sendBatch();
+    Q_EMIT emptyRecordsPassedOver(emptyRecords);
     Q_EMIT finished();
 }
 

@@ -31,6 +31,8 @@ Q_SIGNALS:
     void filesFound(int count);
     void recordsRead(const QList<quorvin::results::StoredRecord> &records, int filesDone);
     void fileNotRead(const QString &file, const QString &reason);
+    // Records with no test and no question (saved before any test was loaded): no attempts.
+    void emptyRecordsPassedOver(int count);
     void finished();
 
 private:

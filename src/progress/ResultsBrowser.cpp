@@ -14,6 +14,7 @@
 #include "results/SummaryCsv.h"
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
+#include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -100,6 +101,7 @@ ResultsBrowser::ResultsBrowser(QWidget *parent)
     m_filter->setSourceModel(m_model);
     m_addedFolders = ExtraFolders::load();
     buildControls();
+    new ui::EscapeKey(this, [this] { close(); });
     resize(1000, 680);
     readRecords();
 }
@@ -158,7 +160,7 @@ void ResultsBrowser::buildControls()
     m_attempts->setColumnWidth(results::TestColumn, 200);
     m_attempts->setColumnWidth(results::DateTimeColumn, 170);
 
-    m_scoreChart = new ScoreChart(m_forms.dateFormat());
+    m_scoreChart = new ScoreChart(m_forms.dateFormat(), m_forms.shortTimeFormat());
     m_missedQuestions = named(new QTableWidget(0, 5), "MissedQuestions", tr("Missed questions"));
     m_missedQuestions->setHorizontalHeaderLabels(
         {tr("Stationary"), tr("Question"), tr("Asked"), tr("Missed"), tr("Share Missed")});
@@ -253,6 +255,7 @@ void ResultsBrowser::readRecords()
     ++m_generation;
     m_model->clear();
     m_notRead.clear();
+    m_emptyRecords = 0;
     m_recordRows->setRowCount(0);
     m_practiseMissed->setEnabled(false);
     m_progress->setRange(0, 0);
@@ -281,6 +284,10 @@ void ResultsBrowser::readRecords()
                 if (generation == m_generation)
                     m_notRead << tr("%1 (%2)").arg(file, reason);
             });
+    connect(reading, &RecordsReading::emptyRecordsPassedOver, this, [this, generation](int count) {
+        if (generation == m_generation)
+            m_emptyRecords = count;
+    });
     connect(reading, &RecordsReading::finished, this, [this, generation] {
         if (generation == m_generation)
             onReadingFinished();
@@ -330,6 +337,9 @@ void ResultsBrowser::onReadingFinished()
     m_progress->hide();
     const int records = m_model->rowCount();
     QString text = tr("%n record(s) read.", nullptr, records);
+    if (m_emptyRecords > 0)
+        text += QLatin1Char(' ') + tr("%n record(s) with no test and no question passed over.",
+                                      nullptr, m_emptyRecords);
     if (m_notRead.isEmpty()) {
         showStatus(text, false);
     } else {
@@ -355,6 +365,7 @@ void ResultsBrowser::addFilterNames(const QList<results::StoredRecord> &records)
         addSorted(m_students, m_studentFilter, record.student);
         addSorted(m_tests, m_testFilter, record.testName);
     }
+    m_scoreChart->setStudents(m_students);
 }
 
 void ResultsBrowser::onCurrentAttemptChanged()
@@ -424,8 +435,19 @@ void ResultsBrowser::showRecordRows()
     const QColor wrong = ui::resolveColor(ui::ColorCode::Red);
     for (qsizetype row = 0; row < count; ++row) {
         const bool isWrong = record->rows.isWrong(row);
+        const bool readable = record->rows.isReadable(row);
         for (int column = 0; column < results::RowColumnCount; ++column) {
-            QTableWidgetItem *item = cell(record->rows.text(row, column));
+            // A row written unquoted with a comma in a text keeps only its number and result.
+            const bool unknown = !readable && column > results::ResultColumn;
+            QTableWidgetItem *item =
+                cell(unknown ? tr("(unreadable)") : record->rows.text(row, column));
+            if (unknown) {
+                item->setToolTip(tr("Written before texts holding a comma were quoted: the "
+                                    "texts of this row cannot be told apart."));
+                QFont font = item->font();
+                font.setItalic(true);
+                item->setFont(font);
+            }
             if (isWrong) {
                 item->setForeground(wrong);
                 QFont font = item->font();

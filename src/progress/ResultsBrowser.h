@@ -110,7 +110,8 @@ private:
     QStringList m_addedFolders;
     QStringList m_students; // sorted, as in the student filter after its first entry
     QStringList m_tests;
-    QStringList m_notRead; // "file (reason)"
+    QStringList m_notRead;  // "file (reason)"
+    int m_emptyRecords = 0; // records with no test and no question, passed over
 
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_stop;

@@ -20,15 +20,16 @@ QString withSingleQuotes(QStringView text)
 QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
 {
     const RecordedRows &rows = record.rows;
+    // A row whose texts cannot be read gives no question.
     QList<qsizetype> chosen;
     for (qsizetype row = 0; row < rows.count(); ++row) {
-        if (rows.isWrong(row))
+        if (rows.isWrong(row) && rows.isReadable(row))
             chosen << row;
     }
     const auto fillWith = [&](auto wanted) {
         for (qsizetype row = 0; row < rows.count() && chosen.size() < PracticeQuestionCount;
              ++row) {
-            if (wanted(row))
+            if (wanted(row) && rows.isReadable(row))
                 chosen << row;
         }
     };

@@ -16,6 +16,15 @@ bool isFileNameForbidden(QChar c)
 
 } // namespace
 
+QString recordField(const QString &text)
+{
+    // No text of a test or a name holds a double quote (they become single quotes as they
+    // are written), so quoting needs no escaping.
+    if (!text.contains(QLatin1Char(',')))
+        return text;
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString stampTextOf(const QString &dateTime)
 {
     QString stamp;
@@ -94,8 +103,10 @@ QString resultsFileName(const QString &testName, const QString &studentName,
 QString firstLine(const QString &firstField, const QString &scoreText, const QString &studentName,
                   const QString &stampText, const QString &testName)
 {
-    return firstField + QLatin1Char(',') + scoreText + QStringLiteral(" %,") + studentName +
-           QLatin1Char(',') + stampText + QLatin1Char(',') + testName;
+    return recordField(firstField) + QLatin1Char(',') +
+           recordField(scoreText + QStringLiteral(" %")) + QLatin1Char(',') +
+           recordField(studentName) + QLatin1Char(',') + recordField(stampText) + QLatin1Char(',') +
+           recordField(testName);
 }
 
 QString headerLine()
@@ -106,16 +117,11 @@ QString headerLine()
 
 QString rowLine(int questionNumber, const RecordRow &row)
 {
-    const QStringList fields = {QString::number(questionNumber),
-                                row.result,
-                                row.stationary,
-                                row.question,
-                                row.correctAnswer,
-                                row.answerChosen,
-                                row.choices[0],
-                                row.choices[1],
-                                row.choices[2],
-                                row.choices[3]};
+    const QStringList fields = {QString::number(questionNumber), recordField(row.result),
+                                recordField(row.stationary),     recordField(row.question),
+                                recordField(row.correctAnswer),  recordField(row.answerChosen),
+                                recordField(row.choices[0]),     recordField(row.choices[1]),
+                                recordField(row.choices[2]),     recordField(row.choices[3])};
     return fields.join(QLatin1Char(','));
 }
 

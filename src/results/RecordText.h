@@ -44,13 +44,19 @@ struct RecordRow
     std::array<QString, 4> choices;
 };
 
+// A field of a record as it is written: in double quotes when it holds a comma, so every
+// reader of comma-separated text sees ten fields a row ("\"merci, danke\""); any other text
+// as it is.
+QString recordField(const QString &text);
+
 // "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals": the first field is "BOR" for a
-// finished run.
+// finished run. A field holding a comma (a decimal comma in the score, a comma in a name) is
+// quoted.
 QString firstLine(const QString &firstField, const QString &scoreText, const QString &studentName,
                   const QString &stampText, const QString &testName);
 QString headerLine();
-// The row of a question: its number in the order asked, then the fields joined by ",".
-// Nothing is quoted: a field holding a comma is written as it is.
+// The row of a question: its number in the order asked, then the fields joined by ",";
+// a field holding a comma is quoted.
 QString rowLine(int questionNumber, const RecordRow &row);
 QString endLine();
 

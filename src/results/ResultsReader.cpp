@@ -109,11 +109,13 @@ ResultsReader::Take ResultsReader::take(Line &line)
 
 ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &problem)
 {
+    m_problem = Problem::Other;
     Line &first = m_line;
     switch (take(first)) {
     case Take::End:
         return Outcome::End;
     case Take::CutShort:
+        m_problem = Problem::CutShort;
         problem = tr("cut short");
         return Outcome::Broken;
     case Take::Line:
@@ -126,10 +128,19 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
     }
 
     const Line start = first;
+    // A record that turns out broken still says, where it can, whose and which it was.
+    const auto firstLineOfBroken = [&] {
+        record = StoredRecord();
+        record.finished = finished;
+        QString ignored;
+        readFirstLine(start, record, ignored);
+    };
     Line header;
     switch (take(header)) {
     case Take::End:
     case Take::CutShort:
+        firstLineOfBroken();
+        m_problem = Problem::CutShort;
         problem = tr("cut short");
         return Outcome::Broken;
     case Take::Line:
@@ -148,8 +159,10 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
     record = StoredRecord();
     record.finished = finished;
     const Outcome body = readBody(record, problem);
-    if (body != Outcome::Record)
+    if (body != Outcome::Record) {
+        firstLineOfBroken();
         return body;
+    }
     return readFirstLine(start, record, problem) ? Outcome::Record : Outcome::Broken;
 }
 
@@ -189,10 +202,20 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
     bool brokenRow = false;
     Line oddLine; // the last line of other than ten fields: it may begin the next record
     bool lastWasOdd = false;
+    // A row of more than ten fields, from before fields holding a comma were quoted: taken
+    // once the next line shows it does not begin another record.
+    bool oldRowPending = false;
+    const auto takeOldRow = [&] {
+        if (oldRowPending)
+            record.rows.appendUnreadable(oddLine.fields.at(QuestionNumberColumn),
+                                         oddLine.fields.at(ResultColumn));
+        oldRowPending = false;
+    };
     for (;;) {
         switch (take(line)) {
         case Take::End:
         case Take::CutShort:
+            m_problem = Problem::CutShort;
             problem = tr("cut short (no EOR)");
             return Outcome::Broken;
         case Take::Line:
@@ -202,6 +225,7 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
             break;
         if (isFinishedStart(line.fields)) {
             putBack(line);
+            m_problem = Problem::CutShort;
             problem = tr("a record without EOR");
             return Outcome::Broken;
         }
@@ -209,11 +233,16 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
             // An unfinished record began on the line before.
             putBack(line);
             putBack(oddLine);
+            m_problem = Problem::CutShort;
             problem = tr("a record without EOR");
             return Outcome::Broken;
         }
+        takeOldRow();
         if (line.count != RowColumnCount) {
-            brokenRow = true;
+            if (line.count > RowColumnCount && isWhole(line.fields.at(QuestionNumberColumn)))
+                oldRowPending = true;
+            else
+                brokenRow = true;
             lastWasOdd = true;
             oddLine = line;
             continue;
@@ -221,7 +250,9 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
         lastWasOdd = false;
         record.rows.append(line.fields);
     }
+    takeOldRow();
     if (brokenRow) {
+        m_problem = Problem::RowWithoutTenFields;
         problem = tr("a row without ten fields");
         return Outcome::Broken;
     }

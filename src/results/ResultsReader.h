@@ -1,7 +1,7 @@
 #pragma once
 
-#include "results/StoredRecord.h"
 #include "results/StampReading.h"
+#include "results/StoredRecord.h"
 #include "testfiles/RecordReader.h"
 
 #include <QIODevice>
@@ -14,10 +14,15 @@ namespace quorvin::results {
 // several appended records, finished ("BOR") and unfinished (the number of questions) alike,
 // in either encoding. Fields follow the test file reader's rules.
 //
-// A record that cannot be read (cut short, without its header or "EOR", with a row of other
+// Fields in double quotes keep their commas. A row of more than ten fields was written
+// before fields holding a comma were quoted: the record keeps it with its number and result,
+// its texts marked unreadable (RecordedRows::isReadable).
+//
+// A record that cannot be read (cut short, without its header or "EOR", with a row of fewer
 // than ten fields, a score that is no number, a date-time text that is no date) is passed
 // over with a short reason, and reading goes on with the next record; lines that belong to
-// no record are passed over the same way.
+// no record are passed over the same way. For a record that broke after its first line,
+// `record` holds what that line says (without rows), so the caller can name it.
 class ResultsReader
 {
 public:
@@ -28,10 +33,19 @@ public:
         End,    // the file has no more
     };
 
+    // What kind of thing was passed over, for a Broken outcome.
+    enum class Problem
+    {
+        CutShort,            // the record ends before its "EOR" (the file, or another record)
+        RowWithoutTenFields, // a row of fewer than ten fields
+        Other,               // no header, no record at all, a first line that does not read
+    };
+
     ResultsReader(QIODevice *device, const StampReader &stamps);
 
     // record.file is left for the caller to fill.
     Outcome next(StoredRecord &record, QString &problem);
+    Problem lastProblem() const { return m_problem; }
 
 private:
     struct Line
@@ -56,6 +70,7 @@ private:
     const StampReader &m_stamps;
     QList<Line> m_pending; // lines read ahead, the next one first
     bool m_cutShort = false;
+    Problem m_problem = Problem::Other;
     Line m_line; // the line being read; its fields keep their storage from line to line
 };
 

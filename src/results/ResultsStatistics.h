@@ -29,6 +29,7 @@ struct ScorePoint
 {
     QDateTime when;
     double score = 0;
+    bool finished = true; // an unfinished record's score so far
     bool operator==(const ScorePoint &other) const = default;
 };
 
@@ -43,5 +44,16 @@ struct ScoreSeries
 // The scores of the records, one series per student, students in alphabetical order.
 // Records without a score or date are left out.
 QList<ScoreSeries> scoreSeries(const QList<const StoredRecord *> &records);
+
+// Attempts closer together than this are drawn at their own times, on an axis that shows
+// times; further apart, on an axis of dates.
+constexpr qint64 ChartTimeSpanSeconds = 3 * 24 * 3600;
+
+// Where each point of the series stands on a chart's time axis (milliseconds since the
+// epoch), in the order of the series and their points. Within ChartTimeSpanSeconds every point
+// stands at its own time. Over a longer span the points of one calendar day (of every series
+// together) are spread evenly across that day in the order of their times, so several
+// attempts on one day do not stand on one vertical line.
+QList<QList<double>> chartTimes(const QList<ScoreSeries> &series);
 
 } // namespace quorvin::results

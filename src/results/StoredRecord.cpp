@@ -31,12 +31,33 @@ void RecordedRows::append(const QList<QString> &fields)
     }
 }
 
+void RecordedRows::appendUnreadable(const QString &number, const QString &result)
+{
+    m_unreadable.append(quint32(count()));
+    append({number, result});
+}
+
 int StoredRecord::answered() const
 {
     int count = 0;
     for (qsizetype row = 0; row < rows.count(); ++row)
         count += rows.isAnswered(row) ? 1 : 0;
     return count;
+}
+
+bool StoredRecord::holdsNoTest() const
+{
+    if (!testName.isEmpty())
+        return false;
+    for (qsizetype row = 0; row < rows.count(); ++row) {
+        if (!rows.isReadable(row))
+            return false;
+        for (int column = ResultColumn; column < RowColumnCount; ++column) {
+            if (!rows.field(row, column).isEmpty())
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace quorvin::results

@@ -45,14 +45,22 @@ public:
     bool isCorrect(qsizetype row) const { return field(row, ResultColumn) == u"Correct"; }
     bool isAnswered(qsizetype row) const { return !field(row, ResultColumn).isEmpty(); }
 
+    // A row whose texts cannot be told apart (written unquoted with a comma in a text, as
+    // records once were): it keeps its number and its result; its texts are empty.
+    bool isReadable(qsizetype row) const { return !m_unreadable.contains(quint32(row)); }
+    qsizetype unreadableCount() const { return m_unreadable.size(); }
+
     // Appends a row of exactly RowColumnCount fields.
     void append(const QList<QString> &fields);
+    // Appends a row of which only the number and the result can be read.
+    void appendUnreadable(const QString &number, const QString &result);
 
     bool operator==(const RecordedRows &other) const = default;
 
 private:
     QString m_text;
-    QList<quint32> m_ends; // where each field ends in m_text
+    QList<quint32> m_ends;       // where each field ends in m_text
+    QList<quint32> m_unreadable; // rows whose texts are not known, ascending
 };
 
 // One results record read back: its first line taken apart and its rows.
@@ -70,6 +78,9 @@ struct StoredRecord
 
     int answered() const;
     int questions() const { return int(rows.count()); }
+    // No test name and no question: what "Save Test" writes before any test is loaded. It
+    // is no attempt.
+    bool holdsNoTest() const;
 
     bool operator==(const StoredRecord &other) const = default;
 };

@@ -1,5 +1,7 @@
 #include "results/SummaryCsv.h"
 
+#include "platform/FileText.h"
+
 #include <QCoreApplication>
 
 namespace quorvin::results {
@@ -37,6 +39,20 @@ QString summaryCsvText(const QList<AttemptSummary> &attempts)
                     attempt.finished ? yes : no, attempt.file});
     }
     return text;
+}
+
+bool isSummaryStart(QByteArray start)
+{
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    QString names;
+    appendLine(names, attemptColumnNames());
+    names.chop(2); // the line end may have been changed by another program
+    for (const QByteArray &line : {platform::FileText::encode(names), names.toUtf8()}) {
+        if (start.startsWith(line + "\r\n") || start.startsWith(line + '\n'))
+            return true;
+    }
+    return false;
 }
 
 QString summaryFilePath(const QString &stampText)

@@ -11,8 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace quorvin::taking {
 namespace {
 
@@ -89,21 +87,26 @@ void TestLoader::load(const QString &drivePath)
         reportFile("The file %1 (%2) is not a complete test.", state.testlocationfile);
         return;
     }
-    m_note.clearNote(); // an earlier file's note no longer applies
-    showLoadedTest(read.testName);
-
     if (state.LastIndex < 5) {
-        // Fewer than 6 questions: the program ends at once, with no message in a window.
-        // Whoever started it from a terminal learns why.
+        // Fewer than 6 questions cannot be taken. The test is refused in place: the window
+        // stays waiting (nothing of it is shown, its rows are let go) and the red note, which
+        // standard error repeats, says which file and how many questions. Ending the program
+        // here would throw away what the other windows hold.
         const int questions = qMax(0, state.LastIndex + 1);
-        std::fprintf(stderr,
-                     "quorvin: %s has %d question%s; a test needs at least 6 to be "
-                     "taken. Quorvin ends.\n",
-                     qPrintable(state.testlocationfile), questions, questions == 1 ? "" : "s");
-        std::fflush(stderr);
-        platform::services().programEnd->endProgram();
+        for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+            column->clear();
+        state.FirstIndex = 0;
+        state.LastIndex = 0;
+        m_note.report(
+            loadText("The test %1 (%2) has %3 %4; a test needs at least 6 to be "
+                     "taken. It was not loaded.")
+                .arg(state.testlocationfile, platform::Drives::toHost(state.testlocationfile))
+                .arg(questions)
+                .arg(questions == 1 ? loadText("question") : loadText("questions")));
         return;
     }
+    m_note.clearNote(); // an earlier file's note no longer applies
+    showLoadedTest(read.testName);
 
     platform::services().random->seedFromClock();
     numberQuestions(state);

@@ -23,14 +23,14 @@ public:
                QObject *parent = nullptr);
 
     // Reads the test file at `drivePath` ("c:\Test\Tests\Capitals.csv") into the run state,
-    // ends the program on a test of fewer than 6 questions, numbers the questions, draws the
-    // random order of asking and every question's choices, and brings the window into its
-    // Loaded state, ending with the window's ReadyCheck (asked for by readyCheckWanted). Does
-    // nothing while a test is loaded. The file's folder becomes the run's tests folder, whose
-    // "Results" folder gets the run's records.
+    // numbers the questions, draws the random order of asking and every question's choices,
+    // and brings the window into its Loaded state, ending with the window's ReadyCheck (asked
+    // for by readyCheckWanted). Does nothing while a test is loaded. The file's folder becomes
+    // the run's tests folder, whose "Results" folder gets the run's records.
     //
-    // An empty path, or a file that cannot be opened, is no longer a test or is not complete,
-    // is not loaded: the window stays waiting and its red note says what happened to which file.
+    // An empty path, or a file that cannot be opened, is no longer a test, is not complete or
+    // holds fewer than 6 questions, is not loaded: the window stays waiting and its red note
+    // says what happened to which file (for a short test, how many questions it has).
     void load(const QString &drivePath);
 
     // Click of the hidden GenerateSelections: draws the four choices of every question.

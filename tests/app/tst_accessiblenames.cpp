@@ -8,6 +8,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
+#include "progress/ResumeTest.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -44,6 +45,8 @@ QWidget *windowNamed(const QString &name)
         return program->about();
     if (name == "ResultsBrowser")
         return program->showResultsBrowser();
+    if (name == "ResumeTest")
+        return program->showResumeTest();
     return nullptr;
 }
 
@@ -90,8 +93,8 @@ private Q_SLOTS:
     void everyFocusableControlSaysItsRole_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window :
-             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser"})
+        for (const char *window : {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
+                                   "About", "ResultsBrowser", "ResumeTest"})
             QTest::newRow(window) << window;
     }
 

@@ -195,8 +195,9 @@ private Q_SLOTS:
         QVERIFY(!picker->isVisible());
     }
 
-    // A test too short to be taken still ends the program; standard error says why first.
-    void aShortTestSaysWhyItEndsTheProgram()
+    // A test too short to be taken is refused in place: the program goes on, and the main
+    // window's red note and standard error both say which file and how many questions.
+    void aShortTestIsRefusedInPlace()
     {
         testing::ProgramFixture fixture;
         fixture.start();
@@ -206,10 +207,15 @@ private Q_SLOTS:
         StandardErrorCapture standardError;
         QVERIFY(testing::pickTestFile(QStringLiteral("five.csv")));
         const QString said = standardError.text();
-        QCOMPARE(fixture.doubles.programEnd->ends, 1);
+        QCOMPARE(fixture.doubles.programEnd->ends, 0);
         QVERIFY2(said.contains(QStringLiteral("c:\\Test\\Tests\\five.csv")), qPrintable(said));
         QVERIFY(said.contains(QStringLiteral("5 questions")));
         QVERIFY(said.contains(QStringLiteral("at least 6")));
+        const auto *note = fixture.mainWindow()->statusNote();
+        QVERIFY2(note->text().contains(QStringLiteral("c:\\Test\\Tests\\five.csv")),
+                 qPrintable(note->text()));
+        QVERIFY(note->text().contains(QStringLiteral("5 questions")));
+        QCOMPARE(ui::foreColor(note), ui::ColorCode::Red);
     }
 };
 

@@ -255,8 +255,9 @@ private Q_SLOTS:
     void practiceNeedsSixQuestions()
     {
         ProgramFixture fixture;
-        fixture.writeFile(AnnFile, recordBytes("", "", "Ann", "11-5-2021_9 08 07_AM", "",
-                                               {results::RecordRow()}));
+        // A record of three questions: too few for a test.
+        fixture.writeFile(AnnFile, recordBytes("3", "50", "Ann", "11-5-2021_9 08 07_AM", "Capitals",
+                                               capitalsRows("CW-")));
         fixture.start();
         ResultsBrowser *browser = openResults();
         QVERIFY(browser);
@@ -267,6 +268,98 @@ private Q_SLOTS:
         QVERIFY(status(browser).contains(QStringLiteral("six questions")));
         QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
         QVERIFY(QDir(fixture.hostPath("c:\\Test\\Tests\\NewTest")).isEmpty());
+    }
+
+    // The window's own summaries are no records, and a save made before any test was loaded
+    // is no attempt: neither is listed nor reported as broken; the status line says how many
+    // empty records were passed over. A row written unquoted with a comma keeps its attempt.
+    void summariesEmptyRecordsAndOldCommaRows()
+    {
+        ProgramFixture fixture;
+        QByteArray annBytes = capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC");
+        annBytes.replace("Arkansas", "Arkansas, USA");
+        fixture.writeFile(AnnFile, annBytes);
+        const QByteArray empty =
+            recordBytes("", "", "Ann", "11-5-2021_9 00 00_AM", "", {results::RecordRow()});
+        fixture.writeFile("c:\\Test\\Tests\\Results\\Not Finished__Ann_ percent_11-5-2021_9 00 "
+                          "00_AM_Results.csv",
+                          empty + empty);
+        fixture.start();
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        QCOMPARE(browser->attemptsModel()->rowCount(), 1);
+        QCOMPARE(status(browser), QStringLiteral("1 record(s) read. 2 record(s) with no test and "
+                                                 "no question passed over."));
+        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
+                 ui::ColorCode::WindowText);
+
+        // Ann's attempt keeps its score and marks; only the old row's texts are unreadable.
+        selectRow(browser, 0);
+        QCOMPARE(browser->attemptsFilter()->index(0, results::ScoreColumn).data().toString(),
+                 QStringLiteral("83.33 %"));
+        auto *rows = findNamed<QTableWidget>(browser, "RecordRows");
+        QCOMPARE(rows->rowCount(), 6);
+        QCOMPARE(rows->item(3, results::ResultColumn)->text(), QStringLiteral("Wrong"));
+        QCOMPARE(rows->item(3, results::QuestionColumn)->text(), QStringLiteral("(unreadable)"));
+        QCOMPARE(rows->item(4, results::QuestionColumn)->text(), QStringLiteral("California"));
+
+        browser->exportSummary();
+        QVERIFY(fixture.exists("c:\\Test\\Results\\Summary_11-5-2021_9 08 07_AM.csv"));
+        QTest::mouseClick(findNamed<QPushButton>(browser, "ReadAgain"), Qt::LeftButton);
+        browser->waitUntilRead();
+        QCOMPARE(browser->attemptsModel()->rowCount(), 1);
+        QVERIFY2(!status(browser).contains(QStringLiteral("Summary_")),
+                 qPrintable(status(browser)));
+        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
+                 ui::ColorCode::WindowText);
+    }
+
+    // Several attempts on one day: an axis of times, finished attempts joined, an unfinished
+    // one a hollow point apart; each student keeps their colour whatever the filter.
+    void chartOfOneDay()
+    {
+        ProgramFixture fixture;
+        const QString folder = QStringLiteral("c:\\Test\\Tests\\Results\\");
+        fixture.writeFile(folder + "ann.csv",
+                          capitalsRecord("Ann", "11-5-2021_9 00 00_AM", "CCCWCC") +
+                              capitalsRecord("Ann", "11-5-2021_10 00 00_AM", "CCCCCC"));
+        fixture.writeFile(folder + "Not Finished_ann.csv",
+                          recordBytes("6", "50", "Ann", "11-5-2021_11 00 00_AM", "Capitals",
+                                      capitalsRows("CW----")));
+        fixture.writeFile(folder + "bo.csv",
+                          capitalsRecord("Bo", "11-5-2021_9 30 00_AM", "WWWCCC"));
+        fixture.start();
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        selectRow(browser, rowOf(browser, "Ann", "11/5/2021 10"));
+        auto *chart = findNamed<ScoreChart>(browser, "ScoreChart");
+        QTRY_COMPARE(chart->lineNames(), (QStringList{"Ann", "Bo"}));
+        QCOMPARE(chart->timeAxisFormat(), QStringLiteral("M/d/yyyy h:mm AP"));
+        const QList<QList<QPointF>> lines = chart->linePoints();
+        QCOMPARE(lines.at(0).size(), 2);
+        QVERIFY(lines.at(0).at(0).x() < lines.at(0).at(1).x()); // not on one vertical line
+        QCOMPARE(lines.at(0).at(1).y(), 100.0);
+        QCOMPARE(chart->hollowPoints().at(0).size(), 1);
+        QCOMPARE(chart->hollowPoints().at(0).first().y(), 50.0);
+        QCOMPARE(chart->hollowPoints().at(1).size(), 0);
+        const QList<QColor> colours = chart->lineColours();
+        QVERIFY(colours.at(0) != colours.at(1));
+
+        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        students->setCurrentIndex(students->findText(QStringLiteral("Bo")));
+        selectRow(browser, 0);
+        QTRY_COMPARE(chart->lineNames(), QStringList{"Bo"});
+        QCOMPARE(chart->lineColours(), QList<QColor>{colours.at(1)});
+    }
+
+    void escapeClosesTheWindow()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        QPointer<ResultsBrowser> browser = openResults();
+        QVERIFY(browser);
+        QTest::keyClick(findNamed<QTableView>(browser.data(), "Attempts"), Qt::Key_Escape);
+        QTRY_VERIFY(browser.isNull());
     }
 };
 

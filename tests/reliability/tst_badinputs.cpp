@@ -33,7 +33,7 @@ enum class Outcome
     Loads,       // the test is loaded and ready to start
     NotATest,    // the picker passes over the click and stays open
     NotComplete, // the picker hands it over, the loader refuses it with a red note
-    ProgramEnds, // a test of fewer than 6 questions: the program ends at once
+    TooShort,    // a test of fewer than 6 questions: refused with a red note, the program goes on
 };
 
 const QByteArray Header = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
@@ -161,7 +161,7 @@ private Q_SLOTS:
             << Header + Questions + "\"EOT\",," << Outcome::NotComplete;
         QTest::newRow("header holding EOT: no questions")
             << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n") + Questions + End
-            << Outcome::ProgramEnds;
+            << Outcome::TooShort;
         QTest::newRow("results record, not a test")
             << QByteArray("BOR,100 %,Ann,11-5-2021_9 08 07_AM,Capitals\r\nEOR\r\n")
             << Outcome::NotATest;
@@ -205,12 +205,15 @@ private Q_SLOTS:
         QVERIFY(pickTestFile(QStringLiteral("input.csv")));
         const bool pickerOpen = Program::instance()->existingLoadTestFile()->isVisible();
 
-        QCOMPARE(fixture.doubles.programEnd->ends, outcome == Outcome::ProgramEnds ? 1 : 0);
+        QCOMPARE(fixture.doubles.programEnd->ends, 0);
         QCOMPARE(pickerOpen, outcome == Outcome::NotATest);
         QCOMPARE(window->state().testLoaded, outcome == Outcome::Loads);
-        QCOMPARE(!window->statusNote()->text().isEmpty(), outcome == Outcome::NotComplete);
+        QCOMPARE(!window->statusNote()->text().isEmpty(),
+                 outcome == Outcome::NotComplete || outcome == Outcome::TooShort);
         if (outcome == Outcome::NotComplete)
             QVERIFY(window->statusNote()->text().contains(QStringLiteral("not a complete test")));
+        if (outcome == Outcome::TooShort)
+            QVERIFY(window->statusNote()->text().contains(QStringLiteral("has 0 questions")));
         if (outcome != Outcome::Loads)
             return;
         QFETCH(QString, heading);
@@ -351,9 +354,6 @@ private Q_SLOTS:
         QByteArray fewer = good;
         fewer.replace(",Juneau,Juneau,", ",Juneau,");
         QTest::newRow("a row of fewer than ten fields") << fewer << "a row without ten fields";
-        QByteArray more = good;
-        more.replace("Arizona", "Arizona,AZ");
-        QTest::newRow("a row of more than ten fields") << more << "a row without ten fields";
         QByteArray score = good;
         score.replace("83.33 %", "eighty %");
         QTest::newRow("a score that is not a number") << score << "a score that is not a number";
@@ -365,6 +365,24 @@ private Q_SLOTS:
                                 << "lines that belong to no record (no BOR)";
         QTest::newRow("NUL bytes")
             << QByteArray(64, '\0') << "lines that belong to no record (no BOR)";
+    }
+
+    // A row of more than ten fields is one written before fields holding a comma were
+    // quoted: no longer a broken record, its attempt is listed and nothing is red.
+    void resultsRecordWithAnOldCommaRowIsListed()
+    {
+        ProgramFixture fixture;
+        QByteArray more = capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC");
+        more.replace("Arizona", "Arizona,AZ");
+        fixture.writeFile(QStringLiteral("c:\\Test\\Results\\old.csv"), more);
+        fixture.start();
+        progress::ResultsBrowser *browser = Program::instance()->showResultsBrowser();
+        browser->waitUntilRead();
+        QCOMPARE(browser->attemptsModel()->rowCount(), 1);
+        QCOMPARE(browser->attemptsModel()->index(0, 0).data().toString(),
+                 QStringLiteral("Ann Lee"));
+        auto *note = browser->findChild<QLabel *>(QStringLiteral("StatusNote"));
+        QCOMPARE(ui::foreColor(note), ui::ColorCode::WindowText);
     }
 
     void resultsRecords()

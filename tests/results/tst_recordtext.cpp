@@ -121,9 +121,72 @@ private Q_SLOTS:
         QCOMPARE(record, QStringLiteral("BOR,0 %,Ann,stamp,Sums\r\n"
                                         "Question #,Result,Stationary,Question,Correct Answer,"
                                         "Answer Chosen,Choice 1,Choice 2,Choice 3,Choice 4\r\n"
-                                        "1,Wrong,Add : ,4, 5,9,8,8,9,10,11\r\n"
+                                        "1,Wrong,Add : ,\"4, 5\",9,8,8,9,10,11\r\n"
                                         "2,,Add : ,1 + 1,2,,2,3,4,5\r\n"
                                         "EOR\r\n"));
+    }
+
+    // A field holding a comma is quoted, and only such a field: a row without one keeps its
+    // bytes, so every reader of comma-separated text sees ten fields in every row.
+    void rowFieldsHoldingACommaAreQuoted_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // result, stationary, question, answer, chosen,
+                                                // choices 1 to 4
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no comma: as it is")
+            << QStringList{"Correct", "The Capital of : ", "Alabama", "Montgomery", "Montgomery",
+                           "Juneau",  "Montgomery",        "Phoenix", "Denver"}
+            << "3,Correct,The Capital of : ,Alabama,Montgomery,Montgomery,Juneau,Montgomery,"
+               "Phoenix,Denver";
+        QTest::newRow("a comma in the answer, the pick and a choice")
+            << QStringList{"Wrong",  "Say thanks : ", "French and German", "merci, danke", "thanks",
+                           "thanks", "merci, danke",  "gracias",           "grazie"}
+            << "3,Wrong,Say thanks : ,French and German,\"merci, danke\",thanks,thanks,"
+               "\"merci, danke\",gracias,grazie";
+        QTest::newRow("a lone comma, a comma at the end, empty fields")
+            << QStringList{"", ",", "4,", "", "", "", "", "", ""} << "3,,\",\",\"4,\",,,,,,";
+        QTest::newRow("blanks and quotes-free text around a comma kept")
+            << QStringList{"", " a , b ", "x", "y", "", "y", "z", "w", "v"}
+            << "3,,\" a , b \",x,y,,y,z,w,v";
+    }
+
+    void rowFieldsHoldingACommaAreQuoted()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, line);
+        const RecordRow row{texts[0], texts[1], texts[2],
+                            texts[3], texts[4], {texts[5], texts[6], texts[7], texts[8]}};
+        QCOMPARE(rowLine(3, row), line);
+    }
+
+    void firstLineFieldsHoldingACommaAreQuoted_data()
+    {
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no comma: as it is") << "83.33"
+                                            << "Ann Lee"
+                                            << "Capitals"
+                                            << "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals";
+        QTest::newRow("a decimal comma") << "83,33"
+                                         << "Ann Lee"
+                                         << "Capitals"
+                                         << "BOR,\"83,33 %\",Ann Lee,11-5-2021_9 08 07_AM,Capitals";
+        QTest::newRow("commas in both names")
+            << "100"
+            << "Lee, Ann"
+            << "Capitals, USA"
+            << "BOR,100 %,\"Lee, Ann\",11-5-2021_9 08 07_AM,\"Capitals, USA\"";
+    }
+
+    void firstLineFieldsHoldingACommaAreQuoted()
+    {
+        QFETCH(QString, score);
+        QFETCH(QString, student);
+        QFETCH(QString, test);
+        QFETCH(QString, line);
+        QCOMPARE(firstLine("BOR", score, student, "11-5-2021_9 08 07_AM", test), line);
     }
 };
 

@@ -112,8 +112,13 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7|Capitals|2021-11-05 "
                                           "09:08:07|0|6/6|finished")}
             << QStringList{};
-        QTest::newRow("a decimal comma and a comma in the name")
+        QTest::newRow("a decimal comma and a comma in the name, quoted")
             << recordBytes("BOR", "83,33", "Lee, Ann", Stamp, "Capitals", capitalsRows("CCCWCC"))
+            << QStringList{"Lee, Ann|Capitals|2021-11-05 09:08:07|83.33|6/6|finished"}
+            << QStringList{};
+        QTest::newRow("a decimal comma and a comma in the name, unquoted as once written")
+            << "BOR,83,33 %,Lee, Ann," + Stamp.toLatin1() + ",Capitals\r\n" +
+                   annRecord.mid(annRecord.indexOf('\n') + 1)
             // The field rules skip blanks before a field, so the blank after the comma goes.
             << QStringList{"Lee,Ann|Capitals|2021-11-05 09:08:07|83.33|6/6|finished"}
             << QStringList{};
@@ -142,10 +147,27 @@ private Q_SLOTS:
         nine.replace(",Juneau,Juneau,", ",Juneau,");
         QTest::newRow("a row of nine fields")
             << nine + boRecord << QStringList{bo} << QStringList{"a row without ten fields"};
+        // Rows written before fields holding a comma were quoted: the attempt stays, with its
+        // score and its right and wrong marks.
         QByteArray eleven = annRecord;
         eleven.replace("Arizona", "Arizona, USA");
-        QTest::newRow("a row of eleven fields")
-            << eleven + boRecord << QStringList{bo} << QStringList{"a row without ten fields"};
+        QTest::newRow("an old row of eleven fields")
+            << eleven + boRecord << QStringList{ann, bo} << QStringList{};
+        QByteArray oldLast = annRecord;
+        oldLast.replace(",Denver,Denver,", ",Denver, CO,Denver, CO,");
+        QTest::newRow("an old row of twelve fields, last before EOR")
+            << oldLast << QStringList{ann} << QStringList{};
+        QTest::newRow("an old row in an unfinished record")
+            << recordBytes("6", "50", "Bo", Stamp, "Capitals", capitalsRows("CW----"))
+                   .replace("Alabama", "Alabama, USA")
+            << QStringList{"Bo|Capitals|2021-11-05 09:08:07|50|2/6|unfinished"} << QStringList{};
+        QList<RecordRow> commaRows = capitalsRows("CWC---");
+        commaRows[1].answerChosen = QStringLiteral("merci, danke");
+        commaRows[1].choices[2] = QStringLiteral("merci, danke");
+        QTest::newRow("quoted fields holding commas")
+            << recordBytes("6", "66,67", "Lee, Ann", Stamp, "Capitals, USA", commaRows)
+            << QStringList{"Lee, Ann|Capitals, USA|2021-11-05 09:08:07|66.67|3/6|unfinished"}
+            << QStringList{};
         QByteArray score = annRecord;
         score.replace("83.33 %", "lots %");
         QTest::newRow("a score that is not a number")
@@ -192,6 +214,27 @@ private Q_SLOTS:
         QVERIFY(rows.isWrong(3));
         QVERIFY(rows.isCorrect(2) && !rows.isWrong(2));
         QCOMPARE(rows.text(5, QuestionNumberColumn), QStringLiteral("6"));
+    }
+
+    // Only the texts of a row of more than ten fields are lost: its number and its mark
+    // stay, and every other row reads as written.
+    void oldCommaRowKeepsItsNumberAndMark()
+    {
+        QByteArray bytes = capitalsRecord("Ann Lee", Stamp, "CCCWCC");
+        bytes.replace("Arkansas,Little Rock,Sacramento", "Arkansas, USA,Little Rock,Sacramento");
+        const Reading reading = readAll(bytes, platform::RegionalForms(QLocale::c()));
+        QCOMPARE(reading.problems, QStringList{});
+        QCOMPARE(reading.records.size(), 1);
+        const RecordedRows &rows = reading.records.first().rows;
+        QCOMPARE(rows.count(), 6);
+        QCOMPARE(rows.unreadableCount(), 1);
+        QVERIFY(!rows.isReadable(3));
+        QVERIFY(rows.isWrong(3));
+        QCOMPARE(rows.text(3, QuestionNumberColumn), QStringLiteral("4"));
+        QCOMPARE(rows.text(3, QuestionColumn), QString());
+        QVERIFY(rows.isReadable(2) && rows.isReadable(4));
+        QCOMPARE(rows.text(4, QuestionColumn), QStringLiteral("California"));
+        QCOMPARE(rows.text(4, Choice4Column), QStringLiteral("Juneau"));
     }
 
     // The date-time text is read with the forms it was written in: the user's own, and the

@@ -19,7 +19,7 @@ namespace {
 
 // A record of "Capitals" by the letters of capitalsRows, at the given day of November 2021.
 StoredRecord capitals(const QString &student, const QString &results, int day = 5,
-                       bool finished = true)
+                      bool finished = true)
 {
     const QString stamp = QStringLiteral("11-%1-2021_9 08 07_AM").arg(day);
     QByteArray bytes =
@@ -191,6 +191,100 @@ private Q_SLOTS:
                             "\"5\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
                             "\"6\",\"The Capital of : \",\"California\",\"Sacramento\"\r\n"
                             "\"EOT\",,,\r\n"));
+    }
+
+    // A row written unquoted with a comma in a text counts in the score and the marks, but
+    // names no question: it is neither missed nor practised.
+    void unreadableRowsNameNoQuestion()
+    {
+        StoredRecord record = capitals("Ann", "CCCWCC");
+        record.rows.appendUnreadable(QStringLiteral("7"), QStringLiteral("Wrong"));
+        QCOMPARE(missedText(missedQuestions({&record})).first(), QStringLiteral("Arkansas 1/1"));
+        QCOMPARE(missedQuestions({&record}).size(), 6);
+        const QList<testfiles::Record> practice = practiceQuestions(record);
+        QCOMPARE(practice.size(), 6);
+        for (const testfiles::Record &question : practice)
+            QVERIFY(!question[2].isEmpty());
+        QCOMPARE(practice.first()[2], QStringLiteral("Arkansas"));
+    }
+
+    // Where the chart draws each attempt: at its own time when the attempts lie close
+    // together; over a longer span the attempts of one day spread across that day in the
+    // order of their times, whoever made them.
+    void chartTimes_data()
+    {
+        QTest::addColumn<QList<QList<QDateTime>>>("when"); // a list per student
+        QTest::addColumn<QList<QList<QDateTime>>>("drawnAt");
+        const QDate day(2021, 11, 5);
+        const auto at = [](QDate date, int hour, int minute = 0) {
+            return QDateTime(date, QTime(hour, minute));
+        };
+        QTest::newRow("one day: own times")
+            << QList<QList<QDateTime>>{{at(day, 9), at(day, 9, 30)}, {at(day, 10)}}
+            << QList<QList<QDateTime>>{{at(day, 9), at(day, 9, 30)}, {at(day, 10)}};
+        QTest::newRow("two days apart: own times")
+            << QList<QList<QDateTime>>{{at(day, 9), at(day.addDays(2), 9)}}
+            << QList<QList<QDateTime>>{{at(day, 9), at(day.addDays(2), 9)}};
+        QTest::newRow("a month: a day's three attempts spread across it")
+            << QList<QList<QDateTime>>{{at(day, 9), at(day, 9, 20), at(day.addDays(30), 15)},
+                                       {at(day, 9, 10)}}
+            << QList<QList<QDateTime>>{{at(day, 4), at(day, 20), at(day.addDays(30), 12)},
+                                       {at(day, 12)}};
+    }
+
+    void chartTimes()
+    {
+        QFETCH(QList<QList<QDateTime>>, when);
+        QFETCH(QList<QList<QDateTime>>, drawnAt);
+        QList<ScoreSeries> series;
+        for (const QList<QDateTime> &times : when) {
+            ScoreSeries one;
+            for (const QDateTime &moment : times)
+                one.points << ScorePoint{moment, 50, true};
+            series << one;
+        }
+        QList<QList<QDateTime>> drawn;
+        for (const QList<double> &times : results::chartTimes(series)) {
+            QList<QDateTime> moments;
+            for (const double x : times)
+                moments << QDateTime::fromMSecsSinceEpoch(qint64(x));
+            drawn << moments;
+        }
+        QCOMPARE(drawn, drawnAt);
+    }
+
+    void unfinishedAttemptsAreMarked()
+    {
+        const QList<StoredRecord> records = {capitals("Ann", "CCCCCC", 6),
+                                             capitals("Ann", "CW----", 7, false)};
+        const QList<ScoreSeries> series = scoreSeries(pointers(records));
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series.first().points.size(), 2);
+        QVERIFY(series.first().points.at(0).finished);
+        QVERIFY(!series.first().points.at(1).finished);
+    }
+
+    // The results window's own summaries are told from records by their first line.
+    void summaryStart_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("isSummary");
+        const QByteArray names = platform::FileText::encode(summaryCsvText({}));
+        QTest::newRow("a summary") << names + "\"Ann\",\"Capitals\"" << true;
+        QTest::newRow("a summary with LF line ends") << names.chopped(2) + "\n" << true;
+        QTest::newRow("a summary after a byte-order mark") << "\xEF\xBB\xBF" + names << true;
+        QTest::newRow("a results record")
+            << capitalsRecord("Ann", "11-5-2021_9 08 07_AM", "CCCCCC") << false;
+        QTest::newRow("the names without their quotes")
+            << QByteArray("Student,Test,Date and Time,Score,Answered,Finished,File\r\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void summaryStart()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, isSummary);
+        QCOMPARE(isSummaryStart(start), isSummary);
     }
 
     void summary_data()

@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
+#include "ui/Colors.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -119,43 +120,60 @@ private Q_SLOTS:
         QCOMPARE(ui.StartNext->text(), QStringLiteral("START"));
     }
 
-    // Fewer than 6 questions end the program at once; nothing after that runs.
+    // Fewer than 6 questions: the test is refused in place. The program goes on, the window
+    // stays waiting with nothing of the test shown, and its red note names the file and its
+    // number of questions; nothing after the refusal runs.
     void needsSixQuestions_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("ends");
+        QTest::addColumn<int>("refused"); // 1: refused, with this many questions below
         QTest::addColumn<QString>("total");
         QStringList seven{"1", "2", "3", "4", "5", "6", "7"};
         QTest::newRow("6 questions")
             << testFileBytes("T", quorvin::testing::numberedQuestions(6)) << 0 << "6";
         QTest::newRow("5 questions")
-            << testFileBytes("T", quorvin::testing::numberedQuestions(5)) << 1 << "";
+            << testFileBytes("T", quorvin::testing::numberedQuestions(5)) << 1 << "5";
         seven[6] = "EOT";
         QTest::newRow("7th answer EOT leaves 6")
             << testFileBytes("T", questionsWithAnswers(seven)) << 0 << "6";
         seven[5] = "EOT";
         QTest::newRow("6th answer EOT leaves 5")
-            << testFileBytes("T", questionsWithAnswers(seven)) << 1 << "";
+            << testFileBytes("T", questionsWithAnswers(seven)) << 1 << "5";
+        QTest::newRow("one question")
+            << testFileBytes("T", quorvin::testing::numberedQuestions(1)) << 1 << "1";
         QTest::newRow("header named EOT")
-            << testFileBytes("EOT", quorvin::testing::numberedQuestions(10)) << 1 << "";
+            << testFileBytes("EOT", quorvin::testing::numberedQuestions(10)) << 1 << "0";
     }
 
     void needsSixQuestions()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, ends);
+        QFETCH(int, refused);
         QFETCH(QString, total);
         ProgramFixture fixture;
         fixture.start();
         auto *window = fixture.mainWindow();
         fixture.writeFile(testsFile("t.csv"), bytes);
         QVERIFY(pickTestFile("t.csv"));
-        QCOMPARE(fixture.doubles.programEnd->ends, ends);
-        if (ends) {
+        QCOMPARE(fixture.doubles.programEnd->ends, 0);
+        QVERIFY(!window->Timer1()->isEnabled());
+        if (refused) {
+            const auto &form = window->form();
             QVERIFY(!window->state().testLoaded);
             QCOMPARE(fixture.doubles.random->seeds, 0);
             QCOMPARE(window->state().random.size(), 0);
-            QVERIFY(window->statusNote()->text().isEmpty()); // silently
+            QCOMPARE(window->state().Data3.size(), 0);
+            // Waiting, as before the pick: the steps shown, nothing of the test.
+            QVERIFY(form.Label6->isVisibleTo(window) && form.Label7->isVisibleTo(window));
+            QVERIFY(form.Label20->isVisibleTo(window));
+            QVERIFY(!form.Label5->isVisibleTo(window) && form.Label5->text().isEmpty());
+            QVERIFY(form.QuestionNumber->text().isEmpty());
+            QVERIFY(!form.StartNext->isEnabled());
+            const QString note = window->statusNote()->text();
+            QVERIFY2(note.contains(testsFile("t.csv")), qPrintable(note));
+            QVERIFY2(note.contains(QStringLiteral(" has %1 question").arg(total)),
+                     qPrintable(note));
+            QCOMPARE(ui::foreColor(window->statusNote()), ui::ColorCode::Red);
         } else {
             QVERIFY(window->state().testLoaded);
             QCOMPARE(window->form().TotalNumber->text(), total);

@@ -1,0 +1,86 @@
+#include "taking/RunResume.h"
+
+#include "taking/QuestionLookup.h"
+#include "taking/RunState.h"
+#include "taking/Score.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+namespace quorvin::taking {
+
+void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableRun &run)
+{
+    const int count = int(run.questions.size());
+    state.FirstIndex = 0;
+    state.LastIndex = count - 1;
+    for (int slot = 0; slot < count; ++slot) {
+        const results::ResumeQuestion &question = run.questions.at(slot);
+        state.Data1.set(slot, QString::number(slot + 1));
+        state.Data2.set(slot, question.stationary);
+        state.Data3.set(slot, question.question);
+        state.Data4.set(slot, question.answer);
+        for (int k = 0; k < 4; ++k)
+            state.selectionPosition(k + 1).set(slot, question.choices[k]);
+        state.random.set(slot, QString::number(slot + 1));
+        state.Temp.set(slot, QString());
+    }
+
+    // What asking recorded for each question answered so far.
+    int answered = 0;
+    state.CorrectCount = 0;
+    for (int p = 0; p < count && run.questions.at(p).isAnswered(); ++p) {
+        const results::ResumeQuestion &question = run.questions.at(p);
+        state.TestQuestionStationary.set(p, question.stationary);
+        state.TestQuestionFluid.set(p, question.question);
+        state.CorrectAnswer.set(
+            p, answerByFluidPart(state, question.question).value_or(question.answer));
+        for (int k = 0; k < 4; ++k)
+            state.testPosition(k + 1).set(p, question.choices[k]);
+        state.AnswerChosen.set(p, question.answerChosen);
+        state.CorrectHolder.set(p, question.result);
+        if (question.result == QLatin1String("Correct"))
+            ++state.CorrectCount;
+        ++answered;
+    }
+    state.CurrentIndex = answered;
+    state.TestFinished = 0;
+    state.ScorePercent = run.score;
+
+    // The window as a load leaves it...
+    for (QWidget *label :
+         {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
+        label->hide();
+    ui.Label13->show();
+    ui.AnswersCorrect->show();
+    ui.Label5->setText(run.testName);
+    ui.QuestionNumber->setText(QString::number(answered + 1));
+    ui.TotalNumber->setText(QString::number(count));
+    ui.Frame1->setEnabled(true);
+    ui.Label5->show();
+    ui.Text4->show();
+    ui.Label20->hide();
+    ui.Text3->show();
+    if (!ui.Check1->isChecked()) {
+        for (QWidget *button : {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller,
+                                ui.QuestionFluidBigger, ui.QuestionFluidSmaller})
+            button->show();
+    }
+    ui.QuestionNumber->show();
+    ui.TotalNumber->show();
+    ui.of->show();
+    // ... and the score as the last answer left it.
+    if (answered > 0) {
+        ui.Label14->show();
+        ui.Label15->hide();
+        ui.TotalQuestions->setText(QString::number(answered));
+        ui.AnswersCorrect->setText(QString::number(state.CorrectCount) + QLatin1Char('/') +
+                                   QString::number(answered));
+        ui.Label13->setText(scorePercentText(state.ScorePercent) + QStringLiteral(" %"));
+    }
+    ui.TotalQuestions->hide();
+    state.testloaded = QStringLiteral("DONE");
+    ui.Text1->setLocked(false);
+    ui.Text1->setText(run.student); // its change reaction runs the readiness check
+}
+
+} // namespace quorvin::taking
