@@ -6,8 +6,8 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
-#include "testfiles/LoadTestFileWindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -220,7 +220,7 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
                          .arg(windowName, pictureWindowNames().join(QStringLiteral(", ")));
         return false;
     }
-    delete Program::instance();
+    stopProgram();
     auto *program = new Program();
     QWidget *window = named->of(program);
     window->show();

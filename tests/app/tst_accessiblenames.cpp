@@ -6,9 +6,9 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
-#include "testfiles/LoadTestFileWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #   platform/               nothing of the project
 #   ui/                     platform/
 #   testfiles/              platform/, ui/
+#   picking/                platform/, ui/, testfiles/
 #   results/                platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
@@ -24,17 +25,18 @@ may_include() {
     platform) echo "" ;;
     ui) echo "platform" ;;
     testfiles) echo "platform ui" ;;
+    picking) echo "platform ui testfiles" ;;
     results) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
     editing) echo "platform ui testfiles" ;;
-    app) echo "platform ui testfiles results taking authoring combining progress editing" ;;
+    app) echo "platform ui testfiles picking results taking authoring combining progress editing" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles results taking authoring combining progress editing app"
+known="platform ui testfiles picking results taking authoring combining progress editing app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
