@@ -7,8 +7,6 @@
 #include "testfiles/TestFileWriter.h"
 #include "testfiles/TestName.h"
 
-#include <QByteArrayMatcher>
-
 #include <algorithm>
 
 namespace quorvin::combining {
@@ -33,33 +31,12 @@ void setDecimal(QString &text, qsizetype value)
     std::copy(begin, end, text.data());
 }
 
-// Whether the file holds the tag of a wrong-answer line anywhere: a file without it has none,
-// and is not read a second time.
-bool mayHoldWrongAnswers(QIODevice &device)
-{
-    static const QByteArrayMatcher tag(QByteArray(testfiles::WrongLineTag));
-    constexpr qint64 Block = 256 * 1024;
-    const qsizetype overlap = qsizetype(sizeof testfiles::WrongLineTag) - 2;
-    if (!device.seek(0))
-        return true;
-    QByteArray carried;
-    for (;;) {
-        const QByteArray block = device.read(Block);
-        if (block.isEmpty())
-            return false;
-        const QByteArray searched = carried + block;
-        if (tag.indexIn(searched) >= 0)
-            return true;
-        carried = searched.right(overlap);
-    }
-}
-
 // Keeps the given wrong answers of the test just gathered, whose first question went to
 // slot firstSlot.
 void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questionRows,
                         WorkLists &lists)
 {
-    if (!mayHoldWrongAnswers(device) || !device.seek(0))
+    if (!testfiles::mayHoldWrongAnswerLines(device) || !device.seek(0))
         return;
     const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
     // The same records as gathered: the two reads follow the same rules.

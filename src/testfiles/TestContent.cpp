@@ -6,6 +6,7 @@
 #include "testfiles/TestFileWriter.h"
 
 #include <QBuffer>
+#include <QByteArrayMatcher>
 #include <QCoreApplication>
 #include <QSet>
 
@@ -368,6 +369,24 @@ QString fieldText(const QString &text)
         }
     }
     return cleaned;
+}
+
+bool mayHoldWrongAnswerLines(QIODevice &device)
+{
+    static const QByteArrayMatcher tag{QByteArray(WrongLineTag)};
+    const qsizetype overlap = qsizetype(sizeof WrongLineTag) - 2;
+    if (!device.seek(0))
+        return true;
+    QByteArray carried;
+    for (;;) {
+        const QByteArray block = device.read(4 * WindowBytes);
+        if (block.isEmpty())
+            return false;
+        const QByteArray searched = carried + block;
+        if (tag.indexIn(searched) >= 0)
+            return true;
+        carried = searched.right(overlap);
+    }
 }
 
 QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers)

@@ -37,6 +37,11 @@ bool writeTestContent(const QString &drivePath, const TestContent &test,
 // <n> is the question's place in the file, counting from 1.
 inline constexpr char WrongLineTag[] = "WRONG";
 
+// Whether the device's bytes hold the tag of a wrong-answer line anywhere, read from the start: a
+// file without it has no wrong-answer lines, and need not be read for them. Leaves the device
+// at its end.
+bool mayHoldWrongAnswerLines(QIODevice &device);
+
 // The text of one wrong-answer line, CR LF included, with the texts cleaned as they are written.
 QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers);
 
