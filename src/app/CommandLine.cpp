@@ -86,7 +86,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption screenshot(QStringLiteral("screenshot"));
-    parser.addOptions({version, help, screenshot});
+    const QCommandLineOption edit(QStringLiteral("edit"));
+    parser.addOptions({version, help, screenshot, edit});
     const QString &first = args.first();
     const QStringList operands = args.mid(1);
     const bool parsed = parser.parse({arguments.first(), first});
@@ -105,12 +106,19 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.m_file = operands.at(0);
         if (operands.size() == 2)
             command.m_window = operands.at(1);
+    } else if (option && parser.isSet(edit) && operands.size() == 1) {
+        command.m_kind = Kind::Edit;
+        command.m_file = operands.at(0);
     } else {
         command.m_kind = Kind::Error;
-        command.m_error =
-            first == QLatin1String("--screenshot")
-                ? QStringLiteral("--screenshot needs a file name (and may take a window name)")
-                : QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
+        if (first == QLatin1String("--screenshot"))
+            command.m_error =
+                QStringLiteral("--screenshot needs a file name (and may take a window name)");
+        else if (first == QLatin1String("--edit"))
+            command.m_error = QStringLiteral("--edit needs one test file");
+        else
+            command.m_error =
+                QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
     }
     return command;
 }
@@ -119,10 +127,11 @@ QString CommandLine::helpText()
 {
     QString text =
         QStringLiteral(
-            "Usage: quorvin [--screenshot FILE [WINDOW] | --version | --help]\n"
+            "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --version | --help]\n"
             "\n"
             "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
             "\n"
+            "  --edit FILE                 start with the test editor open on the test FILE\n"
             "  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a "
             "PNG\n"
             "                              file and exit (WINDOW: %1;\n"
@@ -145,6 +154,7 @@ void CommandLine::runAndQuit() const
 {
     switch (m_kind) {
     case Kind::Run:
+    case Kind::Edit:
         return;
     case Kind::Version:
         printLine(stdout, QStringLiteral("quorvin %1").arg(QStringLiteral(QUORVIN_VERSION)));

@@ -15,6 +15,7 @@ public:
     enum class Kind
     {
         Run,
+        Edit, // runs with the test editor open on a file
         Screenshot,
         Version,
         Help,
@@ -25,10 +26,11 @@ public:
 
     Kind kind() const { return m_kind; }
     QString screenshotFile() const { return m_file; }
+    QString editFile() const { return m_file; } // a host path, as the shell gave it
     QString screenshotWindow() const { return m_window; }
     QString error() const { return m_error; }
 
-    bool finishesAtOnce() const { return m_kind != Kind::Run; }
+    bool finishesAtOnce() const { return m_kind != Kind::Run && m_kind != Kind::Edit; }
 
     // Does what the command line asks and arranges for the event loop to end with the
     // matching exit code as soon as it starts.

@@ -7,6 +7,8 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "editing/HostPaths.h"
+#include "editing/TestEditor.h"
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
 #include "ui/AccessibleNames.h"
@@ -49,6 +51,9 @@ void Program::connectMainWindow()
             Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::makeTestRequested, this, &Program::showTestCreator,
             Qt::DirectConnection);
+    connect(
+        m_mainWindow, &QuorvinWindow::editTestRequested, this, [this] { showTestEditor(); },
+        Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::combineTestsRequested, this, &Program::showCombineTests,
             Qt::DirectConnection);
     connect(
@@ -69,6 +74,7 @@ Program::~Program()
     delete m_resumeTest;
     delete m_helpViewer;
     delete m_testCreator;
+    delete m_testEditor;
     delete m_about;
     delete m_combineTests;
     delete m_loadTestFile;
@@ -157,6 +163,26 @@ void Program::connectTestCreator(authoring::TestCreatorWindow *creator)
             m_mainWindow->statusNote()->confirm(tr("New test saved: %1").arg(path));
         },
         Qt::DirectConnection);
+}
+
+editing::TestEditor *Program::showTestEditor(const QString &drivePath)
+{
+    if (!m_testEditor) {
+        m_testEditor = new editing::TestEditor();
+        app::returnToMainWindow(*m_testEditor, *m_mainWindow);
+    }
+    m_testEditor->setWindowState(m_testEditor->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(m_testEditor.data());
+    if (!drivePath.isEmpty())
+        m_testEditor->openTest(drivePath);
+    else if (m_testEditor->drivePath().isEmpty())
+        m_testEditor->chooseTest();
+    return m_testEditor;
+}
+
+editing::TestEditor *Program::testEditor() const
+{
+    return m_testEditor;
 }
 
 void Program::showCombineTests()
@@ -252,8 +278,13 @@ ui::HelpViewer *Program::existingHelpViewer() const
 
 void startProgram()
 {
+    startProgram(QCoreApplication::arguments());
+}
+
+void startProgram(const QStringList &arguments)
+{
     ui::installFontSubstitutions();
-    const app::CommandLine command = app::CommandLine::parse(QCoreApplication::arguments());
+    const app::CommandLine command = app::CommandLine::parse(arguments);
     if (command.finishesAtOnce()) {
         command.runAndQuit();
         return;
@@ -261,6 +292,16 @@ void startProgram()
     delete runningProgram;
     auto *program = new Program();
     program->mainWindow()->show();
+    if (command.kind() == app::CommandLine::Kind::Edit) {
+        // "--edit FILE": the editor opens on that file of the host, as a file manager hands it.
+        const QString drivePath = editing::drivePathOfHost(command.editFile());
+        editing::TestEditor *editor = program->showTestEditor(drivePath);
+        if (drivePath.isEmpty())
+            editor->statusNote()->report(
+                QCoreApplication::translate("quorvin::Program",
+                                            "%1 lies on no drive of the program.")
+                    .arg(command.editFile()));
+    }
     static bool cleanUpConnected = false;
     if (!cleanUpConnected) {
         cleanUpConnected = true;

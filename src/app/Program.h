@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace quorvin {
@@ -16,6 +17,9 @@ class TestCreatorWindow;
 }
 namespace combining {
 class CombineTestsWindow;
+}
+namespace editing {
+class TestEditor;
 }
 namespace picking {
 class LoadTestFileWindow;
@@ -55,6 +59,12 @@ public:
     void showTestCreator();
     // The test creator, or nullptr while it has not been created or was closed.
     authoring::TestCreatorWindow *testCreator() const;
+    // "Edit Test…": shows the test editor, created when there is none. With a drive path it
+    // opens that test (asking first about unsaved changes); without one, an editor that holds
+    // no test offers the open dialog in "c:\Test\Tests".
+    editing::TestEditor *showTestEditor(const QString &drivePath = QString());
+    // The test editor, or nullptr while there is none.
+    editing::TestEditor *testEditor() const;
     // "Combine Tests": shows, then enables the combine window.
     void showCombineTests();
     // The combine window, created (in its opening state) when there is none.
@@ -93,6 +103,7 @@ private:
     QPointer<picking::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
+    QPointer<editing::TestEditor> m_testEditor;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
     QPointer<progress::ResumeTest> m_resumeTest;
     QPointer<ui::HelpViewer> m_helpViewer;
@@ -102,6 +113,8 @@ private:
 // command line asks only for a picture, a version or help, it arranges for the event loop
 // to end as soon as that is done.
 void startProgram();
+// The same with the command line given (the program's name first).
+void startProgram(const QStringList &arguments);
 
 // Ends the program's windows without ending the process (for tests that start the program
 // again and again in one process).

@@ -132,6 +132,7 @@ void QuorvinWindow::connectMenus()
         m_ui->SelectDone->setEnabled(false);
     });
     connect(m_ui->mnuMakeTestItem, &QAction::triggered, this, &QuorvinWindow::makeTestRequested);
+    connect(m_ui->mnuEditTest, &QAction::triggered, this, &QuorvinWindow::editTestRequested);
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             &QuorvinWindow::combineTestsRequested);
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,

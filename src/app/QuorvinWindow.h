@@ -92,6 +92,7 @@ Q_SIGNALS:
     // The menu entries that open the program's other windows.
     void takeTestRequested();
     void makeTestRequested();
+    void editTestRequested();
     void combineTestsRequested();
     void resultsRequested();
     void resumeTestRequested();

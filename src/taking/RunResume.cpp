@@ -78,7 +78,7 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
         ui.Label13->setText(scorePercentText(state.ScorePercent) + QStringLiteral(" %"));
     }
     ui.TotalQuestions->hide();
-    state.testloaded = QStringLiteral("DONE");
+    state.testLoaded = true;
     ui.Text1->setLocked(false);
     ui.Text1->setText(run.student); // its change reaction runs the readiness check
 }

@@ -4,7 +4,9 @@
 #include "platform/RunColumn.h"
 #include "ui/Colors.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +27,9 @@ struct RunState
     RunColumn Data3; // fluid part
     RunColumn Data4; // answer
     RunColumn SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
+    // The teacher's given wrong answers of each slot, from the lines after the test's end line;
+    // empty for a test without them. Set anew by every load.
+    QList<QStringList> GivenWrong;
 
     // --- Columns by asked position ---------------------------------------------------------
     RunColumn TestQuestionStationary;

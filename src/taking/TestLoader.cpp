@@ -31,6 +31,19 @@ void TestLoader::reportFile(const char *message, const QString &path)
     m_note.report(loadText(message).arg(path, platform::Drives::toHost(path)));
 }
 
+void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut)
+{
+    constexpr qsizetype Named = 3; // the rest are counted
+    QStringList items;
+    for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
+        items << loadText("line %1: %2").arg(leftOut.at(i).line).arg(leftOut.at(i).reason);
+    QString note = loadText("Left out of %1: %2")
+                       .arg(m_state.testlocationfile, items.join(QStringLiteral("; ")));
+    if (leftOut.size() > Named)
+        note += loadText("; and %1 more").arg(leftOut.size() - Named);
+    m_note.report(note + QLatin1Char('.'));
+}
+
 // Hides the waiting state's guidance and brings up what a loaded test shows.
 void TestLoader::showLoadedTest(const QString &testName)
 {
@@ -48,7 +61,7 @@ void TestLoader::showLoadedTest(const QString &testName)
 
 void TestLoader::generateSelections()
 {
-    drawChoices(m_state, *platform::services().random);
+    drawChoices(m_state, *platform::services().random, m_state.GivenWrong);
 }
 
 void TestLoader::load(const QString &drivePath)
@@ -69,6 +82,8 @@ void TestLoader::load(const QString &drivePath)
     state.testlocationfile = drivePath;
 
     TestRead read;
+    GivenWrongRead wrong;
+    state.GivenWrong.clear();
     {
         const auto file = platform::services().files->openRead(state.testlocationfile);
         if (!file) {
@@ -76,6 +91,10 @@ void TestLoader::load(const QString &drivePath)
             return;
         }
         read = readTest(state, *file);
+        if (read.outcome == TestRead::Outcome::Read) {
+            wrong = readGivenWrongAnswers(*file, state.LastIndex + 1);
+            state.GivenWrong = wrong.bySlot;
+        }
     } // the file is closed here, before anything else happens
     switch (read.outcome) {
     case TestRead::Outcome::Read:
@@ -106,6 +125,8 @@ void TestLoader::load(const QString &drivePath)
         return;
     }
     m_note.clearNote(); // an earlier file's note no longer applies
+    if (!wrong.leftOut.isEmpty())
+        reportLeftOut(wrong.leftOut);
     showLoadedTest(read.testName);
 
     platform::services().random->seedFromClock();

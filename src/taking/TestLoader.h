@@ -1,5 +1,8 @@
 #pragma once
 
+#include "testfiles/TestContent.h"
+
+#include <QList>
 #include <QObject>
 
 namespace Ui {
@@ -41,6 +44,8 @@ Q_SIGNALS:
 
 private:
     void reportFile(const char *message, const QString &path);
+    // What of the lines after the test's end line was not used, and why.
+    void reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut);
     void showLoadedTest(const QString &testName);
 
     Ui::QuorvinWindow &m_ui;

@@ -70,4 +70,26 @@ TestRead readTest(RunState &state, QIODevice &device)
     return read;
 }
 
+GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
+{
+    GivenWrongRead read;
+    if (questionCount <= 0 || !testfiles::mayHoldWrongAnswerLines(device) || !device.seek(0))
+        return read;
+    const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
+    // Both reads follow the same record rules; a file changed in between gives nothing.
+    if (content.outcome != testfiles::TestFileContent::Outcome::Complete ||
+        content.test.questions.size() < questionCount)
+        return read;
+    read.leftOut = content.leftOut;
+    bool any = false;
+    read.bySlot.reserve(questionCount);
+    for (int slot = 0; slot < questionCount; ++slot) {
+        read.bySlot.append(content.test.questions.at(slot).wrongAnswers);
+        any = any || !read.bySlot.last().isEmpty();
+    }
+    if (!any)
+        read.bySlot.clear();
+    return read;
+}
+
 } // namespace quorvin::taking

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taking/RunState.h"
+#include "testfiles/TestContent.h"
 
 #include <QIODevice>
 #include <QString>
@@ -32,5 +33,15 @@ struct TestRead
 // the test. A header holding "EOT" gives no questions (LastIndex below 0). An incomplete
 // file leaves Data1 to Data4 empty.
 TestRead readTest(RunState &state, QIODevice &device);
+
+// The teacher's given wrong answers of a test already read by readTest: bySlot[i] for slot i,
+// slots 0 to questionCount - 1, and what of the lines after the end line was left out, with
+// its line and reason. A file without wrong-answer lines is only scanned for their tag.
+struct GivenWrongRead
+{
+    QList<QStringList> bySlot;
+    QList<testfiles::LeftOutLine> leftOut;
+};
+GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount);
 
 } // namespace quorvin::taking

@@ -29,6 +29,14 @@ private Q_SLOTS:
                                  << int(CommandLine::Kind::Error);
         QTest::newRow("stray file")
             << QStringList{"quorvin", "test.csv"} << int(CommandLine::Kind::Error);
+        QTest::newRow("edit") << QStringList{"quorvin", "--edit", "/home/t/My Test.csv"}
+                              << int(CommandLine::Kind::Edit);
+        QTest::newRow("edit without file")
+            << QStringList{"quorvin", "--edit"} << int(CommandLine::Kind::Error);
+        QTest::newRow("edit two files")
+            << QStringList{"quorvin", "--edit", "a.csv", "b.csv"} << int(CommandLine::Kind::Error);
+        QTest::newRow("edit with a value")
+            << QStringList{"quorvin", "--edit=a.csv"} << int(CommandLine::Kind::Error);
     }
 
     void parses()
@@ -91,10 +99,22 @@ private Q_SLOTS:
         QCOMPARE(command.screenshotWindow(), window);
     }
 
+    // The file after --edit is taken as the shell gives it, a dash or a blank in it or not.
+    void editTakesTheFileAsGiven()
+    {
+        for (const QString &file : {QStringLiteral("--version"), QStringLiteral("My Test.csv")}) {
+            const CommandLine command = CommandLine::parse({"quorvin", "--edit", file});
+            QCOMPARE(command.kind(), CommandLine::Kind::Edit);
+            QCOMPARE(command.editFile(), file);
+            QVERIFY(!command.finishesAtOnce());
+        }
+    }
+
     void helpNamesTheOptionsAndTheDrive()
     {
         const QString help = CommandLine::helpText();
         QVERIFY(help.contains(QStringLiteral("--screenshot")));
+        QVERIFY(help.contains(QStringLiteral("--edit FILE")));
         QVERIFY(help.contains(QStringLiteral("QUORVIN_DRIVE_C")));
     }
 

@@ -10,6 +10,7 @@
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
+#   editing/                platform/, ui/, testfiles/
 #   app/                    everything
 #
 # and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
@@ -34,12 +35,13 @@ may_include() {
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
-    app) echo "platform ui testfiles picking results exchange taking authoring combining progress" ;;
+    editing) echo "platform ui testfiles" ;;
+    app) echo "platform ui testfiles picking results exchange taking authoring combining editing progress" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles picking results exchange taking authoring combining progress app"
+known="platform ui testfiles picking results exchange taking authoring combining editing progress app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")

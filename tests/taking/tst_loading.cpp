@@ -8,6 +8,7 @@
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace quorvin;
@@ -326,6 +327,46 @@ private Q_SLOTS:
             QCOMPARE(choices.count(state.Data4.at(slot)), 1);
             QVERIFY(!choices.contains(QString()));
         }
+    }
+    // The teacher's given wrong answers after the end line are the questions' choices; what
+    // cannot be used is named in the status line, and the test still loads.
+    void givenWrongAnswersBecomeTheChoices()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        auto &state = window->state();
+        const QStringList answers{"16", "20", "24", "28", "32", "36", "40", "44"};
+        fixture.writeFile(testsFile("given.csv"),
+                          testFileBytes("Given", questionsWithAnswers(answers)) +
+                              "\"WRONG\",\"2\",\"19\",\"21\",\"22\"\r\n"
+                              "\"WRONG\",\"5\",\"31\",\"32\"\r\n"
+                              "\"WRONG\",\"12\",\"1\"\r\n");
+        QVERIFY(pickTestFile("given.csv"));
+        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QCOMPARE(state.GivenWrong.size(), 8);
+        QCOMPARE(state.GivenWrong.at(1), (QStringList{"19", "21", "22"}));
+        QCOMPARE(state.GivenWrong.at(4), QStringList{"31"}); // "32" is its own answer
+        auto choicesAt = [&state](int slot) {
+            QStringList choices;
+            for (int position = 1; position <= 4; ++position)
+                choices << state.selectionPosition(position).at(slot);
+            choices.sort();
+            return choices;
+        };
+        QCOMPARE(choicesAt(1), (QStringList{"19", "20", "21", "22"}));
+        const QStringList fifth = choicesAt(4);
+        QVERIFY(fifth.contains("31") && fifth.contains("32"));
+        QCOMPARE(QSet<QString>(fifth.cbegin(), fifth.cend()).size(), 4);
+        const QString note = window->statusNote()->text();
+        QVERIFY2(note.contains("line 12") && note.contains("line 13"), qPrintable(note));
+
+        // The next test, without them, draws as every test did before.
+        writeTestFile(fixture, testsFile("plain.csv"), "Plain", 8);
+        QVERIFY(pickTestFile("plain.csv"));
+        QTRY_COMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.GivenWrong.isEmpty());
+        QVERIFY(window->statusNote()->text().isEmpty());
     }
 };
 
