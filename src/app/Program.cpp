@@ -7,6 +7,7 @@
 #include "app/WindowKeys.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "importing/ImportQuestionsWindow.h"
 #include "platform/FolderTree.h"
 #include "progress/ResultsBrowser.h"
 #include "testfiles/LoadTestFileWindow.h"
@@ -44,6 +45,7 @@ Program::Program()
 Program::~Program()
 {
     delete m_resultsBrowser;
+    delete m_importQuestions;
     delete m_helpViewer;
     delete m_testCreator;
     delete m_about;
@@ -166,6 +168,35 @@ progress::ResultsBrowser *Program::showResultsBrowser()
     m_resultsBrowser->setWindowState(m_resultsBrowser->windowState() & ~Qt::WindowMinimized);
     showAndEnable(m_resultsBrowser.data());
     return m_resultsBrowser;
+}
+
+importing::ImportQuestionsWindow *Program::showImportQuestions()
+{
+    if (!m_importQuestions) {
+        m_importQuestions = new importing::ImportQuestionsWindow();
+        m_importQuestions->setAttribute(Qt::WA_DeleteOnClose);
+        // "Take It": the imported test is loaded in the main window as if it had been picked.
+        connect(m_importQuestions, &importing::ImportQuestionsWindow::takeTestRequested, this,
+                [this](const QString &drivePath) {
+                    if (loadPickedTest(drivePath)) {
+                        m_importQuestions->close();
+                        m_mainWindow->raise();
+                        m_mainWindow->activateWindow();
+                    } else {
+                        m_importQuestions->statusNote()->report(
+                            tr("%1 could not be loaded.").arg(drivePath));
+                    }
+                });
+        app::returnToMainWindow(*m_importQuestions);
+    }
+    m_importQuestions->setWindowState(m_importQuestions->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(m_importQuestions.data());
+    return m_importQuestions;
+}
+
+importing::ImportQuestionsWindow *Program::existingImportQuestions() const
+{
+    return m_importQuestions;
 }
 
 bool Program::loadPickedTest(const QString &drivePath)

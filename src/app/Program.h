@@ -23,6 +23,9 @@ class LoadTestFileWindow;
 namespace progress {
 class ResultsBrowser;
 }
+namespace importing {
+class ImportQuestionsWindow;
+}
 namespace ui {
 class HelpViewer;
 }
@@ -60,6 +63,12 @@ public:
     // The combine window, or nullptr while there is none.
     combining::CombineTestsWindow *existingCombineTests() const;
 
+    // "Import Questions…": shows the import window, created when there is none. Its "Take It"
+    // loads the imported test as loadPickedTest() does.
+    importing::ImportQuestionsWindow *showImportQuestions();
+    // The import window, or nullptr while there is none.
+    importing::ImportQuestionsWindow *existingImportQuestions() const;
+
     // "Results…": shows the results window, created (and reading) when there is none. A
     // practice test it writes is loaded by loadPickedTest().
     progress::ResultsBrowser *showResultsBrowser();
@@ -88,6 +97,7 @@ private:
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
+    QPointer<importing::ImportQuestionsWindow> m_importQuestions;
     QPointer<ui::HelpViewer> m_helpViewer;
 };
 

@@ -1,6 +1,7 @@
 #include "app/QuorvinWindow.h"
 
 #include "app/ClockText.h"
+#include "app/ExportTest.h"
 #include "app/HelpPage.h"
 #include "app/MainWindowKeys.h"
 #include "app/MainWindowTabOrder.h"
@@ -10,6 +11,7 @@
 #include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "printing/PrintTestDialog.h"
 #include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
@@ -115,6 +117,12 @@ void QuorvinWindow::connectMenus()
             [] { Program::instance()->showTestCreator(); });
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             [] { Program::instance()->showCombineTests(); });
+    connect(m_ui->mnuImportQuestions, &QAction::triggered, this,
+            [] { Program::instance()->showImportQuestions(); });
+    connect(m_ui->mnuExportTest, &QAction::triggered, this,
+            [this] { chooseExportTest(this, m_statusNote); });
+    connect(m_ui->mnuPrintTest, &QAction::triggered, this,
+            [this] { printing::choosePrintTest(this, m_statusNote); });
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,
             [this] { m_records->WriteUnfinishedRecord(pickerFolder()); });
     // "Resume Test" does nothing by design.

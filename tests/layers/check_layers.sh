@@ -8,6 +8,9 @@
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
+#   exchange/               platform/, testfiles/
+#   importing/, printing/   platform/, ui/, testfiles/, exchange/, and of taking/ only
+#                           taking/ChoiceDrawing.h
 #   app/                    everything
 #
 # and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
@@ -27,12 +30,14 @@ may_include() {
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
-    app) echo "platform ui testfiles results taking authoring combining progress" ;;
+    exchange) echo "platform testfiles" ;;
+    importing | printing) echo "platform ui testfiles exchange taking" ;;
+    app) echo "platform ui testfiles results taking authoring combining progress exchange importing printing" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles results taking authoring combining progress app"
+known="platform ui testfiles results taking authoring combining progress exchange importing printing app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
@@ -64,6 +69,10 @@ for dir in "$src"/*/; do
                     next
                 if (index(allowed, " " used " ") == 0) {
                     print $0 ": " layer "/ may not include " used "/"
+                    bad = 1
+                } else if (used == "taking" && (layer == "importing" || layer == "printing") &&
+                           target != "taking/ChoiceDrawing.h") {
+                    print $0 ": " layer "/ may include only taking/ChoiceDrawing.h of taking/"
                     bad = 1
                 }
             }
