@@ -5,10 +5,10 @@
 #   ui/                     platform/
 #   testfiles/              platform/, ui/
 #   results/                platform/, testfiles/
+#   exchange/               platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
-#   exchange/               platform/, testfiles/
 #   importing/, printing/   platform/, ui/, testfiles/, exchange/, and of taking/ only
 #                           taking/ChoiceDrawing.h
 #   app/                    everything
@@ -27,10 +27,10 @@ may_include() {
     ui) echo "platform" ;;
     testfiles) echo "platform ui" ;;
     results) echo "platform testfiles" ;;
+    exchange) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
-    exchange) echo "platform testfiles" ;;
     importing | printing) echo "platform ui testfiles exchange taking" ;;
     app) echo "platform ui testfiles results taking authoring combining progress exchange importing printing" ;;
     *) return 1 ;;

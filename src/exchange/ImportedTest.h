@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quorvin::exchange {
+
+// One question brought in from another program's file, as plain text a test can hold (no
+// double quotes, no line breaks). The whole question is in `fluid`; `stationary` is empty.
+struct ImportedQuestion
+{
+    QString stationary, fluid, answer;
+    QStringList wrongAnswers; // given wrong answers (may be empty)
+    qsizetype line = 0;       // the line in the source file where the question begins (1-based)
+};
+
+// A question or entry that was not imported, with the line it begins on and why.
+struct LeftOutItem
+{
+    qsizetype line = 0;
+    QString reason;
+};
+
+struct ImportedTest
+{
+    QString format; // "GIFT", "Aiken", "Moodle XML", "kvtml", "Delimited text"
+    QString title;  // the file's own title, if it has one
+    QList<ImportedQuestion> questions;
+    QList<LeftOutItem> leftOut; // every question/entry not imported, with its line and reason
+    QString error; // non-empty: nothing read (another kind of file, empty, broken XML)
+};
+
+// Detects the format by content first, then by the file name's ending.
+ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName);
+// Reads a file from the host path (bounded size) and imports it; error set when unreadable.
+ImportedTest importQuestionsFromFile(const QString &hostPath);
+
+} // namespace quorvin::exchange
