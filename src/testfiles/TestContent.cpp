@@ -1,0 +1,450 @@
+#include "testfiles/TestContent.h"
+
+#include "platform/FileText.h"
+#include "platform/Services.h"
+#include "testfiles/RecordReader.h"
+#include "testfiles/TestFileWriter.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+
+namespace quorvin::testfiles {
+namespace {
+
+using platform::FileText::decodeUtf8;
+using platform::FileText::decodeWindows1252;
+
+constexpr qint64 WindowBytes = 64 * 1024;
+// A line after the end line longer than this is left out unread.
+constexpr qsizetype MaxWrongLineBytes = 4 * 1024 * 1024;
+constexpr qsizetype MaxWrongLineFields = 4096;
+
+QString contentText(const char *text)
+{
+    return QCoreApplication::translate("TestContent", text);
+}
+
+// Hands out a file's bytes one line at a time (its line end included), so that after each
+// record the record reader has taken no byte beyond the line the record ended on. A line
+// ending in a lone CR is handed out with the byte after it, which the reader only looks at.
+class LineChunks : public QIODevice
+{
+public:
+    explicit LineChunks(QIODevice &source) : m_source(source)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_source.size(); }
+
+    bool seek(qint64 position) override
+    {
+        m_lastEnd = position;
+        return QIODevice::seek(position);
+    }
+
+    // Where the bytes the reader has taken end: the end of the last line handed out.
+    qint64 takenUpTo() const
+    {
+        return m_loneCrEnds.contains(m_lastEnd) ? m_lastEnd - 1 : m_lastEnd;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        if (!covers(at) || at + 1 >= m_windowStart + m_window.size()) {
+            if (!m_source.seek(at))
+                return at >= m_source.size() ? 0 : -1;
+            m_window = m_source.read(WindowBytes);
+            m_windowStart = at;
+        }
+        if (!covers(at))
+            return 0;
+        const char *begin = m_window.constData() + (at - m_windowStart);
+        const char *end = m_window.constData() + m_window.size();
+        const char *scan = begin;
+        while (scan < end && *scan != '\n' && *scan != '\r')
+            ++scan;
+        qint64 length = scan - begin;
+        bool loneCr = false;
+        if (scan < end) {
+            ++length;
+            if (*scan == '\r' && scan + 1 < end) {
+                ++length; // CR LF, or a lone CR with the byte after it
+                loneCr = scan[1] != '\n';
+            }
+        }
+        length = std::min(length, maxSize);
+        std::copy(begin, begin + length, data);
+        m_lastEnd = at + length;
+        if (loneCr && length == (scan - begin) + 2)
+            m_loneCrEnds.insert(m_lastEnd);
+        return length;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    bool covers(qint64 at) const
+    {
+        return at >= m_windowStart && at < m_windowStart + m_window.size();
+    }
+
+    QIODevice &m_source;
+    QByteArray m_window;
+    qint64 m_windowStart = 0;
+    qint64 m_lastEnd = 0;
+    QSet<qint64> m_loneCrEnds;
+};
+
+// One pass over the whole file: whether it is UTF-8, and the number of line ends before each
+// of two places.
+struct FileFacts
+{
+    bool utf8 = true;
+    qsizetype linesBeforeEnd = 0;  // line ends before the end of the test's part
+    qsizetype linesBeforeStop = 0; // line ends before the place reading stopped
+};
+
+FileFacts scanFile(QIODevice &source, qint64 endOfTest, qint64 stop)
+{
+    FileFacts facts;
+    platform::Utf8Validator validator;
+    source.seek(0);
+    qint64 offset = 0;
+    bool afterCr = false;
+    qsizetype lineEnds = 0;
+    for (;;) {
+        const QByteArray block = source.read(WindowBytes);
+        if (block.isEmpty())
+            break;
+        validator.feed(block);
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            const qint64 at = offset + i;
+            if (at == endOfTest)
+                facts.linesBeforeEnd = lineEnds;
+            if (at == stop)
+                facts.linesBeforeStop = lineEnds;
+            const char c = block.at(i);
+            if (c == '\n') {
+                if (!afterCr)
+                    ++lineEnds;
+                afterCr = false;
+            } else if (c == '\r') {
+                ++lineEnds;
+                afterCr = true;
+            } else {
+                afterCr = false;
+            }
+        }
+        offset += block.size();
+    }
+    if (endOfTest >= offset)
+        facts.linesBeforeEnd = lineEnds;
+    if (stop >= offset)
+        facts.linesBeforeStop = lineEnds;
+    facts.utf8 = validator.isValid();
+    return facts;
+}
+
+// Splits bytes into lines without their line ends (CR LF, LF or a lone CR).
+QList<QByteArray> splitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+// The fields of one line by the test file's field rules.
+bool lineFields(const QString &line, QList<QString> &fields, qsizetype &count)
+{
+    QByteArray bytes = line.toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    RecordReader reader(&buffer);
+    return reader.nextLine(fields, count, MaxWrongLineFields) == RecordReader::Status::Ok;
+}
+
+bool isQuestionNumber(const QString &text, qsizetype count, qsizetype &number)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    number = text.toLongLong();
+    return number >= 1 && number <= count;
+}
+
+// Takes the wrong-answer lines after the end line into the test's questions.
+void readWrongLines(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
+                    TestFileContent &read)
+{
+    const QList<QByteArray> lines = splitLines(afterEnd);
+    QList<QString> fields;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype lineNumber = firstLine + i;
+        const QByteArray &bytes = lines.at(i);
+        auto leaveOut = [&](const QString &reason) { read.leftOut.append({lineNumber, reason}); };
+        if (bytes.trimmed().isEmpty())
+            continue; // nothing to leave out
+        if (bytes.size() > MaxWrongLineBytes) {
+            leaveOut(contentText("the line is too long to be a wrong-answer line"));
+            continue;
+        }
+        const QString text = utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
+        qsizetype count = 0;
+        if (!lineFields(text, fields, count) || fields.isEmpty() ||
+            fields.first() != QLatin1String(WrongLineTag)) {
+            leaveOut(contentText("not a wrong-answer line"));
+            continue;
+        }
+        qsizetype number = 0;
+        if (fields.size() < 2 ||
+            !isQuestionNumber(fields.at(1), read.test.questions.size(), number)) {
+            leaveOut(contentText("\"%1\" is no question of this test")
+                         .arg(fields.size() < 2 ? QString() : fields.at(1)));
+            continue;
+        }
+        if (count > MaxWrongLineFields)
+            leaveOut(contentText("wrong answers after the first %1 of question %2")
+                         .arg(MaxWrongLineFields - 2)
+                         .arg(number));
+        if (fields.size() < 3) {
+            leaveOut(contentText("no wrong answer for question %1").arg(number));
+            continue;
+        }
+        TestQuestion &question = read.test.questions[number - 1];
+        for (qsizetype f = 2; f < fields.size(); ++f) {
+            const QString &wrong = fields.at(f);
+            if (wrong.isEmpty())
+                leaveOut(contentText("an empty wrong answer of question %1").arg(number));
+            else if (wrong == question.answer)
+                leaveOut(contentText("wrong answer \"%1\" is the answer of question %2")
+                             .arg(wrong)
+                             .arg(number));
+            else if (question.wrongAnswers.contains(wrong))
+                leaveOut(contentText("wrong answer \"%1\" is given twice for question %2")
+                             .arg(wrong)
+                             .arg(number));
+            else
+                question.wrongAnswers.append(wrong);
+        }
+    }
+}
+
+TestQuestion questionOf(const Record &record)
+{
+    return {record[1], record[2], record[3], {}};
+}
+
+bool sameTexts(const TestContent &a, const TestContent &b)
+{
+    if (a.name != b.name || a.questions.size() != b.questions.size())
+        return false;
+    for (qsizetype i = 0; i < a.questions.size(); ++i) {
+        const TestQuestion &x = a.questions.at(i);
+        const TestQuestion &y = b.questions.at(i);
+        if (x.stationary != y.stationary || x.fluid != y.fluid || x.answer != y.answer)
+            return false;
+    }
+    return true;
+}
+
+bool isAsciiBytes(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QString wrongLinesText(const TestContent &test)
+{
+    QString text;
+    for (qsizetype i = 0; i < test.questions.size(); ++i) {
+        if (!test.questions.at(i).wrongAnswers.isEmpty())
+            text += wrongAnswerLine(i + 1, test.questions.at(i).wrongAnswers);
+    }
+    return text;
+}
+
+QString wholeTestText(const TestContent &test)
+{
+    QList<Record> records;
+    records.reserve(test.questions.size());
+    for (qsizetype i = 0; i < test.questions.size(); ++i) {
+        const TestQuestion &question = test.questions.at(i);
+        Record record;
+        record.fields = {QString::number(i + 1), fieldText(question.stationary),
+                         fieldText(question.fluid), fieldText(question.answer)};
+        records.append(std::move(record));
+    }
+    return TestFileWriter::testText(fieldText(test.name), records) + wrongLinesText(test);
+}
+
+bool writeBytes(const QString &drivePath, const QByteArray &bytes, QString *errorText)
+{
+    auto &files = *platform::services().files;
+    files.setOpenError(QString());
+    auto output = files.createNew(drivePath);
+    const bool ok = output && output->write(bytes) && output->commit();
+    if (!ok && errorText) {
+        *errorText = output ? output->errorString() : files.openError();
+        if (errorText->isEmpty())
+            *errorText = contentText("cannot create the file");
+    }
+    return ok;
+}
+
+} // namespace
+
+QString fieldText(const QString &text)
+{
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            cleaned += QLatin1Char('\'');
+        } else if (c == QLatin1Char('\r')) {
+            cleaned += QLatin1Char(' ');
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            cleaned += QLatin1Char(' ');
+        } else {
+            cleaned += c;
+        }
+    }
+    return cleaned;
+}
+
+QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers)
+{
+    QString line = QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(WrongLineTag)).arg(number);
+    for (const QString &wrong : wrongAnswers)
+        line += QStringLiteral(",\"") + fieldText(wrong) + QLatin1Char('"');
+    return line + QLatin1String(platform::FileText::LineEnd);
+}
+
+TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
+{
+    TestFileContent read;
+    LineChunks chunks(device);
+    RecordReader reader(&chunks);
+    Record record;
+    qint64 recordStart = 0;
+    qint64 endOfTest = -1;
+    const RecordReader::Status first = reader.next(record);
+    if (first != RecordReader::Status::Ok || !record.isHeader()) {
+        if (first == RecordReader::Status::Incomplete && record.isHeader()) {
+            read.outcome = TestFileContent::Outcome::Partial;
+            read.test.name = record[1];
+            read.stopReason = contentText("the file ends inside its first record");
+            read.stopLine = 1;
+        }
+        return read;
+    }
+    read.test.name = record[1];
+    bool ended = record.holdsEot();
+    while (!ended) {
+        recordStart = chunks.takenUpTo();
+        const RecordReader::Status status = reader.next(record);
+        if (status != RecordReader::Status::Ok) {
+            read.outcome = TestFileContent::Outcome::Partial;
+            read.stopReason = status == RecordReader::Status::EndOfData
+                                  ? contentText("the file ends before its end line")
+                                  : contentText("the record that begins there cannot be read "
+                                                "to its end");
+            break;
+        }
+        ended = record.holdsEot();
+        if (!ended)
+            read.test.questions.append(questionOf(record));
+    }
+    if (ended) {
+        read.outcome = TestFileContent::Outcome::Complete;
+        endOfTest = chunks.takenUpTo();
+    }
+
+    const FileFacts facts = scanFile(device, endOfTest, recordStart);
+    if (read.outcome == TestFileContent::Outcome::Partial) {
+        read.stopLine = facts.linesBeforeStop + 1;
+        return read;
+    }
+    device.seek(endOfTest);
+    QByteArray afterEnd = device.readAll();
+    readWrongLines(afterEnd, facts.utf8, facts.linesBeforeEnd + 1, read);
+    if (keepOriginal) {
+        device.seek(0);
+        read.original.utf8 = facts.utf8;
+        read.original.upToEnd = device.read(endOfTest);
+        read.original.afterEnd = std::move(afterEnd);
+        read.original.content = read.test;
+    }
+    return read;
+}
+
+TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal)
+{
+    const auto device = platform::services().files->openRead(drivePath);
+    if (!device) {
+        TestFileContent read;
+        read.outcome = TestFileContent::Outcome::Unreadable;
+        return read;
+    }
+    if (!keepOriginal)
+        return readTestContent(*device, false);
+    // The editor holds the whole test anyway: read the bytes once and work on them in memory.
+    QByteArray bytes = device->readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readTestContent(buffer, true);
+}
+
+QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *original)
+{
+    if (original && !original->isEmpty() && sameTexts(test, original->content)) {
+        if (test == original->content)
+            return original->upToEnd + original->afterEnd;
+        // The test's part stays as it was; the wrong-answer lines are written anew in the file's
+        // own encoding, so the file never mixes two.
+        const QString tail = wrongLinesText(test);
+        if (isAsciiBytes(original->upToEnd))
+            return original->upToEnd + platform::FileText::encode(tail);
+        if (original->utf8)
+            return original->upToEnd + tail.toUtf8();
+        if (platform::FileText::fitsWindows1252(tail))
+            return original->upToEnd + platform::FileText::encodeForAppend(tail, false);
+    }
+    return platform::FileText::encode(wholeTestText(test));
+}
+
+bool writeTestContent(const QString &drivePath, const TestContent &test, QString *errorText)
+{
+    return writeBytes(drivePath, testContentBytes(test), errorText);
+}
+
+bool writeTestContent(const QString &drivePath, const TestContent &test,
+                      const TestFileOriginal &original, QString *errorText)
+{
+    return writeBytes(drivePath, testContentBytes(test, &original), errorText);
+}
+
+} // namespace quorvin::testfiles

@@ -1,0 +1,374 @@
+#include "platform/FileText.h"
+#include "support/ProgramFixture.h"
+#include "testfiles/TestContent.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using quorvin::testfiles::LeftOutLine;
+using quorvin::testfiles::TestContent;
+using quorvin::testfiles::TestFileContent;
+using quorvin::testfiles::TestQuestion;
+namespace tf = quorvin::testfiles;
+
+using WrongLists = QList<QStringList>; // per question, its given wrong answers
+using Lines = QList<qsizetype>;        // line numbers of what was left out
+
+Q_DECLARE_METATYPE(TestFileContent::Outcome)
+
+class TestContentTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A three-question test as the writers make it (lines 1 to 5), then the given lines.
+    static QByteArray smallTest(const QByteArray &after)
+    {
+        return "\"BOT\",\"Times\",\"Question\",\"Answer\"\r\n"
+               "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n"
+               "\"2\",\"Multiply : \",\"4 x 5\",\"20\"\r\n"
+               "\"3\",\"Multiply : \",\"4 x 6\",\"24\"\r\n"
+               "\"EOT\",,,\r\n" +
+               after;
+    }
+
+    static TestFileContent read(QByteArray bytes, bool keepOriginal = true)
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return tf::readTestContent(buffer, keepOriginal);
+    }
+
+    static WrongLists wrongOf(const TestContent &test)
+    {
+        WrongLists lists;
+        for (const TestQuestion &question : test.questions)
+            lists << question.wrongAnswers;
+        return lists;
+    }
+
+    static Lines linesOf(const QList<LeftOutLine> &leftOut)
+    {
+        Lines lines;
+        for (const LeftOutLine &item : leftOut)
+            lines << item.line;
+        return lines;
+    }
+
+private Q_SLOTS:
+    // Good and bad wrong-answer lines after a three-question test whose answers are 16, 20, 24.
+    void readsWrongAnswerLines_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<WrongLists>("wrong");
+        QTest::addColumn<Lines>("leftOut");
+
+        QTest::newRow("none") << QByteArray() << WrongLists{{}, {}, {}} << Lines{};
+        QTest::newRow("one line") << QByteArray("\"WRONG\",\"2\",\"19\",\"21\"\r\n")
+                                  << WrongLists{{}, {"19", "21"}, {}} << Lines{};
+        QTest::newRow("more than three, kept in file order")
+            << QByteArray("\"WRONG\",\"1\",\"9\",\"8\",\"7\",\"6\",\"5\"\r\n")
+            << WrongLists{{"9", "8", "7", "6", "5"}, {}, {}} << Lines{};
+        QTest::newRow("a comma and blanks inside quotes")
+            << QByteArray("\"WRONG\",\"3\",\"2,4\",\" 24 \"\r\n")
+            << WrongLists{{}, {}, {"2,4", " 24 "}} << Lines{};
+        QTest::newRow("unquoted fields, LF line end")
+            << QByteArray("WRONG,1,15\n") << WrongLists{{"15"}, {}, {}} << Lines{};
+        QTest::newRow("two lines for one question add up")
+            << QByteArray("\"WRONG\",\"1\",\"15\"\r\n\"WRONG\",\"1\",\"17\"\r\n")
+            << WrongLists{{"15", "17"}, {}, {}} << Lines{};
+        QTest::newRow("blank lines are passed over")
+            << QByteArray("\r\n\r\n\"WRONG\",\"3\",\"23\"\r\n") << WrongLists{{}, {}, {"23"}}
+            << Lines{};
+        QTest::newRow("no such question")
+            << QByteArray("\"WRONG\",\"4\",\"1\"\r\n\"WRONG\",\"0\",\"1\"\r\n"
+                          "\"WRONG\",\"two\",\"1\"\r\n\"WRONG\",\"-1\",\"1\"\r\n")
+            << WrongLists{{}, {}, {}} << Lines{6, 7, 8, 9};
+        QTest::newRow("an empty wrong answer") << QByteArray("\"WRONG\",\"2\",\"\",\"21\"\r\n")
+                                               << WrongLists{{}, {"21"}, {}} << Lines{6};
+        QTest::newRow("the question's own answer")
+            << QByteArray("\"WRONG\",\"2\",\"20\",\"21\"\r\n") << WrongLists{{}, {"21"}, {}}
+            << Lines{6};
+        QTest::newRow("a repeat on one line and across lines")
+            << QByteArray("\"WRONG\",\"3\",\"23\",\"23\"\r\n\"WRONG\",\"3\",\"23\",\"25\"\r\n")
+            << WrongLists{{}, {}, {"23", "25"}} << Lines{6, 7};
+        QTest::newRow("letter case makes a different text")
+            << QByteArray("\"WRONG\",\"1\",\"x\",\"X\"\r\n") << WrongLists{{"x", "X"}, {}, {}}
+            << Lines{};
+        QTest::newRow("no wrong answer on the line")
+            << QByteArray("\"WRONG\",\"1\"\r\n") << WrongLists{{}, {}, {}} << Lines{6};
+        QTest::newRow("not a wrong-answer line")
+            << QByteArray("\"wrong\",\"1\",\"15\"\r\nnotes for the teacher\r\n"
+                          "\"WRONG\",\"1\",\"15\"\r\n")
+            << WrongLists{{"15"}, {}, {}} << Lines{6, 7};
+        QTest::newRow("a quote left open")
+            << QByteArray("\"WRONG\",\"1\",\"15\r\n") << WrongLists{{}, {}, {}} << Lines{6};
+    }
+
+    void readsWrongAnswerLines()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(WrongLists, wrong);
+        QFETCH(Lines, leftOut);
+
+        for (const bool keepOriginal : {true, false}) {
+            const TestFileContent content = read(smallTest(after), keepOriginal);
+            QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+            QCOMPARE(content.test.name, QStringLiteral("Times"));
+            QCOMPARE(content.test.questions.size(), 3);
+            QCOMPARE(content.test.questions.at(1).answer, QStringLiteral("20"));
+            QCOMPARE(wrongOf(content.test), wrong);
+            QCOMPARE(linesOf(content.leftOut), leftOut);
+            for (const LeftOutLine &item : content.leftOut)
+                QVERIFY(!item.reason.isEmpty());
+        }
+    }
+
+    // Every reader stops at the first record holding "EOT": whatever follows is no question,
+    // and a line that is no wrong-answer line is left out with its own line number.
+    void theTestEndsWhereEveryReaderEndsIt()
+    {
+        const QByteArray bytes = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n"
+                                 "\"1\",\"a\",\"b\",\"c\"\r\n"
+                                 "\"2\",\"a\",\"EOT\",\"d\"\r\n"
+                                 "\"3\",\"a\",\"e\",\"f\"\r\n"
+                                 "\"WRONG\",\"1\",\"x\"\r\n";
+        const TestFileContent content = read(bytes);
+        QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+        QCOMPARE(content.test.questions.size(), 1);
+        QCOMPARE(wrongOf(content.test), WrongLists{{"x"}});
+        QCOMPARE(linesOf(content.leftOut), Lines{4});
+        QCOMPARE(content.original.upToEnd, bytes.left(bytes.indexOf("\"3\"")));
+    }
+
+    // An unchanged test saves to the very bytes it was read from; a test in the writers' own
+    // form is also what the writer makes of its content.
+    void savesUnchangedTestsByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("writersForm");
+        QTest::addColumn<QStringList>("firstWrong"); // question 1's given wrong answers
+
+        const QByteArray wrong =
+            "\"WRONG\",\"1\",\"15\",\"17\",\"18\"\r\n\"WRONG\",\"3\",\"25\"\r\n";
+        QTest::newRow("ASCII") << smallTest(wrong) << true << QStringList{"15", "17", "18"};
+        QTest::newRow("ASCII without wrong answers") << smallTest({}) << true << QStringList{};
+        QTest::newRow("Windows-1252")
+            << QByteArray("\"BOT\",\"Caf\xE9\",\"Question\",\"Answer\"\r\n"
+                          "\"1\",\"Say : \",\"coffee\",\"caf\xE9\"\r\n"
+                          "\"2\",\"Say : \",\"tea\",\"th\xE9\"\r\n"
+                          "\"EOT\",,,\r\n"
+                          "\"WRONG\",\"1\",\"cr\xE8me\",\"\x80 5\"\r\n")
+            << true << QStringList{"cr\u00e8me", "\u20ac 5"};
+        QTest::newRow("UTF-8") << QByteArray("\"BOT\",\"Greek\",\"Question\",\"Answer\"\r\n"
+                                             "\"1\",\"Letter : \",\"omega\",\"\xCE\xA9\"\r\n"
+                                             "\"2\",\"Letter : \",\"caf\xC3\xA9\",\"\xC3\xA9\"\r\n"
+                                             "\"EOT\",,,\r\n"
+                                             "\"WRONG\",\"1\",\"\xCE\xA3\",\"\xCE\x94\"\r\n")
+                               << true << QStringList{"\u03a3", "\u0394"};
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF\"BOT\",\"B\",\"Question\",\"Answer\"\r\n"
+                          "\"1\",\"x\",\"y\",\"\xC3\xA9\"\r\n\"EOT\",,,\r\n")
+            << false << QStringList{};
+        QTest::newRow("made by hand: numbers, LF, blanks, unquoted")
+            << QByteArray("\"BOT\",\"Hand\",\"Q\",\"A\"\n"
+                          "7, \"Multiply : \",4 x 4,16\n"
+                          "\"3\",\"Multiply : \",\"4 x 5\",\"20\"\n"
+                          "\"EOT\",\"\",\"\",\"\"\n"
+                          "\n"
+                          "WRONG,2,21\n")
+            << false << QStringList{};
+        QTest::newRow("lone CR line ends") << QByteArray("\"BOT\",\"Old\",\"Question\",\"Answer\"\r"
+                                                         "\"1\",\"a\",\"b\",\"c\"\r"
+                                                         "\"EOT\",,,\r"
+                                                         "\"WRONG\",\"1\",\"d\"\r")
+                                           << false << QStringList{"d"};
+        QTest::newRow("a left-out line stays on an unchanged save")
+            << smallTest("\"WRONG\",\"9\",\"1\"\r\n") << false << QStringList{};
+    }
+
+    void savesUnchangedTestsByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, writersForm);
+        QFETCH(QStringList, firstWrong);
+
+        const TestFileContent content = read(bytes);
+        QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+        QCOMPARE(content.test.questions.first().wrongAnswers, firstWrong);
+        QCOMPARE(tf::testContentBytes(content.test, &content.original), bytes);
+        if (writersForm)
+            QCOMPARE(tf::testContentBytes(content.test), bytes);
+
+        // ... and so through the file system, over the file it came from.
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\Same.csv");
+        fixture.writeFile(path, bytes);
+        const TestFileContent fromFile = tf::readTestContentFile(path);
+        QCOMPARE(fromFile.test, content.test);
+        QString error;
+        QVERIFY2(tf::writeTestContent(path, fromFile.test, fromFile.original, &error),
+                 qPrintable(error));
+        QCOMPARE(fixture.readFile(path), bytes);
+    }
+
+    // A change of the wrong answers alone keeps the test's part as it was and writes the new
+    // lines in the file's own encoding; what no longer fits it makes the whole file anew.
+    void changedWrongAnswersKeepTheTestsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("newWrong");
+        QTest::addColumn<bool>("keepsTestPart");
+
+        const QByteArray latin = "\"BOT\",\"Caf\xE9\",\"Question\",\"Answer\"\r\n"
+                                 "\"1\",\"Say : \",\"coffee\",\"caf\xE9\"\r\n"
+                                 "\"EOT\",,,\r\n";
+        const QByteArray utf8 = "\"BOT\",\"Caf\xC3\xA9\",\"Question\",\"Answer\"\r\n"
+                                "\"1\",\"Say : \",\"coffee\",\"caf\xC3\xA9\"\r\n"
+                                "\"EOT\",,,\r\n";
+        QTest::newRow("Windows-1252 file, text that fits")
+            << latin << QStringLiteral("th\u00e9") << true;
+        QTest::newRow("Windows-1252 file, text that does not fit")
+            << latin << QStringLiteral("\u03a9") << false;
+        QTest::newRow("UTF-8 file") << utf8 << QStringLiteral("th\u00e9") << true;
+        QTest::newRow("ASCII file, text that does not fit 1252")
+            << smallTest({}) << QStringLiteral("\u03a9") << true;
+        QTest::newRow("a double quote is written as a single quote")
+            << smallTest({}) << QStringLiteral("\"15\"") << true;
+    }
+
+    void changedWrongAnswersKeepTheTestsBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, newWrong);
+        QFETCH(bool, keepsTestPart);
+
+        const TestFileContent content = read(bytes);
+        TestContent changed = content.test;
+        changed.questions[0].wrongAnswers = {newWrong};
+        const QByteArray saved = tf::testContentBytes(changed, &content.original);
+
+        QCOMPARE(saved.startsWith(bytes), keepsTestPart);
+        const TestFileContent back = read(saved);
+        QCOMPARE(back.outcome, TestFileContent::Outcome::Complete);
+        QCOMPARE(back.leftOut, QList<LeftOutLine>{});
+        TestContent expected = changed;
+        expected.questions[0].wrongAnswers = {tf::fieldText(newWrong)};
+        QCOMPARE(back.test, expected);
+    }
+
+    // A new or changed test is written whole by the writers' rules: numbered 1 to N in order,
+    // every text cleaned of double quotes and line breaks, the wrong-answer lines after the end.
+    void writesAChangedTestAnew()
+    {
+        const TestFileContent content =
+            read("\"BOT\",\"Hand\",\"Q\",\"A\"\n7,\"a\",\"b\",\"c\"\n3,\"d\",\"e\",\"f\"\n"
+                 "\"EOT\",,,\nWRONG,2,g\n");
+        TestContent changed = content.test;
+        std::swap(changed.questions[0], changed.questions[1]);
+        changed.name = QStringLiteral("Two \"lines\"\r\nhere");
+        changed.questions[1].wrongAnswers = {QStringLiteral("say \"no\"\nnow")};
+
+        const QByteArray expected = "\"BOT\",\"Two 'lines' here\",\"Question\",\"Answer\"\r\n"
+                                    "\"1\",\"d\",\"e\",\"f\"\r\n"
+                                    "\"2\",\"a\",\"b\",\"c\"\r\n"
+                                    "\"EOT\",,,\r\n"
+                                    "\"WRONG\",\"1\",\"g\"\r\n"
+                                    "\"WRONG\",\"2\",\"say 'no' now\"\r\n";
+        QCOMPARE(tf::testContentBytes(changed, &content.original), expected);
+
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Two.csv");
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\placeholder"), "");
+        QVERIFY(tf::writeTestContent(path, changed));
+        QCOMPARE(fixture.readFile(path), expected);
+    }
+
+    void refusesANameTheFileSystemRefuses()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        QString error;
+        QVERIFY(!tf::writeTestContent(QStringLiteral("c:\\Test\\Tests\\a?b.csv"), TestContent{},
+                                      &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // What a file that is no test, or only part of one, gives.
+    void readsPartsOfFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TestFileContent::Outcome>("outcome");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<qsizetype>("stopLine");
+
+        using Outcome = TestFileContent::Outcome;
+        QTest::newRow("empty") << QByteArray() << Outcome::NotATest << QStringList{}
+                               << qsizetype(0);
+        QTest::newRow("small letters") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n")
+                                       << Outcome::NotATest << QStringList{} << qsizetype(0);
+        QTest::newRow("a results record") << QByteArray("\"BOR\",\"a\",\"b\",\"c\"\r\n")
+                                          << Outcome::NotATest << QStringList{} << qsizetype(0);
+        QTest::newRow("no end line")
+            << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"
+                          "\"2\",\"a\",\"b\",\"d\"\r\n")
+            << Outcome::Partial << QStringList{"c", "d"} << qsizetype(4);
+        QTest::newRow("cut inside a quoted field")
+            << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"
+                          "\"2\",\"a\",\"b")
+            << Outcome::Partial << QStringList{"c"} << qsizetype(3);
+        QTest::newRow("cut inside the header")
+            << QByteArray("\"BOT\",\"T\"") << Outcome::Partial << QStringList{} << qsizetype(1);
+        QTest::newRow("a header holding EOT")
+            << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n\"WRONG\",\"1\",\"x\"\r\n")
+            << Outcome::Complete << QStringList{} << qsizetype(0);
+    }
+
+    void readsPartsOfFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TestFileContent::Outcome, outcome);
+        QFETCH(QStringList, answers);
+        QFETCH(qsizetype, stopLine);
+
+        const TestFileContent content = read(bytes);
+        QCOMPARE(content.outcome, outcome);
+        QStringList read;
+        for (const TestQuestion &question : content.test.questions)
+            read << question.answer;
+        QCOMPARE(read, answers);
+        QCOMPARE(content.stopLine, stopLine);
+        QCOMPARE(content.stopReason.isEmpty(), outcome != TestFileContent::Outcome::Partial);
+        if (outcome != TestFileContent::Outcome::Complete)
+            QVERIFY(content.original.isEmpty()); // nothing to save back over
+    }
+
+    void aMissingFileIsUnreadable()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        QCOMPARE(tf::readTestContentFile(QStringLiteral("c:\\Test\\Tests\\none.csv")).outcome,
+                 TestFileContent::Outcome::Unreadable);
+    }
+
+    // A long test read in pieces: the end line is found exactly however the lines fall on the
+    // reader's chunks, and the questions come back as written.
+    void readsALongTestBackAsWritten()
+    {
+        TestContent test;
+        test.name = QStringLiteral("Long");
+        for (int i = 0; i < 20000; ++i)
+            test.questions.append(
+                {QStringLiteral("Multiply : "), QStringLiteral("%1 x 7").arg(i),
+                 QString::number(i * 7),
+                 i % 3 ? QStringList{} : QStringList{QString::number(i * 7 + 1)}});
+        const QByteArray bytes = tf::testContentBytes(test);
+        for (const bool keepOriginal : {true, false}) {
+            const TestFileContent content = read(bytes, keepOriginal);
+            QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+            QVERIFY(content.test == test);
+            QCOMPARE(content.leftOut, QList<LeftOutLine>{});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentTest)
+#include "tst_testcontent.moc"
