@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 
 namespace quorvin::taking {
 namespace {
@@ -18,61 +17,104 @@ constexpr std::array<std::array<int, 3>, 4> FillOrder = {{
     {1, 2, 3},
 }};
 
-QSet<QString> distinctNonEmptyAnswers(const RunState &state)
+QSet<QString> distinctNonEmpty(const QStringList &answers)
 {
-    QSet<QString> answers;
-    for (int slot = 0; slot <= state.LastIndex; ++slot) {
-        const QString answer = state.Data4.at(slot);
+    QSet<QString> distinct;
+    for (const QString &answer : answers) {
         if (!answer.isEmpty())
-            answers.insert(answer);
+            distinct.insert(answer);
     }
-    return answers;
+    return distinct;
+}
+
+// One question's drawing, with the test's distinct non-empty answers worked out beforehand.
+std::array<QString, 4> drawOne(qsizetype slot, const QStringList &answers,
+                               const QSet<QString> &distinctAnswers, const QStringList &givenWrong,
+                               platform::RandomSource &random)
+{
+    std::array<QString, 4> choices;
+    const QString none;
+    auto answerAt = [&](qsizetype at) -> const QString & {
+        return at >= 0 && at < answers.size() ? answers.at(at) : none;
+    };
+    const int slotCount = static_cast<int>(answers.size());
+
+    const int correct = drawIndex(random, 4) + 1; // Int(4 * r + 1)
+    const QString &own = answerAt(slot);
+    choices[static_cast<size_t>(correct - 1)] = own;
+    const auto &order = FillOrder[static_cast<size_t>(correct - 1)];
+
+    // The texts already placed, the correct one first, in the order they were placed.
+    QStringList placed{own};
+    auto isPlaced = [&](const QString &text) { return placed.contains(text); };
+    int filled = 0;
+
+    // Given wrong answers first: a draw among those still to place, for each free position.
+    QStringList pool;
+    for (const QString &wrong : givenWrong) {
+        if (!wrong.isEmpty() && wrong != own && !pool.contains(wrong))
+            pool.append(wrong);
+    }
+    while (filled < 3 && !pool.isEmpty()) {
+        const QString wrong = pool.takeAt(drawIndex(random, static_cast<int>(pool.size())));
+        choices[static_cast<size_t>(order[static_cast<size_t>(filled)] - 1)] = wrong;
+        placed.append(wrong);
+        ++filled;
+    }
+
+    // The rest from the test's other answers. Counted before drawing: the positions beyond
+    // what the test's answers can fill stay empty.
+    qsizetype others = distinctAnswers.size();
+    for (const QString &text : std::as_const(placed)) {
+        if (distinctAnswers.contains(text))
+            --others;
+    }
+    const int fillable = filled + static_cast<int>(std::min<qsizetype>(3 - filled, others));
+    for (; filled < fillable; ++filled) {
+        const QString *accepted = nullptr;
+        while (!accepted) {
+            const QString &candidate = answerAt(drawIndex(random, slotCount));
+            // An empty candidate passes the comparisons but leaves the position empty.
+            if (!candidate.isEmpty() && !isPlaced(candidate))
+                accepted = &candidate;
+        }
+        choices[static_cast<size_t>(order[static_cast<size_t>(filled)] - 1)] = *accepted;
+        placed.append(*accepted);
+    }
+    return choices;
 }
 
 } // namespace
 
+std::array<QString, 4> drawQuestionChoices(qsizetype slot, const QStringList &answers,
+                                           const QStringList &givenWrong,
+                                           platform::RandomSource &random)
+{
+    return drawOne(slot, answers, distinctNonEmpty(answers), givenWrong, random);
+}
+
 void drawChoices(RunState &state, platform::RandomSource &random)
 {
-    const int slotCount = state.LastIndex + 1;
-    const QSet<QString> answers = distinctNonEmptyAnswers(state);
-    const QStringList &data4 = state.Data4.values();
-    const QString none;
-    auto answerAt = [&](int slot) -> const QString & {
-        return slot < data4.size() ? data4.at(slot) : none;
-    };
+    drawChoices(state, random, {});
+}
+
+void drawChoices(RunState &state, platform::RandomSource &random,
+                 const QList<QStringList> &givenWrong)
+{
+    QStringList answers;
+    answers.reserve(state.LastIndex + 1);
+    for (int slot = 0; slot <= state.LastIndex; ++slot)
+        answers.append(state.Data4.at(slot));
+    const QSet<QString> distinct = distinctNonEmpty(answers);
+    const QStringList noWrong;
 
     for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot) {
         for (int position = 1; position <= 4; ++position)
             state.selectionPosition(position).set(slot, QString());
-
-        const int correct = drawIndex(random, 4) + 1; // Int(4 * r + 1)
-        const QString &own = answerAt(slot);
-        state.selectionPosition(correct).set(slot, own);
-
-        // Counted before drawing: the positions beyond what the test's answers can fill
-        // stay empty.
-        const qsizetype others = answers.size() - (own.isEmpty() ? 0 : 1);
-        const int fillable = static_cast<int>(std::min<qsizetype>(3, others));
-
-        // The texts already placed, the correct one first, in the order they were placed.
-        std::array<const QString *, 4> placed{&own};
-        int placedCount = 1;
-        for (int n = 0; n < fillable; ++n) {
-            const QString *accepted = nullptr;
-            while (!accepted) {
-                const QString &candidate = answerAt(drawIndex(random, slotCount));
-                // An empty candidate passes the comparisons but leaves the position empty.
-                bool differs = !candidate.isEmpty();
-                for (int k = 0; k < placedCount && differs; ++k)
-                    differs = *placed[static_cast<size_t>(k)] != candidate;
-                if (differs)
-                    accepted = &candidate;
-            }
-            const int position =
-                FillOrder[static_cast<size_t>(correct - 1)][static_cast<size_t>(n)];
-            state.selectionPosition(position).set(slot, *accepted);
-            placed[static_cast<size_t>(placedCount++)] = accepted;
-        }
+        const QStringList &wrong = slot < givenWrong.size() ? givenWrong.at(slot) : noWrong;
+        const std::array<QString, 4> choices = drawOne(slot, answers, distinct, wrong, random);
+        for (int position = 1; position <= 4; ++position)
+            state.selectionPosition(position).set(slot, choices[static_cast<size_t>(position - 1)]);
     }
 }
 

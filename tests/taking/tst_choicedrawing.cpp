@@ -6,6 +6,7 @@
 #include <QTest>
 
 using quorvin::taking::drawChoices;
+using quorvin::taking::drawQuestionChoices;
 using quorvin::taking::RunState;
 using quorvin::testing::ScriptedRandom;
 
@@ -196,6 +197,149 @@ private Q_SLOTS:
                 QCOMPARE(QSet<QString>(choices.cbegin(), choices.cend()).size(), filled);
             }
         }
+    }
+    // One question's drawing with given wrong answers, worked out draw by draw. Six slots: a
+    // candidate r gives slot Int(6r); among k given wrong answers still to place, r takes the
+    // one at Int(kr).
+    void drawsGivenWrongAnswersFirst_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QList<double>>("script");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList fewer = {"19"};
+        // p = 2; the only given one goes to position 1; then for 3: the question's own "20"
+        // (slot 1) rejected, "24"; for 4: "24" again rejected, then "28"
+        QTest::newRow("one given, two from the test")
+            << fewer << QList<double>{0.25, 0.0, 0.17, 0.34, 0.34, 0.5}
+            << QStringList{"19", "20", "24", "28"};
+        // p = 4; given taken in the order drawn: "b" (index 1 of 3), "c" (index 1 of 2), "a"
+        QTest::newRow("three given")
+            << QStringList{"a", "b", "c"} << QList<double>{0.8, 0.4, 0.6, 0.0}
+            << QStringList{"b", "c", "a", "20"};
+        // p = 1; from five given: index 4 "e", index 0 "a", index 2 "d" of the rest
+        QTest::newRow("more than three: three drawn")
+            << QStringList{"a", "b", "c", "d", "e"} << QList<double>{0.0, 0.9, 0.1, 0.9}
+            << QStringList{"20", "e", "a", "d"};
+        // The given ones that cannot be shown are passed over: an empty one, the answer itself
+        // and a repeat. p = 3; "x" to position 1; for 2: the own "20" rejected, "16"; for 4:
+        // "24"
+        QTest::newRow("empty, own answer and repeats passed over")
+            << QStringList{"", "20", "x", "x"} << QList<double>{0.5, 0.0, 0.17, 0.0, 0.34}
+            << QStringList{"x", "16", "20", "24"};
+        // A given one equal to another question's answer is not drawn again from the test.
+        // p = 1; "16" to position 2; for 3: "16" (slot 0) rejected, "24"; for 4: "28"
+        QTest::newRow("a given one that is also an answer of the test")
+            << QStringList{"16"} << QList<double>{0.0, 0.0, 0.0, 0.34, 0.5}
+            << QStringList{"20", "16", "24", "28"};
+    }
+
+    void drawsGivenWrongAnswersFirst()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QList<double>, script);
+        QFETCH(QStringList, expected);
+        const QStringList answers{"16", "20", "24", "28", "32", "36"};
+        ScriptedRandom random;
+        random.script(script);
+
+        const auto choices = drawQuestionChoices(1, answers, given, random);
+
+        QCOMPARE(QStringList(choices.cbegin(), choices.cend()), expected);
+        QCOMPARE(random.draws, int(script.size()));
+    }
+
+    // Over many draws: the answer once, three different texts beside it, given ones first and
+    // always all of them when there are three or fewer, the rest from the test.
+    void givenWrongAnswersKeepTheInvariants_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<int>("filled");
+
+        const QStringList times{"16", "20", "24", "28", "32", "36"};
+        QTest::newRow("one given") << times << QStringList{"21"} << 4;
+        QTest::newRow("three given") << times << QStringList{"21", "22", "23"} << 4;
+        QTest::newRow("nine given")
+            << times << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << 4;
+        QTest::newRow("given ones among the test's answers")
+            << times << QStringList{"24", "28"} << 4;
+        // true or false: the given one fills what the test's answers cannot
+        QTest::newRow("true or false with one given")
+            << QStringList{"True", "False", "True", "False", "True", "False"}
+            << QStringList{"Maybe"} << 3;
+        QTest::newRow("one answer only, two given")
+            << QStringList{"z", "z", "z", "z", "z", "z"} << QStringList{"y", "x"} << 3;
+    }
+
+    void givenWrongAnswersKeepTheInvariants()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, given);
+        QFETCH(int, filled);
+        ScriptedRandom random;
+        QSet<int> correctPositions;
+        QSet<QString> shownGiven;
+        for (int run = 0; run < 300; ++run) {
+            const auto drawn = drawQuestionChoices(0, answers, given, random);
+            QStringList choices(drawn.cbegin(), drawn.cend());
+            QCOMPARE(choices.count(answers.at(0)), 1);
+            correctPositions.insert(int(choices.indexOf(answers.at(0))));
+            QCOMPARE(choices.count(QString()), 4 - filled);
+            choices.removeAll(QString());
+            QCOMPARE(QSet<QString>(choices.cbegin(), choices.cend()).size(), filled);
+            int givenShown = 0;
+            for (const QString &choice : std::as_const(choices)) {
+                if (choice == answers.at(0))
+                    continue;
+                if (given.contains(choice)) {
+                    ++givenShown;
+                    shownGiven.insert(choice);
+                } else {
+                    QVERIFY(answers.contains(choice));
+                }
+            }
+            QCOMPARE(givenShown, int(std::min<qsizetype>(3, given.size())));
+        }
+        QCOMPARE(correctPositions, (QSet<int>{0, 1, 2, 3}));
+        QCOMPARE(shownGiven, QSet<QString>(given.cbegin(), given.cend())); // each drawn in time
+    }
+
+    // The run's drawing with given wrong answers for some slots: those slots take them, the
+    // others draw from the test's answers, one random sequence through them all.
+    void drawsTheRunWithGivenWrongAnswers()
+    {
+        const QStringList answers{"A", "B", "C", "D", "E", "F"};
+        RunState state = stateWithAnswers(answers);
+        ScriptedRandom random;
+        // slot 0: p = 1, "x" to 2; for 3: "B"; for 4: "C"
+        // slot 1: p = 4; for 1: "A"; for 2: "C"; for 3: "D"
+        // slot 2: p = 1; "A", "B", "D"; slots 3 to 5: p = 1; "A", "B", "C"
+        random.script({0.0, 0.0, 0.17, 0.34, 0.75, 0.0, 0.34, 0.5,  0.0, 0.0, 0.17, 0.5,
+                       0.0, 0.0, 0.17, 0.34, 0.0,  0.0, 0.17, 0.34, 0.0, 0.0, 0.17, 0.34});
+        drawChoices(state, random, {{"x"}, {}});
+        QCOMPARE(allChoices(state), (Choices{{"A", "x", "B", "C"},
+                                             {"A", "C", "D", "B"},
+                                             {"C", "A", "B", "D"},
+                                             {"D", "A", "B", "C"},
+                                             {"E", "A", "B", "C"},
+                                             {"F", "A", "B", "C"}}));
+        QVERIFY(random.scriptUsedUp());
+        QCOMPARE(random.draws, 24);
+    }
+
+    // Without given wrong answers the run's drawing is the program's as it always was.
+    void drawsAsBeforeWithoutGivenWrongAnswers()
+    {
+        const QStringList answers{"16", "20", "24", "28", "32", "36", "", "20"};
+        RunState before = stateWithAnswers(answers);
+        RunState after = stateWithAnswers(answers);
+        ScriptedRandom first;
+        ScriptedRandom second;
+        drawChoices(before, first);
+        drawChoices(after, second, {{}, {}, {}});
+        QCOMPARE(allChoices(after), allChoices(before));
+        QCOMPARE(second.draws, first.draws);
     }
 };
 
