@@ -221,12 +221,11 @@ std::optional<testfiles::TestContent> readTestArgument(const QString &file)
         printLine(stderr, QStringLiteral("quorvin: %1: no drive holds this file").arg(file));
         return std::nullopt;
     }
-    const testfiles::TestContentRead read = testfiles::readTestContent(drivePath);
-    if (!read.ok) {
-        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, read.error));
-        return std::nullopt;
-    }
-    return read.test;
+    QString errorText;
+    auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test)
+        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, errorText));
+    return test;
 }
 
 int runImport(const QString &file, const QString &name)

@@ -37,9 +37,10 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
     if (testFile.isEmpty())
         return;
     const QString drivePath = platform::drivePathOfHost(testFile);
-    const testfiles::TestContentRead read = testfiles::readTestContent(drivePath);
-    if (!read.ok) {
-        note->report(QObject::tr("%1 cannot be exported: %2").arg(drivePath, read.error));
+    QString errorText;
+    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test) {
+        note->report(QObject::tr("%1 cannot be exported: %2").arg(drivePath, errorText));
         return;
     }
 
@@ -66,7 +67,7 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
 
     platform::RandomSource random;
     random.seedFromClock();
-    const exchange::ExportedTest exported = exportWithDrawing(read.test, format, random);
+    const exchange::ExportedTest exported = exportWithDrawing(*test, format, random);
     QSaveFile out(outFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(exported.bytes) != exported.bytes.size() ||
         !out.commit()) {
@@ -74,7 +75,7 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
         return;
     }
     QString text = QObject::tr("Exported %1 as %2 to %3")
-                       .arg(read.test.name, exchange::exportFormatTitle(format),
+                       .arg(test->name, exchange::exportFormatTitle(format),
                             QDir::toNativeSeparators(outFile));
     if (!exported.leftOut.isEmpty()) {
         QStringList numbers;

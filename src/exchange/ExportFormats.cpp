@@ -250,6 +250,30 @@ QString exportFileSuffix(ExportFormat format)
     return {};
 }
 
+std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath, QString *errorText)
+{
+    testfiles::TestFileContent read = testfiles::readTestContentFile(drivePath, false);
+    QString error;
+    switch (read.outcome) {
+    case testfiles::TestFileContent::Outcome::Complete:
+        return std::move(read.test);
+    case testfiles::TestFileContent::Outcome::Partial:
+        error = QStringLiteral("the test stops before its end line (line %1: %2)")
+                    .arg(read.stopLine)
+                    .arg(read.stopReason);
+        break;
+    case testfiles::TestFileContent::Outcome::NotATest:
+        error = QStringLiteral("not a test file");
+        break;
+    case testfiles::TestFileContent::Outcome::Unreadable:
+        error = QStringLiteral("the file cannot be read");
+        break;
+    }
+    if (errorText)
+        *errorText = error;
+    return std::nullopt;
+}
+
 QString questionText(const QString &stationary, const QString &fluid)
 {
     if (stationary.isEmpty() || fluid.isEmpty() || stationary.back().isSpace())

@@ -49,6 +49,11 @@ using ChoiceDrawer = std::function<std::array<QString, 4>(
 // Draws a whole number from 0 up to but excluding a bound, from the same random source.
 using PlaceDrawer = std::function<qsizetype(qsizetype bound)>;
 
+// Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
+// the file cannot be read, is no test or stops before its end line; errorText says which.
+std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath,
+                                                    QString *errorText = nullptr);
+
 // Writes a test in a format. A question's given wrong answers become its wrong choices. A
 // question without them becomes a short-answer question in GIFT and Moodle XML and a pair
 // of question and answer in tab-separated text; Aiken needs choices, so it gets the three

@@ -1,5 +1,6 @@
 #include "printing/PrintTestDialog.h"
 
+#include "exchange/ExportFormats.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
 #include "platform/HostPaths.h"
@@ -73,12 +74,13 @@ void choosePrintTest(QWidget *parent, ui::StatusNote *note)
     if (file.isEmpty())
         return;
     const QString drivePath = platform::drivePathOfHost(file);
-    const testfiles::TestContentRead read = testfiles::readTestContent(drivePath);
-    if (!read.ok) {
-        note->report(QObject::tr("%1 cannot be printed: %2").arg(drivePath, read.error));
+    QString errorText;
+    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test) {
+        note->report(QObject::tr("%1 cannot be printed: %2").arg(drivePath, errorText));
         return;
     }
-    PrintTestDialog dialog(read.test, parent);
+    PrintTestDialog dialog(*test, parent);
     dialog.exec();
 }
 
