@@ -435,6 +435,12 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
         return command.runOnFiles();
     }
+    if (command.kind() == CommandLine::Kind::Error) {
+        // A command line not understood needs no window either.
+        printLine(stderr, QStringLiteral("quorvin: %1").arg(command.error()));
+        printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
+        return 2;
+    }
     if (command.kind() != CommandLine::Kind::Version && command.kind() != CommandLine::Kind::Help)
         return std::nullopt;
     // A core application only: the program's folder and data folder, no window system.

@@ -78,9 +78,9 @@ private:
 };
 
 // Answers the forms that need no window ("--version", "--help", "--import", "--export",
-// "--print") before any window system is touched, so they work without a display ("--print"
-// draws on the offscreen platform when no display is there). Returns the exit code when it
-// answered one.
+// "--print", and a command line not understood) before any window system is touched, so they work
+// without a display ("--print" draws on the offscreen platform when no display is there). Returns
+// the exit code when it answered one.
 std::optional<int> answerWithoutWindows(int argc, char *argv[]);
 
 // The names of the windows that --screenshot can picture.
