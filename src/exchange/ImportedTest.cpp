@@ -1,19 +1,217 @@
 #include "exchange/ImportedTest.h"
 
+#include "exchange/ImportSupport.h"
+#include "exchange/Readers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
 namespace quorvin::exchange {
 
-ImportedTest importQuestions(const QByteArray &, const QString &)
+namespace {
+
+enum class Kind
+{
+    Unknown,
+    Gift,
+    Aiken,
+    MoodleXml,
+    Kvtml,
+    Delimited
+};
+
+ImportedTest failed(const QString &error)
 {
     ImportedTest test;
-    test.error = QStringLiteral("Importing is not ready yet.");
+    test.error = error;
     return test;
 }
 
-ImportedTest importQuestionsFromFile(const QString &)
+// The name of the first element of an XML file, or empty when there is none.
+QString rootElementOf(const QByteArray &bytes)
 {
-    ImportedTest test;
-    test.error = QStringLiteral("Importing is not ready yet.");
-    return test;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.name().toString();
+    }
+    return QString();
+}
+
+// The lines of a text, without their line ends, at most `limit` of them.
+QList<QStringView> firstLines(QStringView text, qsizetype limit)
+{
+    QList<QStringView> lines;
+    qsizetype at = 0;
+    while (at < text.size() && lines.size() < limit) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        lines << text.sliced(at, end - at);
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
+            text[end + 1] == u'\n')
+            ++end;
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool isAnkiHeader(QStringView line)
+{
+    static const char16_t *const keys[] = {u"#separator:",       u"#html:",        u"#tags:",
+                                           u"#columns:",         u"#notetype:",    u"#deck:",
+                                           u"#notetype column:", u"#deck column:", u"#tags column:",
+                                           u"#guid column:"};
+    for (const char16_t *key : keys) {
+        if (line.startsWith(QStringView(key), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isAikenChoice(QStringView line)
+{
+    return line.size() >= 3 && line[0] >= u'A' && line[0] <= u'Z' &&
+           (line[1] == u'.' || line[1] == u')') && line[2].isSpace();
+}
+
+// What the text itself shows: Anki's header lines, an Aiken ANSWER line after a choice, or
+// GIFT's answer braces, question names or category lines. Only the first lines are looked at.
+Kind kindByContent(QStringView text)
+{
+    const QList<QStringView> lines = firstLines(text, 2000);
+    for (const QStringView line : lines) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (isAnkiHeader(trimmed))
+            return Kind::Delimited;
+        break;
+    }
+    QStringView previous;
+    for (const QStringView line : lines) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (trimmed.startsWith(u"ANSWER:") && isAikenChoice(previous))
+            return Kind::Aiken;
+        previous = trimmed;
+    }
+    bool open = false;
+    for (const QStringView line : lines) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.startsWith(u"//"))
+            continue;
+        if (trimmed.startsWith(u"::") || trimmed.startsWith(u"$CATEGORY:"))
+            return Kind::Gift;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            if (trimmed[i] == u'\\') {
+                ++i;
+            } else if (trimmed.sliced(i).startsWith(u"{{")) {
+                ++i; // a flash card's cloze ("{{c1::word}}"), not GIFT's answers
+            } else if (trimmed[i] == u'{') {
+                open = true;
+            } else if (trimmed[i] == u'}' && open) {
+                return Kind::Gift;
+            }
+        }
+        if (trimmed.isEmpty())
+            open = false;
+    }
+    return Kind::Unknown;
+}
+
+Kind kindByName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"gift")
+        return Kind::Gift;
+    if (suffix == u"xml")
+        return Kind::MoodleXml;
+    if (suffix == u"kvtml")
+        return Kind::Kvtml;
+    if (suffix == u"csv" || suffix == u"tsv")
+        return Kind::Delimited;
+    return Kind::Unknown;
+}
+
+bool looksDelimited(QStringView text)
+{
+    for (const QStringView line : firstLines(text, 50)) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        return line.contains(u'\t') || line.contains(u';') || line.contains(u',');
+    }
+    return false;
+}
+
+} // namespace
+
+ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
+{
+    if (bytes.size() > ImportLimits::MaxFileBytes)
+        return failed(QStringLiteral("The file is larger than %1 MB.")
+                          .arg(ImportLimits::MaxFileBytes / (1024 * 1024)));
+    const QString text = decodeText(bytes);
+    const QStringView content = QStringView(text).trimmed();
+    if (content.isEmpty())
+        return failed(QStringLiteral("The file is empty."));
+    if (content.contains(QChar(u'\0')))
+        return failed(QStringLiteral("The file is not a text file."));
+
+    const Kind named = kindByName(fileName);
+    if (content.startsWith(u'<')) {
+        const QString root = rootElementOf(bytes);
+        if (root == u"quiz")
+            return readMoodleXml(bytes);
+        if (root == u"kvtml")
+            return readKvtml(bytes);
+        // A text file may begin with a tag (HTML in its first field); an XML file says so.
+        const bool xml = content.startsWith(u"<?xml") || content.startsWith(u"<!") ||
+                         named == Kind::MoodleXml || named == Kind::Kvtml;
+        if (xml && root.isEmpty())
+            return failed(QStringLiteral("The file is broken XML."));
+        if (xml)
+            return failed(QStringLiteral("The file is XML of another kind (<%1>), neither "
+                                         "Moodle XML nor kvtml.")
+                              .arg(testText(root, Markup::Plain).left(40)));
+    }
+    if (content.startsWith(u"\"BOT\"") || content.startsWith(u"BOT,"))
+        return failed(QStringLiteral("The file is a test already; it needs no import."));
+
+    Kind kind = kindByContent(content);
+    if (kind == Kind::Unknown)
+        kind = named;
+    if (kind == Kind::Unknown && looksDelimited(content))
+        kind = Kind::Delimited;
+    switch (kind) {
+    case Kind::Gift:
+        return readGift(text);
+    case Kind::Aiken:
+        return readAiken(text);
+    case Kind::Delimited:
+        return readDelimited(text);
+    case Kind::MoodleXml:
+    case Kind::Kvtml:
+        return failed(
+            QStringLiteral("The file is not XML, so it is neither Moodle XML nor kvtml."));
+    case Kind::Unknown:
+        break;
+    }
+    return failed(QStringLiteral("The file is of a kind that cannot be imported: not GIFT, Aiken, "
+                                 "Moodle XML, kvtml or delimited text."));
+}
+
+ImportedTest importQuestionsFromFile(const QString &hostPath)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    const QByteArray bytes = file.read(ImportLimits::MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    return importQuestions(bytes, QFileInfo(hostPath).fileName());
 }
 
 } // namespace quorvin::exchange

@@ -29,7 +29,7 @@ struct ImportedTest
     QString title;  // the file's own title, if it has one
     QList<ImportedQuestion> questions;
     QList<LeftOutItem> leftOut; // every question/entry not imported, with its line and reason
-    QString error; // non-empty: nothing read (another kind of file, empty, broken XML)
+    QString error;              // non-empty: nothing read (another kind of file, empty, broken XML)
 };
 
 // Detects the format by content first, then by the file name's ending.

@@ -1,0 +1,226 @@
+#include "exchange/ImportSupport.h"
+#include "exchange/Readers.h"
+
+#include <QList>
+#include <QSet>
+
+// Delimited text, as spreadsheets and flash-card programs write it: one row per question, its
+// fields separated by a tab, a semicolon or a comma: the question, the answer, then any wrong
+// answers. A field may be quoted ("..."), with "" for a quote inside and line breaks allowed.
+// Lines at the top of the form "#key:value" set the separator, whether the text is HTML, the
+// deck's name and which columns hold tags, decks, note types or ids; any other line that
+// begins with "#" is a comment.
+namespace quorvin::exchange {
+
+namespace {
+
+struct Row
+{
+    QStringList fields;
+    qsizetype line = 0;
+    bool unclosedQuote = false;
+};
+
+class RowSplitter
+{
+public:
+    RowSplitter(QStringView text, QChar separator) : m_text(text), m_separator(separator) {}
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+    qsizetype nextLine() const { return m_line; }
+    void setSeparator(QChar separator) { m_separator = separator; }
+
+    // The text of the next line as it stands, without reading it.
+    QStringView peekLine() const
+    {
+        qsizetype end = m_at;
+        while (end < m_text.size() && m_text[end] != u'\n' && m_text[end] != u'\r')
+            ++end;
+        return m_text.sliced(m_at, end - m_at);
+    }
+
+    void skipLine()
+    {
+        m_at += peekLine().size();
+        skipLineEnd();
+    }
+
+    Row next()
+    {
+        Row row;
+        row.line = m_line;
+        QString field;
+        bool any = false;
+        while (m_at < m_text.size()) {
+            const QChar c = m_text[m_at];
+            if (c == u'"' && field.isEmpty() && !any) {
+                // A quoted field: runs to the lone closing quote; "" is one quote.
+                ++m_at;
+                any = true;
+                bool closed = false;
+                while (m_at < m_text.size()) {
+                    const QChar q = m_text[m_at];
+                    if (q == u'"') {
+                        if (m_at + 1 < m_text.size() && m_text[m_at + 1] == u'"') {
+                            field += u'"';
+                            m_at += 2;
+                            continue;
+                        }
+                        ++m_at;
+                        closed = true;
+                        break;
+                    }
+                    if (q == u'\n' ||
+                        (q == u'\r' && !(m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n')))
+                        ++m_line;
+                    field += q;
+                    ++m_at;
+                }
+                if (!closed)
+                    row.unclosedQuote = true;
+                continue;
+            }
+            if (c == m_separator) {
+                push(row, field);
+                any = false;
+                ++m_at;
+                continue;
+            }
+            if (c == u'\n' || c == u'\r') {
+                skipLineEnd();
+                break;
+            }
+            field += c;
+            any = true;
+            ++m_at;
+        }
+        push(row, field);
+        return row;
+    }
+
+private:
+    void push(Row &row, QString &field)
+    {
+        if (row.fields.size() < ImportLimits::MaxFields)
+            row.fields << field;
+        field.clear();
+    }
+
+    void skipLineEnd()
+    {
+        if (m_at < m_text.size() && m_text[m_at] == u'\r')
+            ++m_at;
+        if (m_at < m_text.size() && m_text[m_at] == u'\n')
+            ++m_at;
+        ++m_line;
+    }
+
+    QStringView m_text;
+    QChar m_separator;
+    qsizetype m_at = 0;
+    qsizetype m_line = 1;
+};
+
+QChar separatorNamed(QStringView value)
+{
+    const QStringView v = value.trimmed();
+    static const std::pair<const char16_t *, char16_t> names[] = {
+        {u"comma", u','}, {u"semicolon", u';'}, {u"tab", u'\t'},
+        {u"space", u' '}, {u"pipe", u'|'},      {u"colon", u':'}};
+    for (const auto &[name, separator] : names) {
+        if (v.compare(QStringView(name), Qt::CaseInsensitive) == 0)
+            return separator;
+    }
+    if (value.size() == 1)
+        return value[0];
+    if (v.size() == 1)
+        return v[0];
+    return QChar();
+}
+
+// The separator of the first row: a tab if it has one, else a semicolon, else a comma.
+QChar guessedSeparator(QStringView line)
+{
+    for (const QChar candidate : {u'\t', u';', u','}) {
+        if (line.contains(candidate))
+            return candidate;
+    }
+    return u'\t';
+}
+
+} // namespace
+
+ImportedTest readDelimited(QStringView text)
+{
+    ImportedTest test;
+    test.format = QStringLiteral("Delimited text");
+    QuestionCollector collector(test);
+    Markup markup = Markup::Plain;
+    QChar separator;
+    QSet<qsizetype> specialColumns; // 0-based columns of tags, decks, note types, ids
+
+    RowSplitter rows(text, u'\t');
+    // The header lines at the top of the file; an old-style "tags:" line may come first.
+    if (rows.peekLine().startsWith(u"tags:"))
+        rows.skipLine();
+    while (!rows.atEnd() && rows.peekLine().startsWith(u'#')) {
+        const QStringView line = rows.peekLine();
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 1) {
+            const QString key = line.sliced(1, colon - 1).trimmed().toString().toLower();
+            const QStringView value = line.sliced(colon + 1);
+            if (key == u"separator") {
+                separator = separatorNamed(value);
+            } else if (key == u"html") {
+                markup = value.trimmed().compare(u"true", Qt::CaseInsensitive) == 0 ? Markup::Html
+                                                                                    : Markup::Plain;
+            } else if (key == u"deck") {
+                test.title = testText(value, Markup::Plain);
+            } else if (key.endsWith(u" column")) {
+                bool ok = false;
+                const qsizetype column = value.trimmed().toLongLong(&ok);
+                if (ok && column >= 1 && column <= ImportLimits::MaxFields)
+                    specialColumns.insert(column - 1);
+            }
+        }
+        rows.skipLine();
+    }
+
+    while (!rows.atEnd() && !collector.full()) {
+        if (separator.isNull()) {
+            const QStringView first = rows.peekLine();
+            if (first.trimmed().isEmpty() || first.startsWith(u'#')) {
+                rows.skipLine();
+                continue;
+            }
+            separator = guessedSeparator(first);
+        }
+        rows.setSeparator(separator);
+        if (rows.peekLine().startsWith(u'#')) { // a comment
+            rows.skipLine();
+            continue;
+        }
+        const Row row = rows.next();
+        QStringList fields;
+        for (qsizetype i = 0; i < row.fields.size(); ++i) {
+            if (!specialColumns.contains(i))
+                fields << testText(row.fields.at(i), markup);
+        }
+        bool blank = true;
+        for (const QString &field : std::as_const(fields))
+            blank = blank && field.isEmpty();
+        if (row.unclosedQuote) {
+            collector.leaveOut(row.line,
+                               QStringLiteral("a quoted field without its closing quote"));
+            continue;
+        }
+        if (blank)
+            continue; // an empty line
+        const QString question = fields.value(0);
+        const QString answer = fields.value(1);
+        collector.add(row.line, QString(), question, answer, fields.mid(2));
+    }
+    return test;
+}
+
+} // namespace quorvin::exchange

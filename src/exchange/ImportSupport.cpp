@@ -1,0 +1,346 @@
+#include "exchange/ImportSupport.h"
+
+#include "platform/FileText.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace quorvin::exchange {
+
+namespace {
+
+// The named character references a question is likely to hold: the markup characters, the
+// Latin-1 range and common punctuation, arrows, signs and Greek letters.
+const QHash<QString, char32_t> &namedReferences()
+{
+    static const QHash<QString, char32_t> names = [] {
+        QHash<QString, char32_t> table = {
+            {QStringLiteral("quot"), 0x22},     {QStringLiteral("amp"), 0x26},
+            {QStringLiteral("apos"), 0x27},     {QStringLiteral("lt"), 0x3C},
+            {QStringLiteral("gt"), 0x3E},       {QStringLiteral("OElig"), 0x152},
+            {QStringLiteral("oelig"), 0x153},   {QStringLiteral("Scaron"), 0x160},
+            {QStringLiteral("scaron"), 0x161},  {QStringLiteral("Yuml"), 0x178},
+            {QStringLiteral("fnof"), 0x192},    {QStringLiteral("circ"), 0x2C6},
+            {QStringLiteral("tilde"), 0x2DC},   {QStringLiteral("ensp"), 0x2002},
+            {QStringLiteral("emsp"), 0x2003},   {QStringLiteral("thinsp"), 0x2009},
+            {QStringLiteral("ndash"), 0x2013},  {QStringLiteral("mdash"), 0x2014},
+            {QStringLiteral("lsquo"), 0x2018},  {QStringLiteral("rsquo"), 0x2019},
+            {QStringLiteral("sbquo"), 0x201A},  {QStringLiteral("ldquo"), 0x201C},
+            {QStringLiteral("rdquo"), 0x201D},  {QStringLiteral("bdquo"), 0x201E},
+            {QStringLiteral("dagger"), 0x2020}, {QStringLiteral("Dagger"), 0x2021},
+            {QStringLiteral("bull"), 0x2022},   {QStringLiteral("hellip"), 0x2026},
+            {QStringLiteral("permil"), 0x2030}, {QStringLiteral("prime"), 0x2032},
+            {QStringLiteral("Prime"), 0x2033},  {QStringLiteral("lsaquo"), 0x2039},
+            {QStringLiteral("rsaquo"), 0x203A}, {QStringLiteral("euro"), 0x20AC},
+            {QStringLiteral("trade"), 0x2122},  {QStringLiteral("larr"), 0x2190},
+            {QStringLiteral("uarr"), 0x2191},   {QStringLiteral("rarr"), 0x2192},
+            {QStringLiteral("darr"), 0x2193},   {QStringLiteral("harr"), 0x2194},
+            {QStringLiteral("rArr"), 0x21D2},   {QStringLiteral("hArr"), 0x21D4},
+            {QStringLiteral("forall"), 0x2200}, {QStringLiteral("part"), 0x2202},
+            {QStringLiteral("exist"), 0x2203},  {QStringLiteral("empty"), 0x2205},
+            {QStringLiteral("nabla"), 0x2207},  {QStringLiteral("isin"), 0x2208},
+            {QStringLiteral("notin"), 0x2209},  {QStringLiteral("sum"), 0x2211},
+            {QStringLiteral("prod"), 0x220F},   {QStringLiteral("minus"), 0x2212},
+            {QStringLiteral("radic"), 0x221A},  {QStringLiteral("prop"), 0x221D},
+            {QStringLiteral("infin"), 0x221E},  {QStringLiteral("ang"), 0x2220},
+            {QStringLiteral("and"), 0x2227},    {QStringLiteral("or"), 0x2228},
+            {QStringLiteral("cap"), 0x2229},    {QStringLiteral("cup"), 0x222A},
+            {QStringLiteral("int"), 0x222B},    {QStringLiteral("there4"), 0x2234},
+            {QStringLiteral("sim"), 0x223C},    {QStringLiteral("asymp"), 0x2248},
+            {QStringLiteral("ne"), 0x2260},     {QStringLiteral("equiv"), 0x2261},
+            {QStringLiteral("le"), 0x2264},     {QStringLiteral("ge"), 0x2265},
+            {QStringLiteral("sub"), 0x2282},    {QStringLiteral("sup"), 0x2283},
+            {QStringLiteral("sube"), 0x2286},   {QStringLiteral("supe"), 0x2287},
+            {QStringLiteral("perp"), 0x22A5},   {QStringLiteral("sdot"), 0x22C5},
+        };
+        // U+00A0 to U+00FF in order.
+        static const char *const latin1[] = {
+            "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
+            "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
+            "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
+            "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
+            "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
+            "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
+            "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
+            "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
+            "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+            "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+            "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+            "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+        for (char32_t i = 0; i < 96; ++i)
+            table.insert(QString::fromLatin1(latin1[i]), 0xA0 + i);
+        // Greek capitals and small letters (U+0391 to U+03A9, U+03B1 to U+03C9; no capital
+        // final sigma at U+03A2).
+        static const char *const fullNames[] = {
+            "Alpha", "Beta",   "Gamma",   "Delta", "Epsilon", "Zeta",    "Eta",  "Theta", "Iota",
+            "Kappa", "Lambda", "Mu",      "Nu",    "Xi",      "Omicron", "Pi",   "Rho",   nullptr,
+            "Sigma", "Tau",    "Upsilon", "Phi",   "Chi",     "Psi",     "Omega"};
+        for (char32_t i = 0; i < 25; ++i) {
+            if (!fullNames[i])
+                continue;
+            const QString name = QString::fromLatin1(fullNames[i]);
+            table.insert(name, 0x391 + i);
+            table.insert(name.at(0).toLower() + name.mid(1), 0x3B1 + i);
+        }
+        table.insert(QStringLiteral("sigmaf"), 0x3C2);
+        return table;
+    }();
+    return names;
+}
+
+// Appends one code point; an invalid one (a surrogate, zero, past U+10FFFF) becomes U+FFFD.
+void appendCodePoint(QString &out, char32_t codePoint)
+{
+    if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        codePoint = 0xFFFD;
+    if (codePoint >= 0x10000) {
+        const char32_t c = codePoint - 0x10000;
+        out += QChar(char16_t(0xD800 + (c >> 10)));
+        out += QChar(char16_t(0xDC00 + (c & 0x3FF)));
+    } else {
+        out += QChar(char16_t(codePoint));
+    }
+}
+
+// Decodes the reference that begins at html[at] ("&"); on success appends it and returns the
+// index just past it, else returns at.
+qsizetype decodeReference(QStringView html, qsizetype at, QString &out)
+{
+    const qsizetype limit = qMin(html.size(), at + 34);
+    qsizetype end = at + 1;
+    while (end < limit && html[end] != u';' && html[end] != u'&' && html[end] != u'<' &&
+           !html[end].isSpace())
+        ++end;
+    if (end >= limit || html[end] != u';')
+        return at;
+    const QStringView body = html.sliced(at + 1, end - at - 1);
+    if (body.isEmpty())
+        return at;
+    if (body[0] == u'#') {
+        const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+        const QStringView digits = body.sliced(hex ? 2 : 1);
+        if (digits.isEmpty() || digits.size() > 8)
+            return at;
+        bool ok = false;
+        const uint value = digits.toUInt(&ok, hex ? 16 : 10);
+        if (!ok)
+            return at;
+        appendCodePoint(out, value);
+        return end + 1;
+    }
+    const auto found = namedReferences().constFind(body.toString());
+    if (found == namedReferences().constEnd())
+        return at;
+    appendCodePoint(out, found.value());
+    return end + 1;
+}
+
+bool startsTag(QStringView html, qsizetype at)
+{
+    if (at + 1 >= html.size())
+        return false;
+    const QChar next = html[at + 1];
+    return (next.unicode() < 128 && next.isLetter()) || next == u'/' || next == u'!' ||
+           next == u'?';
+}
+
+// Tags after which the text reads as a new line or a new cell.
+bool breaksText(QStringView name)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("br"),    QStringLiteral("p"),  QStringLiteral("div"),
+        QStringLiteral("li"),    QStringLiteral("ul"), QStringLiteral("ol"),
+        QStringLiteral("tr"),    QStringLiteral("td"), QStringLiteral("th"),
+        QStringLiteral("table"), QStringLiteral("h1"), QStringLiteral("h2"),
+        QStringLiteral("h3"),    QStringLiteral("h4"), QStringLiteral("h5"),
+        QStringLiteral("h6"),    QStringLiteral("hr"), QStringLiteral("blockquote"),
+        QStringLiteral("pre"),   QStringLiteral("dd"), QStringLiteral("dt"),
+        QStringLiteral("img")};
+    return names.contains(name.toString().toLower());
+}
+
+} // namespace
+
+QString textOfHtml(QStringView html)
+{
+    QString out;
+    out.reserve(html.size());
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const QChar c = html[i];
+        if (c == u'&') {
+            const qsizetype next = decodeReference(html, i, out);
+            if (next != i) {
+                i = next;
+                continue;
+            }
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c != u'<' || !startsTag(html, i)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (html.sliced(i).startsWith(u"<!--")) {
+            const qsizetype close = html.indexOf(u"-->", i + 4);
+            i = close < 0 ? html.size() : close + 3;
+            continue;
+        }
+        const qsizetype close = html.indexOf(u'>', i + 1);
+        if (close < 0) { // no end: not a tag
+            out += c;
+            ++i;
+            continue;
+        }
+        QStringView tag = html.sliced(i + 1, close - i - 1);
+        const bool closing = tag.startsWith(u'/');
+        if (closing)
+            tag = tag.sliced(1);
+        qsizetype nameEnd = 0;
+        while (nameEnd < tag.size() && (tag[nameEnd].isLetterOrNumber()))
+            ++nameEnd;
+        const QStringView name = tag.first(nameEnd);
+        i = close + 1;
+        if (!closing && (name.compare(u"script", Qt::CaseInsensitive) == 0 ||
+                         name.compare(u"style", Qt::CaseInsensitive) == 0)) {
+            const QString end = QStringLiteral("</") + name.toString();
+            const qsizetype endAt = html.indexOf(end, i, Qt::CaseInsensitive);
+            i = endAt < 0 ? html.size() : endAt;
+            continue;
+        }
+        if (breaksText(name))
+            out += u' ';
+    }
+    return out;
+}
+
+QString testText(QStringView raw, Markup markup)
+{
+    QString html;
+    if (markup == Markup::Html) {
+        html = textOfHtml(raw);
+        raw = html;
+    }
+    QString out;
+    out.reserve(raw.size());
+    bool pendingBlank = false;
+    for (const QChar c : raw) {
+        const char16_t u = c.unicode();
+        const bool blank = u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 ||
+                           u == 0x2029 || c.isSpace();
+        if (blank) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank) {
+            out += u' ';
+            pendingBlank = false;
+        }
+        out += (u == u'"') ? QChar(u'\'') : c;
+    }
+    return out;
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return decoder.decode(bytes.sliced(2));
+    }
+    return platform::FileText::decode(bytes);
+}
+
+QString categoryTitle(QStringView path)
+{
+    // Split on single slashes; a doubled one belongs to the name.
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path[i] == u'/') {
+            if (i + 1 < path.size() && path[i + 1] == u'/') {
+                part += u'/';
+                ++i;
+                continue;
+            }
+            parts << part;
+            part.clear();
+            continue;
+        }
+        part += path[i];
+    }
+    parts << part;
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        const QString name = testText(parts.at(i), Markup::Plain);
+        const bool context = name.size() > 1 && name.startsWith(u'$') && name.endsWith(u'$');
+        if (!name.isEmpty() && !context && name != u"top")
+            return name;
+        if (context || name == u"top")
+            break;
+    }
+    return QString();
+}
+
+bool QuestionCollector::add(qsizetype line, const QString &stationary, const QString &fluid,
+                            const QString &answer, const QStringList &wrongAnswers)
+{
+    if (m_full)
+        return false;
+    if (m_test.questions.size() >= ImportLimits::MaxQuestions) {
+        stop(line, QStringLiteral("reading stopped here: at most %1 questions are imported")
+                       .arg(ImportLimits::MaxQuestions));
+        return false;
+    }
+    if (fluid.isEmpty() && stationary.isEmpty())
+        return leaveOut(line, QStringLiteral("no question text"));
+    if (answer.isEmpty())
+        return leaveOut(line, QStringLiteral("no answer"));
+    for (const QString *text : {&stationary, &fluid, &answer}) {
+        if (text->size() > ImportLimits::MaxTextLength)
+            return leaveOut(line, QStringLiteral("a text longer than %1 characters")
+                                      .arg(ImportLimits::MaxTextLength));
+        // A field that is exactly EOT would end the test file there.
+        if (*text == u"EOT")
+            return leaveOut(line, QStringLiteral("a text that is only 'EOT', which ends a test"));
+    }
+    ImportedQuestion question;
+    question.stationary = stationary;
+    question.fluid = fluid;
+    question.answer = answer;
+    question.line = line;
+    for (const QString &wrong : wrongAnswers) {
+        if (question.wrongAnswers.size() >= ImportLimits::MaxWrongAnswers)
+            break;
+        if (wrong.isEmpty() || wrong == answer || wrong == u"EOT" ||
+            wrong.size() > ImportLimits::MaxTextLength || question.wrongAnswers.contains(wrong))
+            continue;
+        question.wrongAnswers << wrong;
+    }
+    m_test.questions << question;
+    return true;
+}
+
+bool QuestionCollector::leaveOut(qsizetype line, const QString &reason)
+{
+    if (m_full)
+        return false;
+    if (m_test.leftOut.size() >= ImportLimits::MaxLeftOut) {
+        stop(line,
+             QStringLiteral("reading stopped here: at most %1 questions are listed as left out")
+                 .arg(ImportLimits::MaxLeftOut));
+        return false;
+    }
+    m_test.leftOut << LeftOutItem{line, reason};
+    return true;
+}
+
+void QuestionCollector::stop(qsizetype line, const QString &why)
+{
+    m_test.leftOut << LeftOutItem{line, why};
+    m_full = true;
+}
+
+} // namespace quorvin::exchange

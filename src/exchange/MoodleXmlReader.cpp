@@ -1,0 +1,251 @@
+#include "exchange/ImportSupport.h"
+#include "exchange/Readers.h"
+
+#include <QList>
+#include <QXmlStreamReader>
+
+// A Moodle XML file: <quiz> holds <question type="..."> elements. A category "question" names
+// the category; multichoice, truefalse, shortanswer and matching questions are read, every
+// other type is left out. The reader walks the elements one by one (no recursion), never
+// loads a DTD or an external entity, and refuses elements nested deeper than the limit.
+namespace quorvin::exchange {
+
+namespace {
+
+struct Answer
+{
+    double fraction = 0;
+    QString text;
+    Markup markup = Markup::Plain;
+};
+
+struct Subquestion
+{
+    QString text;
+    Markup markup = Markup::Html;
+    QString answer;
+};
+
+struct Question
+{
+    QString type;
+    qsizetype line = 0;
+    QString text;
+    Markup markup = Markup::Html;
+    QString category;
+    QList<Answer> answers;
+    QList<Subquestion> subquestions;
+};
+
+Markup markupOf(const QXmlStreamAttributes &attributes, Markup otherwise)
+{
+    if (!attributes.hasAttribute(QLatin1StringView("format")))
+        return otherwise;
+    const QStringView format = attributes.value(QLatin1StringView("format"));
+    return (format == u"html" || format == u"moodle_auto_format") ? Markup::Html : Markup::Plain;
+}
+
+bool fullCredit(double fraction)
+{
+    return fraction >= 99.99;
+}
+
+QString reasonForType(const QString &type)
+{
+    if (type == u"essay")
+        return QStringLiteral("an essay question");
+    if (type == u"numerical")
+        return QStringLiteral("a numerical question");
+    if (type == u"description")
+        return QStringLiteral("a description, not a question");
+    if (type.isEmpty())
+        return QStringLiteral("a question without a type");
+    return QStringLiteral("a question of type '%1'").arg(testText(type, Markup::Plain).left(40));
+}
+
+void takeQuestion(const Question &q, QuestionCollector &collector)
+{
+    const QString question = testText(q.text, q.markup);
+    if (q.type == u"multichoice") {
+        QList<const Answer *> right;
+        bool partial = false;
+        QStringList wrong;
+        for (const Answer &answer : q.answers) {
+            if (fullCredit(answer.fraction))
+                right << &answer;
+            else if (answer.fraction > 0)
+                partial = true;
+            else
+                wrong << testText(answer.text, answer.markup);
+        }
+        if (right.size() > 1 || (right.isEmpty() && partial))
+            collector.leaveOut(q.line, QStringLiteral("several right answers"));
+        else if (right.isEmpty())
+            collector.leaveOut(q.line, QStringLiteral("no right answer"));
+        else
+            collector.add(q.line, QString(), question,
+                          testText(right.first()->text, right.first()->markup), wrong);
+        return;
+    }
+    if (q.type == u"truefalse") {
+        QString right;
+        QString wrong;
+        for (const Answer &answer : q.answers) {
+            QString text = testText(answer.text, answer.markup);
+            if (text.compare(u"true", Qt::CaseInsensitive) == 0)
+                text = QStringLiteral("True");
+            else if (text.compare(u"false", Qt::CaseInsensitive) == 0)
+                text = QStringLiteral("False");
+            if (fullCredit(answer.fraction) && right.isEmpty())
+                right = text;
+            else if (wrong.isEmpty())
+                wrong = text;
+        }
+        if (right.isEmpty())
+            collector.leaveOut(q.line, QStringLiteral("no right answer"));
+        else
+            collector.add(q.line, QString(), question, right, {wrong});
+        return;
+    }
+    if (q.type == u"shortanswer") {
+        for (const Answer &answer : q.answers) {
+            if (fullCredit(answer.fraction)) {
+                collector.add(q.line, QString(), question, testText(answer.text, answer.markup),
+                              {});
+                return;
+            }
+        }
+        collector.leaveOut(q.line, QStringLiteral("no answer with full credit"));
+        return;
+    }
+    if (q.type == u"matching") {
+        // One question per pair, the question text as its lead-in; a subquestion without
+        // text only offers a wrong answer.
+        QStringList extraAnswers;
+        QList<std::pair<QString, QString>> pairs;
+        for (const Subquestion &sub : q.subquestions) {
+            const QString left = testText(sub.text, sub.markup);
+            const QString right = testText(sub.answer, Markup::Plain);
+            if (left.isEmpty())
+                extraAnswers << right;
+            else
+                pairs.append({left, right});
+        }
+        if (pairs.isEmpty()) {
+            collector.leaveOut(q.line, QStringLiteral("a matching question without pairs"));
+            return;
+        }
+        const QString leadIn = question.isEmpty() ? QString() : question + u' ';
+        for (const auto &[left, right] : pairs) {
+            if (!collector.add(q.line, leadIn, left, right, extraAnswers))
+                return;
+        }
+        return;
+    }
+    collector.leaveOut(q.line, reasonForType(q.type));
+}
+
+} // namespace
+
+ImportedTest readMoodleXml(const QByteArray &bytes)
+{
+    ImportedTest test;
+    test.format = QStringLiteral("Moodle XML");
+    QuestionCollector collector(test);
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+
+    // The names of the open elements, from <quiz> down.
+    QList<QString> path;
+    Question question;
+    bool inQuestion = false;
+    bool titleSeen = false;
+    bool rootSeen = false;
+    QString *textTarget = nullptr; // where the text of the open <text> element goes
+
+    while (!xml.atEnd() && !collector.full()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QString name = xml.name().toString();
+            if (!rootSeen) {
+                rootSeen = true;
+                if (name != u"quiz") {
+                    test.error = QStringLiteral("The file is XML of another kind, not Moodle XML.");
+                    return test;
+                }
+            }
+            path << name;
+            if (path.size() > ImportLimits::MaxXmlDepth) {
+                xml.raiseError(QStringLiteral("elements are nested too deeply"));
+                break;
+            }
+            textTarget = nullptr;
+            const qsizetype depth = path.size(); // 1 is <quiz>
+            if (depth == 2 && name == u"question") {
+                question = Question();
+                question.type = xml.attributes().value(QLatin1StringView("type")).toString();
+                question.line = xml.lineNumber();
+                inQuestion = true;
+            } else if (inQuestion && depth == 3) {
+                if (name == u"questiontext") {
+                    question.markup = markupOf(xml.attributes(), Markup::Html);
+                } else if (name == u"answer") {
+                    Answer answer;
+                    answer.fraction =
+                        xml.attributes().value(QLatin1StringView("fraction")).toDouble();
+                    answer.markup = markupOf(xml.attributes(), Markup::Plain);
+                    question.answers << answer;
+                } else if (name == u"subquestion") {
+                    Subquestion sub;
+                    sub.markup = markupOf(xml.attributes(), Markup::Html);
+                    question.subquestions << sub;
+                }
+            } else if (inQuestion && depth == 4 && name == u"text") {
+                const QString &parent = path.at(2);
+                if (parent == u"questiontext")
+                    textTarget = &question.text;
+                else if (parent == u"answer" && !question.answers.isEmpty())
+                    textTarget = &question.answers.last().text;
+                else if (parent == u"subquestion" && !question.subquestions.isEmpty())
+                    textTarget = &question.subquestions.last().text;
+                else if (parent == u"category")
+                    textTarget = &question.category;
+            } else if (inQuestion && depth == 5 && name == u"text" &&
+                       path.at(2) == u"subquestion" && path.at(3) == u"answer" &&
+                       !question.subquestions.isEmpty()) {
+                textTarget = &question.subquestions.last().answer;
+            }
+        } else if (token == QXmlStreamReader::Characters) {
+            if (textTarget)
+                *textTarget += xml.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            textTarget = nullptr;
+            if (path.size() == 2 && inQuestion) {
+                inQuestion = false;
+                if (question.type == u"category") {
+                    if (!titleSeen)
+                        test.title = categoryTitle(question.category);
+                    titleSeen = true;
+                } else {
+                    takeQuestion(question, collector);
+                }
+            }
+            if (!path.isEmpty())
+                path.removeLast();
+        }
+    }
+    if (xml.hasError()) {
+        const QString error = QStringLiteral("The file is broken XML (line %1: %2).")
+                                  .arg(xml.lineNumber())
+                                  .arg(xml.errorString());
+        test = ImportedTest();
+        test.format = QStringLiteral("Moodle XML");
+        test.error = error;
+        return test;
+    }
+    if (!rootSeen)
+        test.error = QStringLiteral("The file holds no XML element.");
+    return test;
+}
+
+} // namespace quorvin::exchange

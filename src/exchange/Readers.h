@@ -1,0 +1,19 @@
+#pragma once
+
+#include "exchange/ImportedTest.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+// One reader per format. Each takes the whole file and returns what it read: the questions
+// kept, the ones left out with their line and reason, the file's own title, or an error and
+// nothing else. importQuestions() picks the reader.
+namespace quorvin::exchange {
+
+ImportedTest readGift(QStringView text);
+ImportedTest readAiken(QStringView text);
+ImportedTest readDelimited(QStringView text);
+ImportedTest readMoodleXml(const QByteArray &bytes);
+ImportedTest readKvtml(const QByteArray &bytes);
+
+} // namespace quorvin::exchange

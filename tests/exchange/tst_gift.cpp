@@ -1,0 +1,203 @@
+#include "ImportedText.h"
+#include "exchange/ImportedTest.h"
+
+#include <QTest>
+
+using quorvin::exchange::importQuestions;
+using quorvin::testing::leftOutLines;
+using quorvin::testing::questionLines;
+
+class GiftTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsQuestions_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+
+        QTest::newRow("multiple choice: the ~ answers are the wrong ones")
+            << QByteArray("Who is buried in the tomb?{~Grant ~Jefferson =no one}\n")
+            << QStringList{"1: Who is buried in the tomb? = no one [Grant; Jefferson]"}
+            << QStringList{};
+        QTest::newRow("missing word, answers over several indented lines")
+            << QByteArray("The holiday falls on the {\n"
+                          "    ~second\n"
+                          "    ~third\n"
+                          "    =fourth\n"
+                          "} Thursday of November.\n")
+            << QStringList{"1: The holiday falls on the _____ Thursday of November. = fourth "
+                           "[second; third]"}
+            << QStringList{};
+        QTest::newRow("true and false, long and short, with feedback")
+            << QByteArray("The sun rises in the east.{T}\n\n"
+                          "The moon is a planet.{FALSE#It is a moon.}\n\n"
+                          "Water is wet.{true}\n")
+            << QStringList{"1: The sun rises in the east. = True [False]",
+                           "3: The moon is a planet. = False [True]",
+                           "5: Water is wet. = True [False]"}
+            << QStringList{};
+        QTest::newRow("short answer: the first answer with full credit")
+            << QByteArray("Who is buried there?{=%50%nobody at all =no one =nobody}\n\n"
+                          "Two plus two equals {four}.\n")
+            << QStringList{"1: Who is buried there? = no one",
+                           "3: Two plus two equals _____. = four"}
+            << QStringList{};
+        QTest::newRow("matching: one question per pair, the text as lead-in")
+            << QByteArray("Match the capitals. {\n"
+                          "  =Canada -> Ottawa\n"
+                          "  =Italy  -> Rome\n"
+                          "  =Japan  -> Tokyo\n"
+                          "  = -> Lima\n"
+                          "}\n")
+            << QStringList{"1: Match the capitals. | Canada = Ottawa [Lima]",
+                           "1: Match the capitals. | Italy = Rome [Lima]",
+                           "1: Match the capitals. | Japan = Tokyo [Lima]"}
+            << QStringList{};
+        QTest::newRow("escapes of the marks, the backslash and the line break")
+            << QByteArray(R"(Which sum \{in braces\} gives 5\: \#1 \\ \n next line? {
+  ~ \= 2 + 2
+  = \= 2 + 3
+  ~ \~ 2 + 4 }
+)")
+            << QStringList{R"(1: Which sum {in braces} gives 5: #1 \ next line? = = 2 + 3 )"
+                           R"([= 2 + 2; ~ 2 + 4])"}
+            << QStringList{};
+        QTest::newRow("comments, names and a comment inside the answers")
+            << QByteArray("// Geography\n"
+                          "  // indented comment\n"
+                          "::Q1:: What is the capital of France? {\n"
+                          "// a note\n"
+                          "=Paris ~Lyon}\n")
+            << QStringList{"3: What is the capital of France? = Paris [Lyon]"} << QStringList{};
+        QTest::newRow("HTML is taken as its text, plain and markdown as written")
+            << QByteArray("::A::[html]<p>Is <b>2</b> &lt; 3 &amp;&nbsp;true?</p>{T}\n\n"
+                          "::B::[plain]Is 1 <b> 2?{F}\n\n"
+                          "::C::[markdown]Is *this* &amp; that?{T}\n\n"
+                          "Is <i>this</i> HTML by default?{T}\n")
+            << QStringList{"1: Is 2 < 3 & true? = True [False]", "3: Is 1 <b> 2? = False [True]",
+                           "5: Is *this* &amp; that? = True [False]",
+                           "7: Is this HTML by default? = True [False]"}
+            << QStringList{};
+        QTest::newRow("feedback and weights: partial credit is no wrong answer")
+            << QByteArray("Where was he from? {\n"
+                          "~Jerusalem#An important city, but no.\n"
+                          "~%25%Bethlehem#Born there.\n"
+                          "~%-50%Rome\n"
+                          "=Nazareth#Yes!\n"
+                          "####General feedback.}\n")
+            << QStringList{"1: Where was he from? = Nazareth [Jerusalem; Rome]"} << QStringList{};
+        QTest::newRow("double quotes become single quotes, other characters stay")
+            << QByteArray("Qu'est-ce que \"\xc3\xa7"
+                          "a\"? {=\xc3\x87"
+                          "a ~Non}\n")
+            << QStringList{QString::fromUtf8("1: Qu'est-ce que '\xc3\xa7"
+                                             "a'? = \xc3\x87"
+                                             "a [Non]")}
+            << QStringList{};
+        QTest::newRow("blank lines of blanks and CR LF line ends")
+            << QByteArray("One?{=a ~b}\r\n  \t\r\nTwo?{=c ~d}\r\n")
+            << QStringList{"1: One? = a [b]", "3: Two? = c [d]"} << QStringList{};
+
+        QTest::newRow("every kind that is left out, with its line")
+            << QByteArray("Write an essay. {}\n"                                // 1
+                          "\n"                                                  // 2
+                          "When was he born? {#1822:5}\n"                       // 3
+                          "\n"                                                  // 4
+                          "Just some words between the questions.\n"            // 5
+                          "\n"                                                  // 6
+                          "Which two? {~%50%Grant ~%50%his wife ~his father}\n" // 7
+                          "\n"                                                  // 8
+                          "Which? {=one =two ~three}\n"                         // 9
+                          "\n"                                                  // 10
+                          "Which? {~one ~two}\n"                                // 11
+                          "\n"                                                  // 12
+                          "Unclosed {=one ~two\n"                               // 13
+                          "\n"                                                  // 14
+                          "Who? {=%50%half}\n"                                  // 15
+                          "\n"                                                  // 16
+                          "{=alone ~without text}\n"                            // 17
+                          "\n"                                                  // 18
+                          "::Unclosed name What? {=a ~b}\n"                     // 19
+                          "\n"                                                  // 20
+                          "Two sets {=a ~b} and {=c ~d}\n"                      // 21
+                          "\n"                                                  // 22
+                          "Bad weight {=a ~%x%b}\n"                             // 23
+                          "\n"                                                  // 24
+                          "Ends the test? {=EOT ~b}\n"                          // 25
+                          "\n"                                                  // 26
+                          "Match {=a -> 1 =b}\n"                                // 27
+                          "\n"                                                  // 28
+                          "Stray {text =a ~b}\n"                                // 29
+                          "\n"                                                  // 30
+                          "Kept? {=yes ~no}\n")                                 // 31
+            << QStringList{"31: Kept? = yes [no]"}
+            << QStringList{"1: an essay question",
+                           "3: a numerical question",
+                           "5: a description, not a question",
+                           "7: several right answers",
+                           "9: several right answers",
+                           "11: no right answer",
+                           "13: an answer set { without its closing }",
+                           "15: no answer with full credit",
+                           "17: no question text",
+                           "19: the question's name has no closing ::",
+                           "21: more than one answer set in braces",
+                           "23: an answer weight that is not %n%",
+                           "25: a text that is only 'EOT', which ends a test",
+                           "27: a matching answer without ->",
+                           "29: text before the first answer's ~ or ="};
+    }
+    void readsQuestions()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, leftOut);
+
+        const auto test = importQuestions(source, QStringLiteral("bank.gift"));
+        QCOMPARE(test.error, QString());
+        QCOMPARE(test.format, QStringLiteral("GIFT"));
+        QCOMPARE(questionLines(test), questions);
+        QCOMPARE(leftOutLines(test), leftOut);
+    }
+
+    // The test's title comes from the first category; question names are not titles.
+    void titleFromTheFirstCategory_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("questions");
+
+        QTest::newRow("category path")
+            << QByteArray("$CATEGORY: $course$/top/Capitals of Europe\n\n"
+                          "::Q1::France? {=Paris ~Rome}\n\n"
+                          "$CATEGORY: $course$/top/Other\n\n"
+                          "Italy? {=Rome ~Paris}\n")
+            << QStringLiteral("Capitals of Europe")
+            << QStringList{"3: France? = Paris [Rome]", "7: Italy? = Rome [Paris]"};
+        QTest::newRow("a slash inside a name is doubled")
+            << QByteArray("$CATEGORY: top/Either//or\nA? {T}\n") << QStringLiteral("Either/or")
+            << QStringList{"2: A? = True [False]"};
+        QTest::newRow("only the top category: no title")
+            << QByteArray("$CATEGORY: $course$/top\n\nA? {T}\n") << QString()
+            << QStringList{"3: A? = True [False]"};
+        QTest::newRow("question names only: no title")
+            << QByteArray("::First name::A? {T}\n") << QString()
+            << QStringList{"1: A? = True [False]"};
+    }
+    void titleFromTheFirstCategory()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, title);
+        QFETCH(QStringList, questions);
+
+        const auto test = importQuestions(source, QStringLiteral("bank.gift"));
+        QCOMPARE(test.title, title);
+        QCOMPARE(questionLines(test), questions);
+    }
+};
+
+QTEST_GUILESS_MAIN(GiftTest)
+#include "tst_gift.moc"
