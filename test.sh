@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
+quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_TEST_PACKAGES[@]}" \
+    "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
 quorvin_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen

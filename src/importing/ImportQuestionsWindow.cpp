@@ -58,15 +58,18 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     m_preview->horizontalHeader()->setStretchLastSection(true);
     m_preview->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     auto *previewLabel = new QLabel(tr("&Questions:"), this);
+    previewLabel->setObjectName(QStringLiteral("ImportPreviewLabel"));
     previewLabel->setBuddy(m_preview);
 
     m_leftOut =
         namedControl(new QListWidget(this), "LeftOut", tr("Left out, with line and reason"));
     auto *leftOutLabel = new QLabel(tr("&Left out:"), this);
+    leftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
     leftOutLabel->setBuddy(m_leftOut);
 
     m_testName = namedControl(new QLineEdit(this), "TestName", tr("Name of the new test"));
     auto *nameLabel = new QLabel(tr("Test &name:"), this);
+    nameLabel->setObjectName(QStringLiteral("TestNameLabel"));
     nameLabel->setBuddy(m_testName);
 
     m_import = namedControl(new QPushButton(tr("&Import"), this), "ImportButton",

@@ -6,6 +6,8 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "importing/ImportQuestionsWindow.h"
+#include "printing/PrintTestDialog.h"
 #include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/LoadTestFileWindow.h"
@@ -37,6 +39,16 @@ QWidget *windowNamed(const QString &name)
         return program->about();
     if (name == "ResultsBrowser")
         return program->showResultsBrowser();
+    if (name == "ImportQuestions")
+        return program->showImportQuestions();
+    if (name == "PrintTest") {
+        testfiles::TestContent test;
+        test.name = QStringLiteral("Birds");
+        test.questions = {{"", "Which bird hoots?", "owl", {"duck"}}};
+        auto *dialog = new printing::PrintTestDialog(test, program->mainWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    }
     return nullptr;
 }
 
@@ -56,8 +68,8 @@ private Q_SLOTS:
     void everyFocusableControlSaysItsRole_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window :
-             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser"})
+        for (const char *window : {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
+                                   "About", "ResultsBrowser", "ImportQuestions", "PrintTest"})
             QTest::newRow(window) << window;
     }
 
@@ -111,6 +123,9 @@ private Q_SLOTS:
         QTest::newRow("answer") << "TestCreator"
                                 << "Answer"
                                 << "Label5";
+        QTest::newRow("imported test name") << "ImportQuestions"
+                                            << "TestName"
+                                            << "TestNameLabel";
         QTest::newRow("new test name") << "CombineTests"
                                        << "TestName"
                                        << "Label2";
