@@ -3,8 +3,6 @@
 #include "app/Program.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
-#include "testfiles/LoadTestFileWindow.h"
-#include "ui/FileListBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,13 +39,9 @@ QString BenchDrive::hostPath(const QString &drivePath) const
     return platform::Drives::toHost(drivePath);
 }
 
-Program *programWithTestPicked(const QString &fileName)
+Program *newProgram()
 {
-    auto *program = new Program();
-    program->loadTestFile()
-        ->findChild<ui::FileListBox *>(QStringLiteral("File1"))
-        ->selectFile(fileName);
-    return program;
+    return new Program();
 }
 
 QByteArray testFileBytes(const QString &name, int questions, int distinctAnswers)

@@ -27,9 +27,9 @@ private:
     QByteArray m_previousDrive;
 };
 
-// Starts the program with the test fileName (in the tests folder) picked in its test picker,
-// ready for the main window to load it. The caller owns the program.
-Program *programWithTestPicked(const QString &fileName);
+// Starts the program; its main window loads a test with LoadTest(path). The caller owns the
+// program.
+Program *newProgram();
 
 // The bytes of a test file of `questions` questions (answers cycle through `distinctAnswers`
 // texts, or are all different when 0).

@@ -37,14 +37,14 @@ void runLoad(benchmark::State &state, const QByteArray &bytes)
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    quorvin::Program *program = quorvin::bench::programWithTestPicked(QStringLiteral("Bench.csv"));
+    quorvin::Program *program = quorvin::bench::newProgram();
     quorvin::app::QuorvinWindow *window = program->mainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         window->startUp();
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
-        window->LoadTest();
+        window->LoadTest(drivePath);
         QCoreApplication::sendPostedEvents(); // the display's catching up is part of the load
     }
     if (window->state().testloaded != QLatin1String("DONE"))

@@ -20,13 +20,13 @@ void BM_SelfFinish498(benchmark::State &state)
 {
     BenchDrive drive;
     drive.writeTest(QStringLiteral("Bench"), 498);
-    quorvin::Program *program = quorvin::bench::programWithTestPicked(QStringLiteral("Bench.csv"));
+    quorvin::Program *program = quorvin::bench::newProgram();
     quorvin::app::QuorvinWindow *window = program->mainWindow();
     window->form().Text1->setText(QStringLiteral("self finish"));
     for (auto _ : state) {
         state.PauseTiming();
         window->startUp();
-        window->LoadTest();
+        window->LoadTest(QStringLiteral("c:\\Test\\Tests\\Bench.csv"));
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         window->form().StartNext->click();

@@ -17,11 +17,10 @@ int main(int argc, char **argv)
         return 2;
     quorvin::bench::BenchDrive drive;
     drive.writeTest(QStringLiteral("Largest"), 498);
-    quorvin::Program *program =
-        quorvin::bench::programWithTestPicked(QStringLiteral("Largest.csv"));
+    quorvin::Program *program = quorvin::bench::newProgram();
     quorvin::app::QuorvinWindow *window = program->mainWindow();
     window->form().Text1->setText(QStringLiteral("Ann Lee"));
-    window->LoadTest();
+    window->LoadTest(QStringLiteral("c:\\Test\\Tests\\Largest.csv"));
     window->form().StartNext->click();
     window->show();
     QApplication::processEvents();

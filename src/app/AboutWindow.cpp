@@ -28,7 +28,8 @@ QLabel *addLine(QVBoxLayout *layout, QWidget *parent, const QString &name, const
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(HelpPage::ShowInViewer showInViewer, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_showInViewer(std::move(showInViewer))
 {
     // A fixed-size window: a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -106,7 +107,7 @@ QString AboutWindow::text() const
 void AboutWindow::openHelpPage()
 {
     m_statusNote->clearNote();
-    HelpPage::openFrom(m_statusNote);
+    HelpPage::openFrom(m_statusNote, m_showInViewer);
     m_statusNote->setVisible(!m_statusNote->text().isEmpty());
 }
 

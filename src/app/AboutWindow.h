@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HelpPage.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -17,7 +19,8 @@ class AboutWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    // `showInViewer` shows the help page where the desktop cannot.
+    explicit AboutWindow(HelpPage::ShowInViewer showInViewer, QWidget *parent = nullptr);
 
     // The window's text, line by line, as shown.
     QString text() const;
@@ -28,6 +31,7 @@ protected:
 private:
     void openHelpPage();
 
+    HelpPage::ShowInViewer m_showInViewer;
     QList<QLabel *> m_lines;
     ui::StatusNote *m_statusNote = nullptr;
     bool m_centred = false;

@@ -9,12 +9,12 @@
 #include "combining/CombineTestsWindow.h"
 #include "exchange/ExportFormats.h"
 #include "exchange/ImportedContent.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
 #include "platform/HostPaths.h"
 #include "platform/RandomSource.h"
 #include "printing/TestPaper.h"
 #include "progress/ResultsBrowser.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
 
@@ -476,7 +476,7 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
                          .arg(windowName, pictureWindowNames().join(QStringLiteral(", ")));
         return false;
     }
-    delete Program::instance();
+    stopProgram();
     auto *program = new Program();
     QWidget *window = named->of(program);
     window->show();

@@ -1,6 +1,5 @@
 #include "app/HelpPage.h"
 
-#include "app/Program.h"
 #include "platform/HelpPlace.h"
 #include "platform/Services.h"
 #include "ui/StatusNote.h"
@@ -49,17 +48,16 @@ QUrl url()
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
-Opened open()
+Opened open(const ShowInViewer &showInViewer)
 {
     const QUrl page = url();
     if (page.isEmpty())
         return Opened::Not;
     if (platform::services().shell->open(page))
         return Opened::ByDesktop;
-    Program *program = Program::instance();
-    if (!program)
+    if (!showInViewer)
         return Opened::Not;
-    program->showHelpViewer(page);
+    showInViewer(page);
     return Opened::InViewer;
 }
 
@@ -77,9 +75,9 @@ QString noteFor(Opened opened)
     return QCoreApplication::translate("HelpPage", "Could not open the help page.");
 }
 
-void openFrom(ui::StatusNote *statusLine)
+void openFrom(ui::StatusNote *statusLine, const ShowInViewer &showInViewer)
 {
-    const Opened opened = open();
+    const Opened opened = open(showInViewer);
     if (opened == Opened::Not)
         statusLine->report(noteFor(opened));
     else if (opened == Opened::InViewer)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace quorvin::ui {
 class StatusNote;
 }
@@ -27,16 +29,19 @@ enum class Opened
     Not,       // there is no page to show
 };
 
-// Asks the desktop to open the page; where it cannot (no browser installed), the program
-// shows the page in its own help viewer.
-Opened open();
+// Shows a page in the program's own help viewer.
+using ShowInViewer = std::function<void(const QUrl &page)>;
+
+// Asks the desktop to open the page; where it cannot (no browser installed), the page goes to
+// `showInViewer` (when there is none, it is not shown).
+Opened open(const ShowInViewer &showInViewer);
 
 // The note a window's status line gives for the outcome, or empty when there is none to give.
 QString noteFor(Opened opened);
 
 // "Read Me": opens the page and says on the window's status line when it could not be
 // opened by the desktop.
-void openFrom(ui::StatusNote *statusLine);
+void openFrom(ui::StatusNote *statusLine, const ShowInViewer &showInViewer);
 
 } // namespace HelpPage
 

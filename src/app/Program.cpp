@@ -3,20 +3,17 @@
 #include "app/AboutWindow.h"
 #include "app/CommandLine.h"
 #include "app/HelpPage.h"
+#include "app/MainWindowReturn.h"
 #include "app/QuorvinWindow.h"
-#include "app/WindowKeys.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "importing/ImportQuestionsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
 #include "progress/ResultsBrowser.h"
-#include "testfiles/LoadTestFileWindow.h"
-#include "ui/DirListBox.h"
-#include "ui/FileListBox.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
 #include "ui/StatusNote.h"
-#include "ui_LoadTestFile.h"
 
 #include <QApplication>
 
@@ -38,8 +35,31 @@ template <typename Window> void showAndEnable(Window *window)
 Program::Program()
 {
     runningProgram = this;
-    m_mainWindow = new app::QuorvinWindow();
+    m_mainWindow = new app::QuorvinWindow([this](const QUrl &page) { showHelpViewer(page); });
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    connectMainWindow();
+    hideAbout(); // the main window's start-up hides "About"; it ran before it was connected
+}
+
+void Program::connectMainWindow()
+{
+    using app::QuorvinWindow;
+    connect(m_mainWindow, &QuorvinWindow::takeTestRequested, this, &Program::showLoadTestFile,
+            Qt::DirectConnection);
+    connect(m_mainWindow, &QuorvinWindow::makeTestRequested, this, &Program::showTestCreator,
+            Qt::DirectConnection);
+    connect(m_mainWindow, &QuorvinWindow::combineTestsRequested, this, &Program::showCombineTests,
+            Qt::DirectConnection);
+    connect(
+        m_mainWindow, &QuorvinWindow::resultsRequested, this, [this] { showResultsBrowser(); },
+        Qt::DirectConnection);
+    connect(
+        m_mainWindow, &QuorvinWindow::importQuestionsRequested, this,
+        [this] { showImportQuestions(); }, Qt::DirectConnection);
+    connect(m_mainWindow, &QuorvinWindow::aboutRequested, this, &Program::showAbout,
+            Qt::DirectConnection);
+    connect(m_mainWindow, &QuorvinWindow::aboutHideRequested, this, &Program::hideAbout,
+            Qt::DirectConnection);
 }
 
 Program::~Program()
@@ -69,25 +89,24 @@ app::QuorvinWindow *Program::mainWindow() const
 void Program::showLoadTestFile()
 {
     showAndEnable(loadTestFile());
-    app::focusFileList(*m_loadTestFile);
+    m_loadTestFile->focusFileList();
 }
 
-testfiles::LoadTestFileWindow *Program::loadTestFile()
+picking::LoadTestFileWindow *Program::loadTestFile()
 {
     if (!m_loadTestFile) {
-        m_loadTestFile = new testfiles::LoadTestFileWindow();
+        m_loadTestFile = new picking::LoadTestFileWindow();
         // The close box destroys it; the next showing creates it afresh.
         m_loadTestFile->setAttribute(Qt::WA_DeleteOnClose);
         // The main window loads the picked file before the click's handling returns.
-        connect(m_loadTestFile, &testfiles::LoadTestFileWindow::testFilePicked, m_mainWindow,
+        connect(m_loadTestFile, &picking::LoadTestFileWindow::testFilePicked, m_mainWindow,
                 &app::QuorvinWindow::onTestFilePicked, Qt::DirectConnection);
-        app::equipLoadTestFile(*m_loadTestFile);
-        app::returnToMainWindow(*m_loadTestFile);
+        app::returnToMainWindow(*m_loadTestFile, *m_mainWindow);
     }
     return m_loadTestFile;
 }
 
-testfiles::LoadTestFileWindow *Program::existingLoadTestFile() const
+picking::LoadTestFileWindow *Program::existingLoadTestFile() const
 {
     return m_loadTestFile;
 }
@@ -101,8 +120,7 @@ void Program::showTestCreator()
         m_testCreator->setAttribute(Qt::WA_DeleteOnClose);
         connectTestCreator(m_testCreator);
         hideAbout(); // the opening state its creation set hides "About"
-        app::equipTestCreator(*m_testCreator);
-        app::returnToMainWindow(*m_testCreator);
+        app::returnToMainWindow(*m_testCreator, *m_mainWindow);
     }
     m_testCreator->setWindowState(m_testCreator->windowState() & ~Qt::WindowMinimized);
     m_testCreator->show();
@@ -126,7 +144,11 @@ void Program::connectTestCreator(authoring::TestCreatorWindow *creator)
             Qt::DirectConnection);
     connect(
         creator, &TestCreatorWindow::helpPageRequested, creator,
-        [creator] { app::HelpPage::openFrom(creator->statusNote()); }, Qt::DirectConnection);
+        [this, creator] {
+            app::HelpPage::openFrom(creator->statusNote(),
+                                    [this](const QUrl &page) { showHelpViewer(page); });
+        },
+        Qt::DirectConnection);
     // The test creator hides once its test is written: the main window says where it went.
     connect(
         creator, &TestCreatorWindow::testWritten, m_mainWindow,
@@ -146,8 +168,7 @@ combining::CombineTestsWindow *Program::combineTests()
     if (!m_combineTests) {
         m_combineTests = new combining::CombineTestsWindow();
         m_combineTests->setAttribute(Qt::WA_DeleteOnClose);
-        app::equipCombineTests(*m_combineTests);
-        app::returnToMainWindow(*m_combineTests);
+        app::returnToMainWindow(*m_combineTests, *m_mainWindow);
     }
     return m_combineTests;
 }
@@ -178,16 +199,12 @@ importing::ImportQuestionsWindow *Program::showImportQuestions()
         // "Take It": the imported test is loaded in the main window as if it had been picked.
         connect(m_importQuestions, &importing::ImportQuestionsWindow::takeTestRequested, this,
                 [this](const QString &drivePath) {
-                    if (loadPickedTest(drivePath)) {
-                        m_importQuestions->close();
-                        m_mainWindow->raise();
-                        m_mainWindow->activateWindow();
-                    } else {
-                        m_importQuestions->statusNote()->report(
-                            tr("%1 could not be loaded.").arg(drivePath));
-                    }
+                    m_importQuestions->close();
+                    loadPickedTest(drivePath);
+                    m_mainWindow->raise();
+                    m_mainWindow->activateWindow();
                 });
-        app::returnToMainWindow(*m_importQuestions);
+        app::returnToMainWindow(*m_importQuestions, *m_mainWindow);
     }
     m_importQuestions->setWindowState(m_importQuestions->windowState() & ~Qt::WindowMinimized);
     showAndEnable(m_importQuestions.data());
@@ -199,28 +216,18 @@ importing::ImportQuestionsWindow *Program::existingImportQuestions() const
     return m_importQuestions;
 }
 
-bool Program::loadPickedTest(const QString &drivePath)
+void Program::loadPickedTest(const QString &drivePath)
 {
-    const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
-    if (split < 0)
-        return false;
-    Ui::LoadTestFile &picker = loadTestFile()->form();
-    if (!picker.Dir1->setPath(drivePath.left(split)))
-        return false;
-    picker.File1->refresh();
-    if (!picker.File1->selectFile(drivePath.mid(split + 1)))
-        return false;
-    // The picker's own click: it reads the header, hides the picker and loads.
-    Q_EMIT picker.File1->clicked();
-    return true;
+    loadTestFile()->showPicked(drivePath);
+    m_mainWindow->onTestFilePicked(drivePath);
 }
 
 app::AboutWindow *Program::about()
 {
     if (!m_about) {
-        m_about = new app::AboutWindow();
+        m_about = new app::AboutWindow([this](const QUrl &page) { showHelpViewer(page); });
         m_about->setAttribute(Qt::WA_DeleteOnClose);
-        app::returnToMainWindow(*m_about);
+        app::returnToMainWindow(*m_about, *m_mainWindow);
     }
     return m_about;
 }
@@ -233,14 +240,6 @@ void Program::showAbout()
 void Program::hideAbout()
 {
     about()->hide();
-}
-
-QString pickerFolder()
-{
-    const Program *program = Program::instance();
-    const testfiles::LoadTestFileWindow *picker =
-        program ? program->existingLoadTestFile() : nullptr;
-    return picker ? picker->folder() : platform::FolderTree::testsFolder();
 }
 
 void Program::showHelpViewer(const QUrl &page)

@@ -17,7 +17,7 @@ class TestCreatorWindow;
 namespace combining {
 class CombineTestsWindow;
 }
-namespace testfiles {
+namespace picking {
 class LoadTestFileWindow;
 }
 namespace progress {
@@ -41,7 +41,8 @@ public:
     Program();
     ~Program() override;
 
-    // The running program, or nullptr before startProgram() and after stopProgram().
+    // The running program, or nullptr before startProgram() and after stopProgram(). Only the
+    // program's start and end use it; every window is given what it needs when it is made.
     static Program *instance();
 
     app::QuorvinWindow *mainWindow() const;
@@ -49,9 +50,9 @@ public:
     // "Take Test": shows, then enables the test file picker.
     void showLoadTestFile();
     // The test file picker, created (and so started up) when there is none.
-    testfiles::LoadTestFileWindow *loadTestFile();
+    picking::LoadTestFileWindow *loadTestFile();
     // The test file picker, or nullptr while there is none.
-    testfiles::LoadTestFileWindow *existingLoadTestFile() const;
+    picking::LoadTestFileWindow *existingLoadTestFile() const;
     // "Make Test": shows the test creator.
     void showTestCreator();
     // The test creator, or nullptr while it has not been created or was closed.
@@ -72,11 +73,10 @@ public:
     // "Results…": shows the results window, created (and reading) when there is none. A
     // practice test it writes is loaded by loadPickedTest().
     progress::ResultsBrowser *showResultsBrowser();
-    // Loads a test file in the main window as if the student had picked it in the test file
-    // picker: the picker moves to its folder and selects it, and its click runs (a reset and
-    // the deferred load while a test is on screen, else the load at once). The student's
-    // name is kept. False when the file is not there to be picked.
-    bool loadPickedTest(const QString &drivePath);
+    // Loads a test file in the main window as a pick in the test file picker does (a reset
+    // and the deferred load while a test is on screen, else the load at once); the picker
+    // shows the file as picked and hides. The student's name is kept.
+    void loadPickedTest(const QString &drivePath);
 
     app::AboutWindow *about();
     void showAbout();
@@ -88,24 +88,20 @@ public:
     ui::HelpViewer *existingHelpViewer() const;
 
 private:
-    // The test creator asks for the other windows and the help page by signals.
+    // The main window and the test creator ask for the other windows and the help page by
+    // signals.
+    void connectMainWindow();
     void connectTestCreator(authoring::TestCreatorWindow *creator);
 
     QPointer<app::QuorvinWindow> m_mainWindow;
     QPointer<app::AboutWindow> m_about;
-    QPointer<testfiles::LoadTestFileWindow> m_loadTestFile;
+    QPointer<picking::LoadTestFileWindow> m_loadTestFile;
     QPointer<authoring::TestCreatorWindow> m_testCreator;
     QPointer<combining::CombineTestsWindow> m_combineTests;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
     QPointer<importing::ImportQuestionsWindow> m_importQuestions;
     QPointer<ui::HelpViewer> m_helpViewer;
 };
-
-// The folder selected in the test file picker's folder list: the folder the loaded test
-// was picked from, or the one the student has moved the picker to since. A picker that
-// does not exist (never opened, or closed with its close box) opens on "c:\Test\Tests",
-// so that is the folder then.
-QString pickerFolder();
 
 // Starts the program: reads the command line, creates and shows the main window. When the
 // command line asks only for a picture, a version or help, it arranges for the event loop

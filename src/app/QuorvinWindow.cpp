@@ -5,7 +5,6 @@
 #include "app/HelpPage.h"
 #include "app/MainWindowKeys.h"
 #include "app/MainWindowTabOrder.h"
-#include "app/Program.h"
 #include "app/SampleTests.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
@@ -45,8 +44,9 @@ using platform::FolderTree::testsFolder;
 
 } // namespace
 
-QuorvinWindow::QuorvinWindow(QWidget *parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::QuorvinWindow>())
+QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::QuorvinWindow>()),
+      m_showInViewer(std::move(showInViewer))
 {
     m_ui->setupUi(this);
     ui::applyFractionalFontSizes(this);
@@ -109,30 +109,27 @@ QList<ui::TextBox *> QuorvinWindow::Text2() const
 void QuorvinWindow::connectMenus()
 {
     connect(m_ui->mnuOpenTestItem, &QAction::triggered, this, [this] {
-        Program::instance()->showLoadTestFile();
+        Q_EMIT takeTestRequested();
         m_ui->StartNext->setEnabled(false);
         m_ui->SelectDone->setEnabled(false);
     });
-    connect(m_ui->mnuMakeTestItem, &QAction::triggered, this,
-            [] { Program::instance()->showTestCreator(); });
+    connect(m_ui->mnuMakeTestItem, &QAction::triggered, this, &QuorvinWindow::makeTestRequested);
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
-            [] { Program::instance()->showCombineTests(); });
+            &QuorvinWindow::combineTestsRequested);
     connect(m_ui->mnuImportQuestions, &QAction::triggered, this,
-            [] { Program::instance()->showImportQuestions(); });
+            &QuorvinWindow::importQuestionsRequested);
     connect(m_ui->mnuExportTest, &QAction::triggered, this,
             [this] { chooseExportTest(this, m_statusNote); });
     connect(m_ui->mnuPrintTest, &QAction::triggered, this,
             [this] { printing::choosePrintTest(this, m_statusNote); });
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,
-            [this] { m_records->WriteUnfinishedRecord(pickerFolder()); });
+            [this] { m_records->WriteUnfinishedRecord(); });
     // "Resume Test" does nothing by design.
-    connect(m_ui->mnuResultsItem, &QAction::triggered, this,
-            [] { Program::instance()->showResultsBrowser(); });
+    connect(m_ui->mnuResultsItem, &QAction::triggered, this, &QuorvinWindow::resultsRequested);
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
     connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &QuorvinWindow::openHelpPage);
-    connect(m_ui->mnuAboutItem, &QAction::triggered, this,
-            [] { Program::instance()->showAbout(); });
+    connect(m_ui->mnuAboutItem, &QAction::triggered, this, &QuorvinWindow::aboutRequested);
 }
 
 void QuorvinWindow::connectControls()
@@ -185,8 +182,8 @@ void QuorvinWindow::connectControls()
     connect(asking, &taking::Asking::closeWanted, this, &QuorvinWindow::CloseProgram,
             Qt::DirectConnection);
     connect(
-        asking, &taking::Asking::testFinished, this,
-        [this] { m_records->WriteFinishedRecord(pickerFolder()); }, Qt::DirectConnection);
+        asking, &taking::Asking::testFinished, this, [this] { m_records->WriteFinishedRecord(); },
+        Qt::DirectConnection);
     connect(m_ui->Backward, &QPushButton::clicked, m_review, &taking::Review::onBackwardClicked);
     connect(m_ui->Forward, &QPushButton::clicked, m_review, &taking::Review::onForwardClicked);
 }
@@ -253,8 +250,8 @@ void QuorvinWindow::startUp()
     m_ui->Forward->setEnabled(false);
     m_ui->Backward->setEnabled(false);
     m_ui->Backward->hide();
-    Program::instance()->hideAbout(); // 12
-    m_ui->Text3->setLocked(true);     // 13
+    Q_EMIT aboutHideRequested();  // 12
+    m_ui->Text3->setLocked(true); // 13
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
         box->setText(QString());
@@ -393,7 +390,7 @@ void QuorvinWindow::CloseProgram()
 
 void QuorvinWindow::openHelpPage()
 {
-    HelpPage::openFrom(m_statusNote);
+    HelpPage::openFrom(m_statusNote, m_showInViewer);
 }
 
 void QuorvinWindow::closeEvent(QCloseEvent *event)
@@ -415,7 +412,7 @@ void QuorvinWindow::connectLoading()
     // The deferred load after a reset: one arming gives one load.
     connect(m_timer4, &platform::Timer::tick, this, [this] {
         m_timer4->setEnabled(false);
-        LoadTest();
+        LoadTest(m_deferredTest);
     });
     connect(m_ui->GenerateSelections, &QPushButton::clicked, m_loader,
             &taking::TestLoader::generateSelections);
@@ -423,20 +420,20 @@ void QuorvinWindow::connectLoading()
             Qt::DirectConnection);
 }
 
-void QuorvinWindow::LoadTest()
+void QuorvinWindow::LoadTest(const QString &drivePath)
 {
-    const Program *program = Program::instance();
-    m_loader->LoadTest(program ? program->existingLoadTestFile() : nullptr);
+    m_loader->load(drivePath);
 }
 
-void QuorvinWindow::onTestFilePicked()
+void QuorvinWindow::onTestFilePicked(const QString &drivePath)
 {
     if (!m_ui->QuestionNumber->text().isEmpty()) {
         // A test is on screen: reset now, load on the deferred-load tick.
+        m_deferredTest = drivePath;
         m_timer4->setEnabled(true);
         startUp();
     } else {
-        LoadTest();
+        LoadTest(drivePath);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HelpPage.h"
 #include "taking/RunState.h"
 
 #include <QList>
@@ -35,13 +36,15 @@ class MainWindowKeys;
 // It owns its controls (from QuorvinWindow.ui), its timers and the run state, and keeps the
 // start-up, the readiness check, the clock, the menus and the ending. Loading, asking, review,
 // the display adjustments and the results records are classes of taking/ that work on its
-// form and run state; the window creates them and connects them to its controls.
+// form and run state; the window creates them and connects them to its controls. The other
+// windows are the program's: the menus ask for them by signals.
 class QuorvinWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit QuorvinWindow(QWidget *parent = nullptr);
+    // `showInViewer` shows the help page where the desktop cannot.
+    explicit QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *parent = nullptr);
     ~QuorvinWindow() override;
 
     Ui::QuorvinWindow &form() { return *m_ui; }
@@ -65,16 +68,27 @@ public:
     void CloseProgram();
     // Refreshes the clock label from the current date and time.
     void refreshClock();
-    // The loader (taking::TestLoader) on the test picked in the test file picker.
-    void LoadTest();
-    // The picker's click on a test file: with a test on screen, reset now and load on the
-    // deferred-load tick (Timer4); otherwise load at once.
-    void onTestFilePicked();
+    // The loader (taking::TestLoader) on the test file at `drivePath`.
+    void LoadTest(const QString &drivePath);
+    // A test file picked (in the picker, or written as a practice test): with a test on
+    // screen, reset now and load it on the deferred-load tick (Timer4); otherwise load at once.
+    void onTestFilePicked(const QString &drivePath);
 
     taking::Asking &asking() const { return *m_asking; }
     taking::Review &review() const { return *m_review; }
     taking::TestLoader &loader() const { return *m_loader; }
     taking::ResultsRecords &records() const { return *m_records; }
+
+Q_SIGNALS:
+    // The menu entries that open the program's other windows.
+    void takeTestRequested();
+    void makeTestRequested();
+    void combineTestsRequested();
+    void resultsRequested();
+    void importQuestionsRequested();
+    void aboutRequested();
+    // The start-up hides "About".
+    void aboutHideRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,7 +105,9 @@ private:
     void connectLoading();
 
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
+    HelpPage::ShowInViewer m_showInViewer;
     taking::RunState m_state;
+    QString m_deferredTest; // the test the deferred load loads
     platform::Timer *m_timer1 = nullptr;
     platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormFonts.h"
 #include "ui/ListRows.h"
 #include "ui/StatusNote.h"
@@ -91,6 +92,33 @@ TestCreatorWindow::TestCreatorWindow(QWidget *parent)
     arrangeTabOrder();
     setOpeningState();
     m_ui->TestName->setFocus();
+    connectKeys();
+}
+
+void TestCreatorWindow::connectKeys()
+{
+    // Enter on a focused "Next" or "DONE" presses it.
+    m_ui->NextQuestion->setAutoDefault(true);
+    m_ui->Done->setAutoDefault(true);
+    // Escape closes the window as its close box does, but only while it holds no stored
+    // question and no typed text, since closing throws that work away.
+    new ui::EscapeKey(
+        this, [this] { close(); }, [this] { return holdsNoWork(); });
+}
+
+bool TestCreatorWindow::holdsNoWork() const
+{
+    if (m_nextSlot != 0)
+        return false;
+    for (const auto *box : findChildren<ui::TextBox *>()) {
+        if (!box->text().isEmpty())
+            return false;
+    }
+    for (const auto *box : findChildren<ui::LineBox *>()) {
+        if (!box->text().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 TestCreatorWindow::~TestCreatorWindow() = default;

@@ -22,7 +22,8 @@ namespace quorvin::authoring {
 
 // The "TestCreator" window, where a new test is typed one question at a time. The questions
 // stored so far stand in the four "Feedback" lists; "DONE" writes them as a new test file in
-// the new-tests folder and resets and hides the window.
+// the new-tests folder and resets and hides the window. Enter presses a focused "Next" or
+// "DONE"; Escape closes the window while it holds no work.
 class TestCreatorWindow : public QMainWindow
 {
     Q_OBJECT
@@ -65,6 +66,8 @@ private:
     void connectMenus();
     void connectBoxes();
     void arrangeTabOrder();
+    void connectKeys();
+    bool holdsNoWork() const; // no stored question and no typed text
     void setOpeningState();
     void storeQuestion();
     void noteShortTest();

@@ -5,6 +5,7 @@
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestName.h"
 #include "ui/Colors.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -59,6 +60,7 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
 
     connectControls();
     openingState();
+    new ui::EscapeKey(this, [this] { close(); }); // as the close box does
 }
 
 CombineTestsWindow::~CombineTestsWindow() = default;

@@ -30,7 +30,8 @@ struct CombineVariables
 // The "Combine Tests" window: the teacher names a new test, picks test files from a drive,
 // folder and file list into TestsAdded, and the main button DoneButton merges them, numbered
 // afresh, into one new test in "c:\Test\Tests\NewTest". It owns its controls (from
-// CombineTests.ui), its window variables and its work lists.
+// CombineTests.ui), its window variables and its work lists. Escape closes it as its close
+// box does.
 class CombineTestsWindow : public QWidget
 {
     Q_OBJECT

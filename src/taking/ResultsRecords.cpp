@@ -17,18 +17,18 @@ ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::Sta
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}
 
-void ResultsRecords::WriteFinishedRecord(const QString &pickerFolder)
+void ResultsRecords::WriteFinishedRecord()
 {
-    writeRecord(pickerFolder, QString(), QStringLiteral("BOR"),
+    writeRecord(QString(), QStringLiteral("BOR"),
                 [this](int position) { return finishedRow(m_state, position); });
 }
 
-void ResultsRecords::WriteUnfinishedRecord(const QString &pickerFolder)
+void ResultsRecords::WriteUnfinishedRecord()
 {
     // The first field is the number of questions; rows show each position's own test row.
     const bool inOrder = m_ui.Option5->isChecked();
     writeRecord(
-        pickerFolder, QStringLiteral("Not Finished_"), m_ui.TotalNumber->text(),
+        QStringLiteral("Not Finished_"), m_ui.TotalNumber->text(),
         [this, inOrder](int position) { return unfinishedRow(m_state, position, inOrder); });
 }
 
@@ -44,9 +44,9 @@ void ResultsRecords::CleanStudentName()
     m_ui.Text1->setText(results::cleanedStudentName(m_ui.Text1->text()));
 }
 
-QString ResultsRecords::PrepareResultsFolder(const QString &pickerFolder)
+QString ResultsRecords::PrepareResultsFolder()
 {
-    const QString folder = results::resultsFolderOf(pickerFolder);
+    const QString folder = results::resultsFolderOf(m_state.testsFolder);
     // The hidden folder list is the probe; a folder it cannot show is made (one level).
     // When that fails too, writing the record fails and says so.
     if (!m_ui.Dir1->setPath(folder))
@@ -54,14 +54,13 @@ QString ResultsRecords::PrepareResultsFolder(const QString &pickerFolder)
     return folder;
 }
 
-void ResultsRecords::writeRecord(const QString &pickerFolder, const QString &fileNamePrefix,
-                                 const QString &firstField,
+void ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &firstField,
                                  const std::function<results::RecordRow(int)> &rowAt)
 {
     BuildStampText();
     CleanStudentName();
     results::ResultsRecord record;
-    record.folder = PrepareResultsFolder(pickerFolder);
+    record.folder = PrepareResultsFolder();
     record.fileNamePrefix = fileNamePrefix;
     record.firstField = firstField;
     record.testName = m_ui.Label5->text();

@@ -19,9 +19,9 @@ namespace quorvin::taking {
 struct RunState;
 
 // The results records of a run, written from the main window's form and the run state: the
-// record of a finished test and "Save Test"'s record of the run so far. `pickerFolder` is the
-// folder selected in the test file picker (its tests folder when there is no picker); the
-// records go to its "Results" folder.
+// record of a finished test and "Save Test"'s record of the run so far. The records go to the
+// "Results" folder of the run's tests folder (RunState::testsFolder, the folder the test was
+// picked from).
 class ResultsRecords : public QObject
 {
     Q_OBJECT
@@ -30,19 +30,18 @@ public:
     ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                    QObject *parent = nullptr);
 
-    void WriteFinishedRecord(const QString &pickerFolder);
-    void WriteUnfinishedRecord(const QString &pickerFolder); // at any moment, run undisturbed
+    void WriteFinishedRecord();
+    void WriteUnfinishedRecord(); // at any moment, run undisturbed
 
     // The steps every results record takes before it is written.
     void BuildStampText();   // StampText from the clock, fit for a file name
     void CleanStudentName(); // drops the characters a file name may not hold from the name box
-    QString PrepareResultsFolder(const QString &pickerFolder); // the folder made when missing
+    QString PrepareResultsFolder(); // the folder made when missing
 
 private:
     // The shared steps: the stamp, the cleaned name, the folder, the file name (after
     // `fileNamePrefix`), the rows of every position and one append.
-    void writeRecord(const QString &pickerFolder, const QString &fileNamePrefix,
-                     const QString &firstField,
+    void writeRecord(const QString &fileNamePrefix, const QString &firstField,
                      const std::function<results::RecordRow(int position)> &rowAt);
 
     Ui::QuorvinWindow &m_ui;

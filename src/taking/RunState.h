@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FolderTree.h"
 #include "platform/RunColumn.h"
 #include "ui/Colors.h"
 
@@ -38,7 +39,10 @@ struct RunState
     // --- Scalars of the run -----------------------------------------------------------------
     QString testloaded;       // "DONE" once a test of at least 6 questions is loaded
     QString testlocationfile; // full path of the test file being loaded
-    QString resultslocation;  // results folder text derived by the loader
+    // The folder the test was picked from, fixed when it loads; the run's records go to its
+    // "Results" folder. Before the first load, the tests folder.
+    QString testsFolder = platform::FolderTree::testsFolder();
+    QString resultslocation; // results folder text derived by the loader
 
     int FirstIndex = 0;
     int LastIndex = 0;

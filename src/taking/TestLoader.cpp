@@ -6,7 +6,6 @@
 #include "taking/QuestionOrder.h"
 #include "taking/RunState.h"
 #include "taking/TestReading.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -54,20 +53,22 @@ void TestLoader::generateSelections()
     drawChoices(m_state, *platform::services().random);
 }
 
-void TestLoader::LoadTest(const testfiles::LoadTestFileWindow *picker)
+void TestLoader::load(const QString &drivePath)
 {
     RunState &state = m_state;
     Ui::QuorvinWindow &ui = m_ui;
     if (state.testloaded == QLatin1String("DONE"))
         return;
 
-    if (!picker) {
+    const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
+    if (split < 0) {
         m_note.report(loadText("No test file is picked."));
         return;
     }
-    const QString folder = picker->folder();
+    const QString folder = drivePath.left(split);
+    state.testsFolder = folder;
     state.resultslocation = resultsLocationFor(state, folder);
-    state.testlocationfile = folder + QLatin1Char('\\') + picker->selectedFileName();
+    state.testlocationfile = drivePath;
 
     TestRead read;
     {

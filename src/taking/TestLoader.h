@@ -5,9 +5,6 @@
 namespace Ui {
 class QuorvinWindow;
 }
-namespace quorvin::testfiles {
-class LoadTestFileWindow;
-}
 namespace quorvin::ui {
 class StatusNote;
 }
@@ -25,15 +22,16 @@ public:
     TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                QObject *parent = nullptr);
 
-    // Reads the test picked in the test file picker into the run state, ends the program on a
-    // test of fewer than 6 questions, numbers the questions, draws the random order of asking
-    // and every question's choices, and brings the window into its Loaded state, ending with
-    // the window's ReadyCheck (asked for by readyCheckWanted). Does nothing while a test is
-    // loaded; `picker` is the picker that exists, or nullptr.
+    // Reads the test file at `drivePath` ("c:\Test\Tests\Capitals.csv") into the run state,
+    // ends the program on a test of fewer than 6 questions, numbers the questions, draws the
+    // random order of asking and every question's choices, and brings the window into its
+    // Loaded state, ending with the window's ReadyCheck (asked for by readyCheckWanted). Does
+    // nothing while a test is loaded. The file's folder becomes the run's tests folder, whose
+    // "Results" folder gets the run's records.
     //
-    // A file that cannot be opened, is no longer a test or is not complete is not loaded: the
-    // window stays waiting and its red note says what happened to which file.
-    void LoadTest(const testfiles::LoadTestFileWindow *picker);
+    // An empty path, or a file that cannot be opened, is no longer a test or is not complete,
+    // is not loaded: the window stays waiting and its red note says what happened to which file.
+    void load(const QString &drivePath);
 
     // Click of the hidden GenerateSelections: draws the four choices of every question.
     void generateSelections();

@@ -8,9 +8,9 @@
 #include "combining/CombineTestsWindow.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "printing/PrintTestDialog.h"
+#include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
 #include "support/ProgramFixture.h"
-#include "testfiles/LoadTestFileWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/OptionButtons.h"
 #include "ui_QuorvinWindow.h"
 

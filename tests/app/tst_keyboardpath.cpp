@@ -3,11 +3,11 @@
 
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/Announcer.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"

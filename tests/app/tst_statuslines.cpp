@@ -4,10 +4,10 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
 #include "ui_CombineTests.h"
@@ -183,7 +183,7 @@ private Q_SLOTS:
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\scores.csv"),
                           "\"BOR\",\"x\",\"y\",\"z\"\r\n");
         QVERIFY(testing::pickTestFile(QStringLiteral("scores.csv")));
-        testfiles::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
+        picking::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
         QVERIFY(picker->isVisible());
         const ui::StatusNote *note = picker->findChild<ui::StatusNote *>();
         QVERIFY(note);

@@ -7,9 +7,9 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
@@ -104,7 +104,7 @@ private Q_SLOTS:
         ActiveProgram program;
         program.fixture.writeFile("c:\\Test\\Tests\\Inner\\Keys.csv", "");
         program.choose("mnuOpenTestItem");
-        testfiles::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
+        picking::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
         QVERIFY(QTest::qWaitForWindowActive(picker));
         auto *drives = picker->findChild<ui::DriveListBox *>("Drive1");
         auto *folders = picker->findChild<ui::DirListBox *>("Dir1");

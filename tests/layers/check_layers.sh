@@ -4,6 +4,7 @@
 #   platform/               nothing of the project
 #   ui/                     platform/
 #   testfiles/              platform/, ui/
+#   picking/                platform/, ui/, testfiles/
 #   results/                platform/, testfiles/
 #   exchange/               platform/, testfiles/
 #   taking/                 platform/, ui/, testfiles/, results/
@@ -26,18 +27,19 @@ may_include() {
     platform) echo "" ;;
     ui) echo "platform" ;;
     testfiles) echo "platform ui" ;;
+    picking) echo "platform ui testfiles" ;;
     results) echo "platform testfiles" ;;
     exchange) echo "platform testfiles" ;;
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
     importing | printing) echo "platform ui testfiles exchange taking" ;;
-    app) echo "platform ui testfiles results taking authoring combining progress exchange importing printing" ;;
+    app) echo "platform ui testfiles picking results taking authoring combining progress exchange importing printing" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles results taking authoring combining progress exchange importing printing app"
+known="platform ui testfiles picking results taking authoring combining progress exchange importing printing app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")

@@ -27,6 +27,9 @@ printf '#include "ui/Colors.h"\n' >>"$tree/src/results/Writer.cpp"
 printf '#include "ui_QuorvinWindow.h"\n' >>"$tree/src/authoring/Creator.cpp"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/authoring/Creator.cpp"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/printing/Paper.cpp"
+mkdir -p "$tree/src/picking"
+printf '#include "taking/Asking.h"\n' >>"$tree/src/picking/Picker.cpp"
+printf '#include "picking/Picker.h"\n' >>"$tree/src/taking/Loader.cpp"
 out=$(sh "$check" "$tree/src")
 status=$?
 if [ $status -ne 1 ]; then
@@ -34,7 +37,7 @@ if [ $status -ne 1 ]; then
     exit 1
 fi
 for expected in "testfiles/Picker.cpp:1:" "results/Writer.cpp:1:" "authoring/Creator.cpp:1:" \
-    "authoring/Creator.cpp:2:" "printing/Paper.cpp:2:"; do
+    "authoring/Creator.cpp:2:" "printing/Paper.cpp:2:" "picking/Picker.cpp:1:" "taking/Loader.cpp:1:"; do
     case $out in
     *"$expected"*) ;;
     *)

@@ -3,11 +3,11 @@
 // failed and where, and never leaves half a file where a whole one stood.
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
 #include "reliability/FaultyFileSystem.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
 #include "ui/FileListBox.h"
 #include "ui/StatusNote.h"

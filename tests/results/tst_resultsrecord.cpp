@@ -1,9 +1,9 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/Services.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
 #include "ui/DirListBox.h"
 #include "ui/StatusNote.h"
@@ -115,7 +115,9 @@ private Q_SLOTS:
         QCOMPARE(ui::foreColor(window->statusNote()), ui::ColorCode::WindowText);
     }
 
-    void recordGoesToTheResultsFolderOfThePickersFolder_data()
+    // The folder is fixed when the test loads: moving or closing the picker later changes
+    // nothing.
+    void recordGoesToTheResultsFolderOfTheFolderPickedFrom_data()
     {
         QTest::addColumn<QString>("movedTo"); // where the picker is moved after the pick
         QTest::addColumn<bool>("closePicker");
@@ -123,11 +125,12 @@ private Q_SLOTS:
         QTest::newRow("the folder picked from")
             << "" << false << "c:\\Test\\Tests\\Maths\\Results\\";
         QTest::newRow("the picker moved since")
-            << "c:\\Test\\Tests\\NewTest" << false << "c:\\Test\\Tests\\NewTest\\Results\\";
-        QTest::newRow("the picker closed since") << "" << true << resultsFolder;
+            << "c:\\Test\\Tests\\NewTest" << false << "c:\\Test\\Tests\\Maths\\Results\\";
+        QTest::newRow("the picker closed since")
+            << "" << true << "c:\\Test\\Tests\\Maths\\Results\\";
     }
 
-    void recordGoesToTheResultsFolderOfThePickersFolder()
+    void recordGoesToTheResultsFolderOfTheFolderPickedFrom()
     {
         QFETCH(QString, movedTo);
         QFETCH(bool, closePicker);
@@ -154,6 +157,9 @@ private Q_SLOTS:
         QCOMPARE(window->state().TestFinished, 1);
         QVERIFY(window->state().ResultsPath.startsWith(results + "Capitals_Ann_83.33 percent_"));
         QVERIFY(fixture.readFile(window->state().ResultsPath).startsWith("BOR,83.33 %,Ann,"));
+        QVERIFY(!fixture.exists(resultsFolder));
+        if (!movedTo.isEmpty())
+            QVERIFY(!fixture.exists(movedTo + "\\Results"));
     }
 
     void nameIsCleanedInTheRecordAndTheNameBox()

@@ -2,8 +2,8 @@
 
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "support/ProgramFixture.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "testfiles/TestFileWriter.h"
 #include "ui/FileListBox.h"
 
@@ -50,7 +50,7 @@ bool pickTestFile(const QString &fileName)
     Program *program = Program::instance();
     // Found by name: this library is built without the windows' generated forms.
     program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuOpenTestItem"))->trigger();
-    testfiles::LoadTestFileWindow *picker = program->existingLoadTestFile();
+    picking::LoadTestFileWindow *picker = program->existingLoadTestFile();
     auto *list = picker->findChild<ui::FileListBox *>(QStringLiteral("File1"));
     const auto found = list->findItems(fileName, Qt::MatchExactly);
     if (found.isEmpty())

@@ -1,9 +1,9 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!window->Timer4()->isEnabled());
 
         // A second load without a reset does nothing.
-        window->LoadTest();
+        window->LoadTest(state.testlocationfile);
         QCOMPARE(fixture.doubles.random->seeds, 1);
     }
 

@@ -1,9 +1,10 @@
-#include "testfiles/LoadTestFileWindow.h"
+#include "picking/LoadTestFileWindow.h"
 
 #include "platform/FolderTree.h"
 #include "platform/Timer.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -14,7 +15,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace quorvin::testfiles {
+namespace quorvin::picking {
 namespace {
 
 using ui::ColorCode::ButtonFace;
@@ -84,6 +85,7 @@ LoadTestFileWindow::LoadTestFileWindow(QWidget *parent)
     connect(m_ui->Dir1, &ui::DirListBox::changed, this, &LoadTestFileWindow::onDir1Changed);
     connect(m_ui->Drive1, &ui::DriveListBox::changed, this, &LoadTestFileWindow::onDrive1Changed);
     connect(m_ui->File1, &ui::FileListBox::clicked, this, &LoadTestFileWindow::onFile1Clicked);
+    new ui::EscapeKey(this, [this] { close(); });
 
     startUp();
 }
@@ -110,6 +112,22 @@ void LoadTestFileWindow::startUp()
     testlocation = withBackslash(m_ui->Dir1->path());
     m_ui->File1->setEnabled(true);
     m_ui->File1->setPath(testlocation);
+}
+
+void LoadTestFileWindow::showPicked(const QString &drivePath)
+{
+    const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
+    if (split >= 0 && m_ui->Dir1->setPath(drivePath.left(split))) {
+        m_ui->File1->refresh();
+        m_ui->File1->selectFile(drivePath.mid(split + 1));
+    }
+    setEnabled(false);
+    hide();
+}
+
+void LoadTestFileWindow::focusFileList()
+{
+    m_ui->File1->setFocus(Qt::OtherFocusReason);
 }
 
 void LoadTestFileWindow::onDir1Changed()
@@ -146,7 +164,7 @@ void LoadTestFileWindow::fallBackToDriveC()
 void LoadTestFileWindow::onFile1Clicked()
 {
     const QString path = m_ui->File1->path() + QLatin1Char('\\') + m_ui->File1->fileName();
-    const auto first = readFirstRecord(path);
+    const auto first = testfiles::readFirstRecord(path);
     if (!first) {
         // Unreadable, empty, too short or gone: not a test; show what the folder holds now.
         m_note->confirm(tr("%1 could not be read as a test.").arg(m_ui->File1->fileName()));
@@ -154,7 +172,7 @@ void LoadTestFileWindow::onFile1Clicked()
         return;
     }
     if (!first->isHeader()) {
-        // Passed over as before; the status line says why nothing happened.
+        // Passed over; the status line says why nothing happened.
         m_note->confirm(
             tr("%1 is not a test: its first field is not \"BOT\".").arg(m_ui->File1->fileName()));
         return;
@@ -163,7 +181,7 @@ void LoadTestFileWindow::onFile1Clicked()
 
     setEnabled(false);
     hide();
-    Q_EMIT testFilePicked();
+    Q_EMIT testFilePicked(path);
 }
 
 void LoadTestFileWindow::blink()
@@ -181,4 +199,4 @@ void LoadTestFileWindow::showEvent(QShowEvent *event)
     ui::centreOnFirstShow(this, m_centred);
 }
 
-} // namespace quorvin::testfiles
+} // namespace quorvin::picking

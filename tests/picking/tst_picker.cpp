@@ -1,10 +1,10 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "picking/LoadTestFileWindow.h"
 #include "platform/Drives.h"
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
-#include "testfiles/LoadTestFileWindow.h"
 #include "ui/Colors.h"
 #include "ui_LoadTestFile.h"
 #include "ui_QuorvinWindow.h"
@@ -14,10 +14,10 @@
 #include <QTest>
 
 using namespace quorvin;
+using picking::LoadTestFileWindow;
 using quorvin::testing::pickTestFile;
 using quorvin::testing::ProgramFixture;
 using quorvin::testing::writeTestFile;
-using testfiles::LoadTestFileWindow;
 namespace Color = quorvin::ui::ColorCode;
 
 namespace {
