@@ -7,6 +7,7 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
@@ -203,6 +204,17 @@ importing::ImportQuestionsWindow *Program::showImportQuestions()
                     loadPickedTest(drivePath);
                     m_mainWindow->raise();
                     m_mainWindow->activateWindow();
+                });
+        // "Edit It": the imported test in a test editor of its own.
+        m_importQuestions->setEditingOffered(true);
+        connect(m_importQuestions, &importing::ImportQuestionsWindow::editTestRequested, this,
+                [](const QString &drivePath) {
+                    auto *editor = new editing::TestEditor();
+                    editor->setAttribute(Qt::WA_DeleteOnClose);
+                    editor->openTest(drivePath);
+                    editor->show();
+                    editor->raise();
+                    editor->activateWindow();
                 });
         app::returnToMainWindow(*m_importQuestions, *m_mainWindow);
     }

@@ -1,9 +1,13 @@
 #include "combining/CombineStep.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Services.h"
 #include "testfiles/RecordReader.h"
+#include "testfiles/TestContent.h"
 #include "testfiles/TestFileWriter.h"
 #include "testfiles/TestName.h"
+
+#include <QByteArrayMatcher>
 
 #include <algorithm>
 
@@ -29,6 +33,46 @@ void setDecimal(QString &text, qsizetype value)
     std::copy(begin, end, text.data());
 }
 
+// Whether the file holds the tag of a wrong-answer line anywhere: a file without it has none,
+// and is not read a second time.
+bool mayHoldWrongAnswers(QIODevice &device)
+{
+    static const QByteArrayMatcher tag(QByteArray(testfiles::WrongLineTag));
+    constexpr qint64 Block = 256 * 1024;
+    const qsizetype overlap = qsizetype(sizeof testfiles::WrongLineTag) - 2;
+    if (!device.seek(0))
+        return true;
+    QByteArray carried;
+    for (;;) {
+        const QByteArray block = device.read(Block);
+        if (block.isEmpty())
+            return false;
+        const QByteArray searched = carried + block;
+        if (tag.indexIn(searched) >= 0)
+            return true;
+        carried = searched.right(overlap);
+    }
+}
+
+// Keeps the given wrong answers of the test just gathered, whose first question went to
+// slot firstSlot.
+void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questionRows,
+                        WorkLists &lists)
+{
+    if (!mayHoldWrongAnswers(device) || !device.seek(0))
+        return;
+    const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
+    // The same records as gathered: the two reads follow the same rules.
+    if (content.outcome != testfiles::TestFileContent::Outcome::Complete ||
+        content.test.questions.size() != questionRows)
+        return;
+    for (qsizetype i = 0; i < questionRows; ++i) {
+        const QStringList &wrong = content.test.questions.at(i).wrongAnswers;
+        if (!wrong.isEmpty())
+            lists.NewWrong.insert(firstSlot + i, wrong);
+    }
+}
+
 } // namespace
 
 void WorkLists::clear()
@@ -36,6 +80,7 @@ void WorkLists::clear()
     for (platform::RunColumn *list :
          {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4})
         list->clear();
+    NewWrong.clear();
 }
 
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount)
@@ -60,6 +105,7 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     }
     // The row stored last is the end row; none at all was stored when the header held "EOT".
     const qsizetype questionRows = k > 0 ? k - 1 : 0;
+    gatherWrongAnswers(*device, totalCount, questionRows, lists);
     for (qsizetype slot = 0; slot < questionRows; ++slot) {
         lists.NewData1.set(totalCount, lists.Data1.at(slot));
         lists.NewData2.set(totalCount, lists.Data2.at(slot));
@@ -84,6 +130,20 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText)
 {
+    if (!lists.NewWrong.isEmpty()) {
+        // The question lines exactly as without given wrong answers, then their lines.
+        QList<Record> questions(totalCount);
+        for (qsizetype slot = 0; slot < totalCount; ++slot)
+            numberedQuestion(lists, slot, questions[slot]);
+        QString text = testfiles::TestFileWriter::testText(cleanedName, questions);
+        for (qsizetype slot = 0; slot < totalCount; ++slot) {
+            const auto wrong = lists.NewWrong.constFind(slot);
+            if (wrong != lists.NewWrong.cend())
+                text += testfiles::wrongAnswerLine(slot + 1, *wrong);
+        }
+        return platform::writeNewTextFile(*platform::services().files,
+                                          testfiles::newTestPath(cleanedName), text, errorText);
+    }
     return testfiles::TestFileWriter::writeTest(
         testfiles::newTestPath(cleanedName), cleanedName, totalCount,
         [&lists](qsizetype slot, Record &question) { numberedQuestion(lists, slot, question); },

@@ -3,8 +3,10 @@
 #include "platform/RunColumn.h"
 #include "testfiles/Record.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quorvin::combining {
 
@@ -16,6 +18,9 @@ struct WorkLists
 {
     platform::RunColumn Data1, Data2, Data3, Data4;
     platform::RunColumn NewData1, NewData2, NewData3, NewData4;
+    // The teacher's given wrong answers of the gathered questions that have any, by slot of
+    // NewData1 to NewData4.
+    QHash<qsizetype, QStringList> NewWrong;
 
     void clear();
 };
@@ -31,7 +36,8 @@ enum class SourceOutcome
 
 // Reads the test at drivePath, streaming: its header, then record after record into Data1 to
 // Data4 up to the first record holding "EOT" in any field. A complete test's question rows
-// are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount.
+// are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount, and
+// the given wrong answers of its wrong-answer lines kept in NewWrong at the same slots.
 // Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
@@ -43,7 +49,8 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record 
 
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the
 // test file writer (an existing file of that name is replaced only once the new one is
-// complete). On failure, errorText says why.
+// complete), then a wrong-answer line for each gathered question with given wrong answers,
+// numbered by its place in the new test. On failure, errorText says why.
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText = nullptr);
 

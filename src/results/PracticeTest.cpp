@@ -1,5 +1,8 @@
 #include "results/PracticeTest.h"
 
+#include "platform/Services.h"
+#include "testfiles/RecordReader.h"
+#include "testfiles/TestContent.h"
 #include "testfiles/TestFileWriter.h"
 #include "testfiles/TestName.h"
 
@@ -15,9 +18,23 @@ QString withSingleQuotes(QStringView text)
     return rebuilt;
 }
 
-} // namespace
+// Test files looked at for a record's test, at most: the search is a click's worth of work.
+constexpr int MostFilesLookedAt = 500;
 
-QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
+QString questionKey(QStringView stationary, QStringView fluid, QStringView answer)
+{
+    return stationary.toString() + QLatin1Char('\n') + fluid.toString() + QLatin1Char('\n') +
+           answer.toString();
+}
+
+QString folderOf(const QString &drivePath)
+{
+    const qsizetype cut = drivePath.lastIndexOf(QLatin1Char('\\'));
+    return cut > 0 ? drivePath.left(cut) : QString();
+}
+
+// The rows of a record a practice test asks, in its order.
+QList<qsizetype> practiceRows(const StoredRecord &record)
 {
     const RecordedRows &rows = record.rows;
     QList<qsizetype> chosen;
@@ -34,7 +51,48 @@ QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
     };
     fillWith([&](qsizetype row) { return rows.isCorrect(row); });
     fillWith([&](qsizetype row) { return !rows.isWrong(row) && !rows.isCorrect(row); });
+    return chosen;
+}
 
+} // namespace
+
+QHash<QString, QStringList> givenWrongAnswers(const StoredRecord &record)
+{
+    QHash<QString, QStringList> wrong;
+    const QString resultsFolder = folderOf(record.file);
+    const QString above = folderOf(resultsFolder);
+    if (above.isEmpty() || record.testName.isEmpty())
+        return wrong;
+    const platform::FileSystem &files = *platform::services().files;
+    QStringList folders{above};
+    for (const QString &name : files.folderNames(above)) {
+        if (above + QLatin1Char('\\') + name != resultsFolder)
+            folders << above + QLatin1Char('\\') + name;
+    }
+    int lookedAt = 0;
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QString &name : files.fileNames(folder, QStringLiteral("*.csv"))) {
+            if (++lookedAt > MostFilesLookedAt)
+                return wrong;
+            const QString path = folder + QLatin1Char('\\') + name;
+            const auto header = testfiles::readFirstRecord(path);
+            if (!header || !header->isHeader() || (*header)[1] != record.testName)
+                continue;
+            const testfiles::TestFileContent test = testfiles::readTestContentFile(path, false);
+            for (const testfiles::TestQuestion &question : test.test.questions) {
+                if (!question.wrongAnswers.isEmpty())
+                    wrong.insert(questionKey(question.stationary, question.fluid, question.answer),
+                                 question.wrongAnswers);
+            }
+        }
+    }
+    return wrong;
+}
+
+QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
+{
+    const RecordedRows &rows = record.rows;
+    const QList<qsizetype> chosen = practiceRows(record);
     QList<testfiles::Record> questions;
     for (const qsizetype row : chosen) {
         testfiles::Record question;
@@ -57,8 +115,25 @@ bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *
 {
     const QString name = testfiles::CleanTestName(practiceTestName(record));
     *drivePath = testfiles::newTestPath(name);
-    return testfiles::TestFileWriter::writeTest(*drivePath, name, practiceQuestions(record),
-                                                errorText);
+    const QList<testfiles::Record> questions = practiceQuestions(record);
+    const QHash<QString, QStringList> wrong = givenWrongAnswers(record);
+    if (wrong.isEmpty())
+        return testfiles::TestFileWriter::writeTest(*drivePath, name, questions, errorText);
+
+    // The rows of the record say which question each practice question is.
+    testfiles::TestContent test;
+    test.name = name;
+    for (const testfiles::Record &question : questions)
+        test.questions.append({question[1], question[2], question[3], {}});
+    const QList<qsizetype> rows = practiceRows(record);
+    for (qsizetype i = 0; i < rows.size() && i < test.questions.size(); ++i) {
+        const RecordedRows &recorded = record.rows;
+        test.questions[i].wrongAnswers =
+            wrong.value(questionKey(recorded.field(rows.at(i), StationaryColumn),
+                                    recorded.field(rows.at(i), QuestionColumn),
+                                    recorded.field(rows.at(i), CorrectAnswerColumn)));
+    }
+    return testfiles::writeTestContent(*drivePath, test, errorText);
 }
 
 } // namespace quorvin::results

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace quorvin::testfiles {
 namespace {
@@ -57,32 +58,24 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 at = pos();
-        if (!covers(at) || at + 1 >= m_windowStart + m_window.size()) {
+        if (!covers(at)) {
             if (!m_source.seek(at))
                 return at >= m_source.size() ? 0 : -1;
-            m_window = m_source.read(WindowBytes);
+            m_window.clear();
             m_windowStart = at;
+            if (!extend())
+                return 0;
         }
-        if (!covers(at))
-            return 0;
-        const char *begin = m_window.constData() + (at - m_windowStart);
-        const char *end = m_window.constData() + m_window.size();
-        const char *scan = begin;
-        while (scan < end && *scan != '\n' && *scan != '\r')
-            ++scan;
-        qint64 length = scan - begin;
-        bool loneCr = false;
-        if (scan < end) {
-            ++length;
-            if (*scan == '\r' && scan + 1 < end) {
-                ++length; // CR LF, or a lone CR with the byte after it
-                loneCr = scan[1] != '\n';
-            }
-        }
-        length = std::min(length, maxSize);
+        qint64 offset = at - m_windowStart;
+        qint64 line = lineLength(offset);
+        // A CR at the end of what is at hand: the byte after it decides what it ends.
+        while (line == m_window.size() - offset && m_window.endsWith('\r') && extend())
+            line = lineLength(offset);
+        const qint64 length = std::min(line, maxSize);
+        const char *begin = m_window.constData() + offset;
         std::copy(begin, begin + length, data);
         m_lastEnd = at + length;
-        if (loneCr && length == (scan - begin) + 2)
+        if (length == line && length >= 2 && begin[length - 2] == '\r' && begin[length - 1] != '\n')
             m_loneCrEnds.insert(m_lastEnd);
         return length;
     }
@@ -95,12 +88,54 @@ private:
         return at >= m_windowStart && at < m_windowStart + m_window.size();
     }
 
+    // Reads more of the source onto the end of the window. False at the end of the source.
+    bool extend()
+    {
+        if (!m_source.seek(m_windowStart + m_window.size()))
+            return false;
+        const QByteArray more = m_source.read(WindowBytes);
+        if (more.isEmpty())
+            return false;
+        m_window += more;
+        return true;
+    }
+
+    // The bytes from offset up to and including its line end; a lone CR with the byte after
+    // it. Up to the end of the window when no line end is in it.
+    qint64 lineLength(qint64 offset) const
+    {
+        const char *begin = m_window.constData() + offset;
+        const char *end = m_window.constData() + m_window.size();
+        const char *scan = begin;
+        while (scan < end && *scan != '\n' && *scan != '\r')
+            ++scan;
+        if (scan == end)
+            return end - begin;
+        if (*scan == '\r' && scan + 1 < end)
+            return scan - begin + 2; // CR LF, or a lone CR and the byte after it
+        return scan - begin + 1;
+    }
+
     QIODevice &m_source;
     QByteArray m_window;
     qint64 m_windowStart = 0;
     qint64 m_lastEnd = 0;
     QSet<qint64> m_loneCrEnds;
 };
+
+// count bytes from where the device stands, fewer only at its end; a device may hand out
+// fewer bytes than asked for at each read.
+QByteArray readBytes(QIODevice &device, qint64 count)
+{
+    QByteArray bytes;
+    while (bytes.size() < count) {
+        const QByteArray more = device.read(std::min<qint64>(count - bytes.size(), WindowBytes));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
+}
 
 // One pass over the whole file: whether it is UTF-8, and the number of line ends before each
 // of two places.
@@ -389,12 +424,12 @@ TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
         return read;
     }
     device.seek(endOfTest);
-    QByteArray afterEnd = device.readAll();
+    QByteArray afterEnd = readBytes(device, std::numeric_limits<qint64>::max());
     readWrongLines(afterEnd, facts.utf8, facts.linesBeforeEnd + 1, read);
     if (keepOriginal) {
         device.seek(0);
         read.original.utf8 = facts.utf8;
-        read.original.upToEnd = device.read(endOfTest);
+        read.original.upToEnd = readBytes(device, endOfTest);
         read.original.afterEnd = std::move(afterEnd);
         read.original.content = read.test;
     }
@@ -412,7 +447,7 @@ TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal)
     if (!keepOriginal)
         return readTestContent(*device, false);
     // The editor holds the whole test anyway: read the bytes once and work on them in memory.
-    QByteArray bytes = device->readAll();
+    QByteArray bytes = readBytes(*device, std::numeric_limits<qint64>::max());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return readTestContent(buffer, true);

@@ -160,6 +160,48 @@ private Q_SLOTS:
         QVERIFY(record.holdsEot());
         QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
     }
+    // Given wrong answers come along, renumbered to the combined places; the question lines
+    // and the end line are those of a combine without them.
+    void carriesGivenWrongAnswersRenumbered()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep"), "");
+        const QString first = QStringLiteral("c:\\Test\\Tests\\first.csv");
+        const QString plain = QStringLiteral("c:\\Test\\Tests\\plain.csv");
+        const QString second = QStringLiteral("c:\\Test\\Tests\\second.csv");
+        fixture.writeFile(first, testFileBytes("A", {{"1", "Multiply : ", "4 x 4", "16"},
+                                                     {"2", "Multiply : ", "4 x 5", "20"}}) +
+                                     "\"WRONG\",\"2\",\"19\",\"21\"\r\n");
+        fixture.writeFile(plain, testFileBytes("B", {{"1", "Add : ", "1 + 1", "2"}}));
+        fixture.writeFile(second,
+                          testFileBytes("C", {{"1", "Capital : ", "Alabama", "Montgomery"}}) +
+                              "\"WRONG\",\"1\",\"Mobile\"\r\n\"WRONG\",\"7\",\"x\"\r\n");
+        WorkLists lists;
+        qsizetype totalCount = 0;
+        for (const QString &path : {first, plain, second, first})
+            QCOMPARE(combining::gatherTest(path, lists, totalCount), SourceOutcome::Gathered);
+        QVERIFY(combining::writeCombinedTest(QStringLiteral("Mixed"), lists, totalCount));
+
+        const QByteArray questions =
+            testFileBytes("Mixed", {{"1", "Multiply : ", "4 x 4", "16"},
+                                    {"2", "Multiply : ", "4 x 5", "20"},
+                                    {"3", "Add : ", "1 + 1", "2"},
+                                    {"4", "Capital : ", "Alabama", "Montgomery"},
+                                    {"5", "Multiply : ", "4 x 4", "16"},
+                                    {"6", "Multiply : ", "4 x 5", "20"}});
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Mixed.csv")),
+                 questions + "\"WRONG\",\"2\",\"19\",\"21\"\r\n"
+                             "\"WRONG\",\"4\",\"Mobile\"\r\n"
+                             "\"WRONG\",\"6\",\"19\",\"21\"\r\n");
+
+        // After the window's reset nothing of them is left for the next combine.
+        lists.clear();
+        totalCount = 0;
+        QCOMPARE(combining::gatherTest(plain, lists, totalCount), SourceOutcome::Gathered);
+        QVERIFY(combining::writeCombinedTest(QStringLiteral("Plain"), lists, totalCount));
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Plain.csv")),
+                 testFileBytes("Plain", {{"1", "Add : ", "1 + 1", "2"}}));
+    }
 };
 
 QTEST_GUILESS_MAIN(CombineStepTest)

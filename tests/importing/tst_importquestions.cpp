@@ -1,6 +1,7 @@
 // The import window, through its real controls: a file of questions becomes a new test.
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
@@ -99,6 +100,19 @@ private Q_SLOTS:
         QCOMPARE(written.test.questions.size(), 7);
         QCOMPARE(written.test.questions.at(0).answer, QStringLiteral("penguin"));
         QCOMPARE(written.test.questions.at(0).wrongAnswers, (QStringList{"sparrow", "eagle"}));
+
+        // "Edit It" opens the new test in a test editor.
+        auto *edit = named<QPushButton>(window, "EditImported");
+        QVERIFY(edit->isVisible());
+        edit->click();
+        editing::TestEditor *editor = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<editing::TestEditor *>(topLevel); found && found->isVisible())
+                editor = found;
+        }
+        QVERIFY(editor);
+        QCOMPARE(editor->drivePath(), path);
+        editor->close();
 
         auto *take = named<QPushButton>(window, "TakeImported");
         QVERIFY(take->isVisible() && take->isEnabled());

@@ -10,6 +10,7 @@
 #   taking/                 platform/, ui/, testfiles/, results/
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
+#   editing/                platform/, ui/, testfiles/
 #   importing/, printing/   platform/, ui/, testfiles/, exchange/, and of taking/ only
 #                           taking/ChoiceDrawing.h
 #   app/                    everything
@@ -33,13 +34,14 @@ may_include() {
     taking) echo "platform ui testfiles results" ;;
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
+    editing) echo "platform ui testfiles" ;;
     importing | printing) echo "platform ui testfiles exchange taking" ;;
-    app) echo "platform ui testfiles picking results taking authoring combining progress exchange importing printing" ;;
+    app) echo "platform ui testfiles picking results taking authoring combining progress editing exchange importing printing" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles picking results taking authoring combining progress exchange importing printing app"
+known="platform ui testfiles picking results taking authoring combining progress editing exchange importing printing app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")

@@ -19,7 +19,7 @@ namespace {
 
 // A record of "Capitals" by the letters of capitalsRows, at the given day of November 2021.
 StoredRecord capitals(const QString &student, const QString &results, int day = 5,
-                       bool finished = true)
+                      bool finished = true)
 {
     const QString stamp = QStringLiteral("11-%1-2021_9 08 07_AM").arg(day);
     QByteArray bytes =
@@ -191,6 +191,41 @@ private Q_SLOTS:
                             "\"5\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
                             "\"6\",\"The Capital of : \",\"California\",\"Sacramento\"\r\n"
                             "\"EOT\",,,\r\n"));
+    }
+
+    // The practice test keeps the given wrong answers of the test the record was made from,
+    // found by its name beside the record's "Results" folder; a test of another name is not it.
+    void practiceTestKeepsGivenWrongAnswers()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        const QByteArray questions = "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                                     "\"2\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                                     "\"3\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
+                                     "\"4\",\"The Capital of : \",\"Arkansas\",\"Little Rock\"\r\n"
+                                     "\"EOT\",,,\r\n";
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\capitals.csv"),
+                          "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n" + questions +
+                              "\"WRONG\",\"2\",\"Anchorage\",\"Nome\"\r\n"
+                              "\"WRONG\",\"4\",\"Fort Smith\"\r\n");
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\other.csv"),
+                          "\"BOT\",\"Other\",\"Question\",\"Answer\"\r\n" + questions +
+                              "\"WRONG\",\"1\",\"Mobile\"\r\n");
+        StoredRecord record = capitals("Bo", "CCCWCC");
+        record.file = QStringLiteral("c:\\Test\\Results\\Capitals_Bo_83.33 percent_x_Results.csv");
+        QString path;
+        QVERIFY(writePracticeTest(record, &path));
+        QCOMPARE(fixture.readFile(path),
+                 QByteArray("\"BOT\",\"Capitals-practiceforBo\",\"Question\",\"Answer\"\r\n"
+                            "\"1\",\"The Capital of : \",\"Arkansas\",\"Little Rock\"\r\n"
+                            "\"2\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                            "\"3\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                            "\"4\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
+                            "\"5\",\"The Capital of : \",\"California\",\"Sacramento\"\r\n"
+                            "\"6\",\"The Capital of : \",\"Colorado\",\"Denver\"\r\n"
+                            "\"EOT\",,,\r\n"
+                            "\"WRONG\",\"1\",\"Fort Smith\"\r\n"
+                            "\"WRONG\",\"3\",\"Anchorage\",\"Nome\"\r\n"));
     }
 
     void summary_data()

@@ -16,6 +16,16 @@ using Lines = QList<qsizetype>;        // line numbers of what was left out
 
 Q_DECLARE_METATYPE(TestFileContent::Outcome)
 
+// A file that hands out one byte per read, so every line end falls at the end of a read.
+class ByteByByte : public QBuffer
+{
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        return QBuffer::readData(data, std::min<qint64>(maxSize, 1));
+    }
+};
+
 class TestContentTest : public QObject
 {
     Q_OBJECT
@@ -196,6 +206,15 @@ private Q_SLOTS:
         const TestFileContent content = read(bytes);
         QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
         QCOMPARE(content.test.questions.first().wrongAnswers, firstWrong);
+
+        // Read a byte at a time, the same test comes out.
+        ByteByByte slow;
+        slow.setData(bytes);
+        slow.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const TestFileContent slowly = tf::readTestContent(slow, true);
+        QCOMPARE(slowly.test, content.test);
+        QCOMPARE(slowly.leftOut, content.leftOut);
+        QCOMPARE(slowly.original.upToEnd, content.original.upToEnd);
         QCOMPARE(tf::testContentBytes(content.test, &content.original), bytes);
         if (writersForm)
             QCOMPARE(tf::testContentBytes(content.test), bytes);

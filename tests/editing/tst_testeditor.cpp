@@ -1,0 +1,331 @@
+#include "editing/QuestionTableModel.h"
+#include "editing/TestEditor.h"
+#include "support/ProgramFixture.h"
+#include "ui/StatusNote.h"
+#include "ui_TestEditor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using quorvin::editing::TestEditor;
+using quorvin::testing::ProgramFixture;
+
+namespace {
+
+const QString TestPath = QStringLiteral("c:\\Test\\Tests\\Cafe.csv");
+
+// Eight questions in Windows-1252, with wrong-answer lines, as the program writes them.
+const QByteArray Cafe = "\"BOT\",\"Caf\xE9 words\",\"Question\",\"Answer\"\r\n"
+                        "\"1\",\"Say : \",\"coffee\",\"caf\xE9\"\r\n"
+                        "\"2\",\"Say : \",\"tea\",\"th\xE9\"\r\n"
+                        "\"3\",\"Say : \",\"cream\",\"cr\xE8me\"\r\n"
+                        "\"4\",\"Say : \",\"bread\",\"pain\"\r\n"
+                        "\"5\",\"Say : \",\"water\",\"eau\"\r\n"
+                        "\"6\",\"Say : \",\"milk\",\"lait\"\r\n"
+                        "\"7\",\"Say : \",\"wine\",\"vin\"\r\n"
+                        "\"8\",\"Say : \",\"sugar\",\"sucre\"\r\n"
+                        "\"EOT\",,,\r\n"
+                        "\"WRONG\",\"1\",\"caf\xE8\",\"kaf\xE9\"\r\n"
+                        "\"WRONG\",\"7\",\"vain\"\r\n";
+
+// Answers the next message box with the given button once it is up.
+void answerNextQuestion(QMessageBox::StandardButton button, QString *asked = nullptr)
+{
+    QTimer::singleShot(0, [button, asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (asked)
+            *asked = box->objectName();
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class TestEditorTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> m_fixture;
+    QPointer<TestEditor> m_editor;
+
+    TestEditor &openEditor(const QString &path = TestPath)
+    {
+        m_editor = new TestEditor;
+        m_editor->show();
+        QApplication::setActiveWindow(m_editor);
+        if (!QTest::qWaitForWindowActive(m_editor))
+            qWarning("the editor did not become active");
+        if (!path.isEmpty() && !m_editor->openTest(path))
+            qWarning("the test was not opened");
+        return *m_editor;
+    }
+
+    QTableView *table() const { return m_editor->form().QuestionTable; }
+
+    // A key on the widget with the focus, and what it set going (a cell's editing ends
+    // through a queued call).
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_editor;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    QString cell(int row, int column) const
+    {
+        return table()->model()->index(row, column).data().toString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<ProgramFixture>();
+        m_fixture->writeFile(TestPath, Cafe);
+        m_fixture->writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep"), "");
+    }
+
+    void cleanup()
+    {
+        if (m_editor) {
+            m_editor->model()->undoStack()->setClean();
+            delete m_editor;
+        }
+        m_fixture.reset();
+    }
+
+    // Opened and saved unchanged, the file keeps every byte; edited from the keyboard, saved
+    // with Ctrl+S, the change is on disk; undone and saved again, the file is as it was.
+    void editsAndSavesFromTheKeyboard()
+    {
+        TestEditor &editor = openEditor();
+        QCOMPARE(editor.form().TestName->text(), QStringLiteral("Caf\u00e9 words"));
+        QCOMPARE(cell(0, 4), QStringLiteral("caf\u00e8"));
+        QVERIFY(table()->hasFocus());
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe);
+
+        // Down to question 2, right to its answer, Enter to edit, type, Enter to keep.
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        key(Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute,
+                            QStringLiteral("\u00e9"), Qt::NoModifier);
+        key(Qt::Key_Return);
+        QCOMPARE(cell(1, 3), QStringLiteral("th\u00e9\u00e9"));
+        QVERIFY(editor.hasUnsavedChanges());
+        QVERIFY(editor.windowTitle().contains(QStringLiteral("changed")));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor.hasUnsavedChanges());
+        QByteArray changed = Cafe;
+        changed.replace("\"th\xE9\"", "\"th\xE9\xE9\"");
+        QCOMPARE(m_fixture->readFile(TestPath), changed);
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(1, 3), QStringLiteral("th\u00e9"));
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(cell(1, 3), QStringLiteral("th\u00e9\u00e9"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe);
+    }
+
+    // Insert adds after the current question, Alt+Down moves it, Ctrl+Delete deletes; the
+    // saved file is numbered 1 to N in table order, its wrong-answer lines renumbered too.
+    void addsMovesAndDeletesQuestions()
+    {
+        TestEditor &editor = openEditor();
+        key(Qt::Key_Insert); // a new question 2
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Say : "));
+        key(Qt::Key_Return);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("juice"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jus"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Down, Qt::AltModifier); // now question 3
+        QCOMPARE(cell(2, 2), QStringLiteral("juice"));
+        key(Qt::Key_Home);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_Delete, Qt::ControlModifier); // question 1 goes
+        QCOMPARE(table()->model()->rowCount(), 8);
+        editor.form().SaveTest->click();
+
+        QByteArray expected = "\"BOT\",\"Caf\xE9 words\",\"Question\",\"Answer\"\r\n"
+                              "\"1\",\"Say : \",\"tea\",\"th\xE9\"\r\n"
+                              "\"2\",\"Say : \",\"juice\",\"jus\"\r\n"
+                              "\"3\",\"Say : \",\"cream\",\"cr\xE8me\"\r\n"
+                              "\"4\",\"Say : \",\"bread\",\"pain\"\r\n"
+                              "\"5\",\"Say : \",\"water\",\"eau\"\r\n"
+                              "\"6\",\"Say : \",\"milk\",\"lait\"\r\n"
+                              "\"7\",\"Say : \",\"wine\",\"vin\"\r\n"
+                              "\"8\",\"Say : \",\"sugar\",\"sucre\"\r\n"
+                              "\"EOT\",,,\r\n"
+                              "\"WRONG\",\"7\",\"vain\"\r\n";
+        QCOMPARE(m_fixture->readFile(TestPath), expected);
+    }
+
+    // Ctrl+F opens the find bar; Enter finds cell after cell; Escape closes the bar and
+    // gives the table its focus back; Escape there closes the window.
+    void findsAndClosesWithEscape()
+    {
+        TestEditor &editor = openEditor();
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(editor.form().FindBar->isVisible());
+        QVERIFY(editor.form().FindText->hasFocus());
+        QTest::keyClicks(editor.form().FindText, QStringLiteral("CAF"));
+        key(Qt::Key_Return);
+        QCOMPARE(table()->currentIndex(), table()->model()->index(0, 3)); // "caf\u00e9"
+        key(Qt::Key_Return);
+        QCOMPARE(table()->currentIndex(), table()->model()->index(0, 4)); // "caf\u00e8"
+        key(Qt::Key_Return);
+        QCOMPARE(table()->currentIndex(), table()->model()->index(0, 3)); // round again
+        key(Qt::Key_Escape);
+        QVERIFY(!editor.form().FindBar->isVisible());
+        QVERIFY(table()->hasFocus());
+        QVERIFY(!editor.findNext(QStringLiteral("nowhere")));
+        QVERIFY(!editor.statusNote()->text().isEmpty());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_editor); // closed, and gone
+    }
+
+    // Closing with unsaved changes asks; Cancel keeps the window, Discard closes it, Save
+    // writes first.
+    void asksBeforeLosingChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    }
+
+    void asksBeforeLosingChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        TestEditor &editor = openEditor();
+        QVERIFY(editor.model()->setData(editor.model()->index(0, 3), QStringLiteral("kafe")));
+        QString asked;
+        answerNextQuestion(QMessageBox::StandardButton(answer), &asked);
+        editor.close();
+        QCOMPARE(asked, QStringLiteral("SaveChangesQuestion"));
+        if (closes)
+            QTRY_VERIFY(m_editor.isNull());
+        else
+            QVERIFY(m_editor && m_editor->isVisible());
+        QCOMPARE(m_fixture->readFile(TestPath).contains("\"kafe\""), saved);
+    }
+
+    // A file read only in part opens what could be read and says where reading stopped; it
+    // is never saved over, only under a new name.
+    void savesAPartlyReadFileOnlyUnderANewName()
+    {
+        const QByteArray cut = Cafe.left(Cafe.indexOf("\"4\""));
+        m_fixture->writeFile(TestPath, cut);
+        TestEditor &editor = openEditor();
+        QVERIFY(editor.isReadInPart());
+        QCOMPARE(table()->model()->rowCount(), 3);
+        QVERIFY(editor.statusNote()->text().contains(QStringLiteral("line 5")));
+
+        editor.form().TestName->setFocus();
+        editor.form().TestName->selectAll();
+        QTest::keyClicks(editor.form().TestName, QStringLiteral("Cafe: part 1"));
+        key(Qt::Key_S, Qt::ControlModifier); // goes to Save As
+        const QString newPath = QStringLiteral("c:\\Test\\Tests\\NewTest\\Cafepart1.csv");
+        QCOMPARE(editor.drivePath(), newPath);
+        QCOMPARE(editor.form().TestName->text(), QStringLiteral("Cafepart1"));
+        QCOMPARE(m_fixture->readFile(TestPath), cut);
+        QVERIFY(m_fixture->readFile(newPath).startsWith("\"BOT\",\"Cafepart1\""));
+        QVERIFY(m_fixture->readFile(newPath).contains("\"3\",\"Say : \",\"cream\""));
+        QVERIFY(!editor.isReadInPart());
+        key(Qt::Key_S, Qt::ControlModifier); // now over the new file
+        QCOMPARE(editor.drivePath(), newPath);
+        QCOMPARE(m_fixture->readFile(TestPath), cut);
+    }
+
+    void aPartlyReadFileIsNotSavedOverByItsOwnName()
+    {
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Short.csv");
+        const QByteArray cut =
+            "\"BOT\",\"Short\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n";
+        m_fixture->writeFile(path, cut);
+        TestEditor &editor = openEditor(path);
+        QVERIFY(!editor.saveAs());
+        QCOMPARE(m_fixture->readFile(path), cut);
+        QVERIFY(editor.statusNote()->text().contains(QStringLiteral("another name")));
+        QVERIFY(editor.isReadInPart());
+    }
+
+    // Save As into a file that exists asks before replacing it.
+    void saveAsAsksBeforeReplacingAnotherTest()
+    {
+        const QString other = QStringLiteral("c:\\Test\\Tests\\NewTest\\Caf\u00e9words.csv");
+        m_fixture->writeFile(other, "keep me");
+        TestEditor &editor = openEditor();
+        QString asked;
+        answerNextQuestion(QMessageBox::No, &asked);
+        QVERIFY(!editor.saveAs());
+        QCOMPARE(asked, QStringLiteral("ReplaceQuestion"));
+        QCOMPARE(m_fixture->readFile(other), QByteArray("keep me"));
+        answerNextQuestion(QMessageBox::Yes);
+        QVERIFY(editor.saveAs());
+        QVERIFY(m_fixture->readFile(other).startsWith("\"BOT\",\"Caf\xE9words\""));
+    }
+
+    // A file that is no test opens nothing; a file with lines left out opens and says so.
+    void notesWhatItCouldNotTake_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("noted");
+        QTest::newRow("no test") << QByteArray("\"BOR\",\"x\",\"y\",\"z\"\r\n") << false
+                                 << QStringLiteral("not a test");
+        QTest::newRow("a line left out") << Cafe + "\"WRONG\",\"12\",\"x\"\r\n"
+                                         << true << QStringLiteral("line 13");
+    }
+
+    void notesWhatItCouldNotTake()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QFETCH(QString, noted);
+        m_fixture->writeFile(TestPath, bytes);
+        TestEditor &editor = openEditor(QString());
+        QCOMPARE(editor.openTest(TestPath), opens);
+        QCOMPARE(editor.drivePath().isEmpty(), !opens);
+        QVERIFY2(editor.statusNote()->text().contains(noted),
+                 qPrintable(editor.statusNote()->text()));
+    }
+
+    // Every control says what it is to assistive technology.
+    void everyControlHasAnAccessibleName()
+    {
+        TestEditor &editor = openEditor();
+        for (const char *name :
+             {"TestName", "QuestionTable", "AddQuestion", "DeleteQuestion", "MoveUp", "MoveDown",
+              "SaveTest", "FindText", "FindNext", "StatusNote"}) {
+            auto *widget = editor.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(widget, name);
+            QVERIFY2(!widget->accessibleName().isEmpty(), name);
+        }
+        QCOMPARE(editor.objectName(), QStringLiteral("TestEditor"));
+    }
+};
+
+QTEST_MAIN(TestEditorTest)
+#include "tst_testeditor.moc"
