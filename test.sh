@@ -47,7 +47,7 @@ on_exit() {
 trap on_exit EXIT
 
 stage "Build: build/ (RelWithDebInfo, warnings as errors)"
-quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_TEST_BUILD_PACKAGES[@]}" \
+quorvin_install_missing "${QUORVIN_PACKAGES[@]}" "${QUORVIN_TEST_BUILD_PACKAGES[@]}" "${QUORVIN_TEST_PACKAGES[@]}" \
     "${QUORVIN_PACKAGE_CHECK_PACKAGES[@]}"
 quorvin_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 

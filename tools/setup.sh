@@ -14,6 +14,11 @@ QUORVIN_TEST_BUILD_PACKAGES=(
     ccache
 )
 
+# The test suite of ./test.sh: pdftotext reads a printed test paper back from its PDF.
+QUORVIN_TEST_PACKAGES=(
+    poppler-utils
+)
+
 # The package and its checks in ./test.sh (docs/packaging.md): dpkg-shlibdeps names the
 # libraries the package depends on, the validators check the desktop entry and the AppStream
 # metadata, groff renders the manual page, lintian checks the package.

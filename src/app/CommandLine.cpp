@@ -1,18 +1,30 @@
 #include "app/CommandLine.h"
 
 #include "app/AboutWindow.h"
+#include "app/ExportTest.h"
 #include "app/HelpPage.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "exchange/ExportFormats.h"
+#include "exchange/ImportedContent.h"
 #include "picking/LoadTestFileWindow.h"
+#include "platform/FolderTree.h"
+#include "platform/HostPaths.h"
+#include "platform/RandomSource.h"
+#include "printing/TestPaper.h"
 #include "progress/ResultsBrowser.h"
+#include "testfiles/TestContent.h"
+#include "testfiles/TestName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,7 +99,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption screenshot(QStringLiteral("screenshot"));
     const QCommandLineOption edit(QStringLiteral("edit"));
-    parser.addOptions({version, help, screenshot, edit});
+    const QCommandLineOption import(QStringLiteral("import"));
+    const QCommandLineOption exportTest(QStringLiteral("export"));
+    const QCommandLineOption print(QStringLiteral("print"));
+    parser.addOptions({version, help, screenshot, edit, import, exportTest, print});
     const QString &first = args.first();
     const QStringList operands = args.mid(1);
     const bool parsed = parser.parse({arguments.first(), first});
@@ -109,6 +124,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     } else if (option && parser.isSet(edit) && operands.size() == 1) {
         command.m_kind = Kind::Edit;
         command.m_file = operands.at(0);
+    } else if (option && parser.isSet(import)) {
+        command.m_kind = command.parseImport(operands) ? Kind::Import : Kind::Error;
+    } else if (option && parser.isSet(exportTest)) {
+        command.m_kind = command.parseExport(operands) ? Kind::Export : Kind::Error;
+    } else if (option && parser.isSet(print)) {
+        command.m_kind = command.parsePrint(operands) ? Kind::Print : Kind::Error;
     } else {
         command.m_kind = Kind::Error;
         if (first == QLatin1String("--screenshot"))
@@ -123,11 +144,210 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return command;
 }
 
+bool CommandLine::parseImport(const QStringList &operands)
+{
+    // FILE, then --name NAME when given.
+    if (operands.size() == 1 ||
+        (operands.size() == 3 && operands.at(1) == QLatin1String("--name") &&
+         !operands.at(2).isEmpty())) {
+        m_file = operands.at(0);
+        m_name = operands.value(2);
+        return !m_file.isEmpty();
+    }
+    m_error = QStringLiteral("--import needs a file (and may take --name NAME)");
+    return false;
+}
+
+bool CommandLine::parseExport(const QStringList &operands)
+{
+    if (operands.size() != 3 || operands.at(1).isEmpty() || operands.at(2).isEmpty()) {
+        m_error = QStringLiteral("--export needs a format, a test and a file to write");
+        return false;
+    }
+    if (!exchange::exportFormatNamed(operands.at(0))) {
+        m_error =
+            QStringLiteral("unknown export format: %1 (known: %2)")
+                .arg(operands.at(0), exchange::exportFormatNames().join(QStringLiteral(", ")));
+        return false;
+    }
+    m_format = operands.at(0);
+    m_test = operands.at(1);
+    m_file = operands.at(2);
+    return true;
+}
+
+bool CommandLine::parsePrint(const QStringList &operands)
+{
+    const QString usage =
+        QStringLiteral("--print needs a test and a PDF file (and may take --versions N, "
+                       "--seed S, --no-key)");
+    if (operands.size() < 2 || operands.at(0).isEmpty() || operands.at(1).isEmpty()) {
+        m_error = usage;
+        return false;
+    }
+    m_test = operands.at(0);
+    m_file = operands.at(1);
+    bool versionsGiven = false;
+    bool keyGiven = false;
+    for (qsizetype i = 2; i < operands.size(); ++i) {
+        const QString &word = operands.at(i);
+        bool ok = false;
+        if (word == QLatin1String("--no-key") && !keyGiven) {
+            keyGiven = true;
+            m_includeKey = false;
+        } else if (word == QLatin1String("--versions") && !versionsGiven &&
+                   i + 1 < operands.size()) {
+            versionsGiven = true;
+            m_versions = operands.at(++i).toInt(&ok);
+            if (!ok || m_versions < 1 || m_versions > printing::MaxVersions) {
+                m_error = QStringLiteral("--versions takes a number from 1 to %1")
+                              .arg(printing::MaxVersions);
+                return false;
+            }
+        } else if (word == QLatin1String("--seed") && !m_seed && i + 1 < operands.size()) {
+            const quint64 seed = operands.at(++i).toULongLong(&ok);
+            if (!ok) {
+                m_error = QStringLiteral("--seed takes a whole number");
+                return false;
+            }
+            m_seed = seed;
+        } else {
+            m_error = usage;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// A test named on the command line, read with its given wrong answers.
+std::optional<testfiles::TestContent> readTestArgument(const QString &file)
+{
+    const QString drivePath = platform::drivePathOfHost(file);
+    if (drivePath.isEmpty()) {
+        printLine(stderr, QStringLiteral("quorvin: %1: no drive holds this file").arg(file));
+        return std::nullopt;
+    }
+    QString errorText;
+    auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test)
+        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, errorText));
+    return test;
+}
+
+int runImport(const QString &file, const QString &name)
+{
+    const exchange::ImportedTest imported = exchange::importQuestionsFromFile(file);
+    if (!imported.error.isEmpty()) {
+        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, imported.error));
+        return 1;
+    }
+    for (const exchange::LeftOutItem &item : imported.leftOut)
+        printLine(stderr,
+                  QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason));
+    if (imported.questions.isEmpty()) {
+        printLine(stderr, QStringLiteral("quorvin: %1: no question to import").arg(file));
+        return 1;
+    }
+    const QString testName = exchange::freeNewTestName(
+        name.isEmpty() ? exchange::proposedTestName(imported, file) : name);
+    if (testName.isEmpty()) {
+        printLine(stderr, QStringLiteral("quorvin: the test's name is empty once cleaned"));
+        return 1;
+    }
+    if (!exchange::makeNewTestFolder()) {
+        printLine(stderr, QStringLiteral("quorvin: could not make %1")
+                              .arg(platform::FolderTree::newTestFolder()));
+        return 1;
+    }
+    const QString path = testfiles::newTestPath(testName);
+    QString errorText;
+    if (!testfiles::writeTestContent(path, exchange::testContentOf(imported, testName),
+                                     &errorText)) {
+        printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, errorText));
+        return 1;
+    }
+    const auto count = imported.questions.size();
+    if (count < exchange::QuestionsToTake)
+        printLine(stderr, QStringLiteral("quorvin: note: a test needs at least %1 questions to "
+                                         "be taken")
+                              .arg(exchange::QuestionsToTake));
+    printLine(stdout,
+              QStringLiteral("%1: %2 %3")
+                  .arg(path)
+                  .arg(count)
+                  .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions")));
+    return 0;
+}
+
+bool writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int runExport(const QString &formatName, const QString &testFile, const QString &outFile)
+{
+    const auto test = readTestArgument(testFile);
+    if (!test)
+        return 1;
+    const exchange::ExportFormat format = *exchange::exportFormatNamed(formatName);
+    platform::RandomSource random;
+    random.seedFromClock();
+    const exchange::ExportedTest exported = exportWithDrawing(*test, format, random);
+    for (const qsizetype number : exported.leftOut)
+        printLine(
+            stderr,
+            QStringLiteral("quorvin: question %1 left out: no wrong choice for it").arg(number));
+    return writeBytes(outFile, exported.bytes) ? 0 : 1;
+}
+
+int runPrint(const CommandLine &command)
+{
+    const auto test = readTestArgument(command.testFile());
+    if (!test)
+        return 1;
+    printing::PaperOptions options;
+    options.versions = command.versions();
+    options.includeKey = command.includeKey();
+    options.seed = command.seed().value_or(quint64(QDateTime::currentMSecsSinceEpoch()));
+    QString errorText;
+    if (!printing::writeTestPaperPdf(printing::makeTestPaper(*test, options), command.outputFile(),
+                                     &errorText)) {
+        printLine(stderr, QStringLiteral("quorvin: %1").arg(errorText));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CommandLine::runOnFiles() const
+{
+    switch (m_kind) {
+    case Kind::Import:
+        return runImport(m_file, m_name);
+    case Kind::Export:
+        return runExport(m_format, m_test, m_file);
+    case Kind::Print:
+        return runPrint(*this);
+    default:
+        return 1;
+    }
+}
+
 QString CommandLine::helpText()
 {
     QString text =
         QStringLiteral(
-            "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --version | --help]\n"
+            "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name "
+            "NAME] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] "
+            "[--no-key] | --version | --help]\n"
             "\n"
             "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
             "\n"
@@ -136,6 +356,17 @@ QString CommandLine::helpText()
             "PNG\n"
             "                              file and exit (WINDOW: %1;\n"
             "                              Quorvin, the main window, when left out)\n"
+            "  --import FILE [--name NAME]  make a test in c:\\Test\\Tests\\NewTest of the "
+            "questions\n"
+            "                              of a GIFT, Aiken, Moodle XML, kvtml or delimited text\n"
+            "                              file (a number is added to a name that is taken);\n"
+            "                              print what is left out, then the test written\n"
+            "  --export FORMAT TEST OUT    write a test for another program; FORMAT: gift, aiken,\n"
+            "                              moodlexml or tsv\n"
+            "  --print TEST OUT.pdf        write a test paper as a PDF file; after it:\n"
+            "                              --versions N  N versions, 1 to 26 (default 1)\n"
+            "                              --seed S      the same seed gives the same paper\n"
+            "                              --no-key      leave the answer keys out\n"
             "  --version                   print the version and exit\n"
             "  --help                      print this help and exit\n"
             "\n"
@@ -169,6 +400,11 @@ void CommandLine::runAndQuit() const
         printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
         quitSoon(2);
         return;
+    case Kind::Import:
+    case Kind::Export:
+    case Kind::Print:
+        quitSoon(runOnFiles());
+        return;
     case Kind::Screenshot:
         QMetaObject::invokeMethod(
             qApp,
@@ -195,6 +431,26 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = CommandLine::parse(arguments);
+    if (command.kind() == CommandLine::Kind::Print) {
+        // A paper is drawn, never shown: with no display to reach, the offscreen platform.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
+        return command.runOnFiles();
+    }
+    if (command.worksOnFiles()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
+        return command.runOnFiles();
+    }
+    if (command.kind() == CommandLine::Kind::Error) {
+        // A command line not understood needs no window either.
+        printLine(stderr, QStringLiteral("quorvin: %1").arg(command.error()));
+        printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
+        return 2;
+    }
     if (command.kind() != CommandLine::Kind::Version && command.kind() != CommandLine::Kind::Help)
         return std::nullopt;
     // A core application only: the program's folder and data folder, no window system.

@@ -19,6 +19,9 @@ public:
         Screenshot,
         Version,
         Help,
+        Import, // --import FILE [--name NAME]
+        Export, // --export FORMAT TEST OUT
+        Print,  // --print TEST OUT.pdf [--versions N] [--seed S] [--no-key]
         Error
     };
 
@@ -29,6 +32,27 @@ public:
     QString editFile() const { return m_file; } // a host path, as the shell gave it
     QString screenshotWindow() const { return m_window; }
     QString error() const { return m_error; }
+
+    // --import: the file and the test's name (empty: proposed from the file).
+    QString importFile() const { return m_file; }
+    QString importName() const { return m_name; }
+    // --export and --print: the test and the file written, as the shell gives them.
+    QString testFile() const { return m_test; }
+    QString outputFile() const { return m_file; }
+    QString exportFormat() const { return m_format; }
+    // --print: versions, seed (when given) and whether the answer keys are printed.
+    int versions() const { return m_versions; }
+    std::optional<quint64> seed() const { return m_seed; }
+    bool includeKey() const { return m_includeKey; }
+
+    // True for the forms that work on files and need no window (they draw, at most).
+    bool worksOnFiles() const
+    {
+        return m_kind == Kind::Import || m_kind == Kind::Export || m_kind == Kind::Print;
+    }
+    // Does an --import, --export or --print; messages go to standard error, the result line
+    // of an import to standard output. Returns the exit code: 0 done, 1 failed.
+    int runOnFiles() const;
 
     bool finishesAtOnce() const { return m_kind != Kind::Run && m_kind != Kind::Edit; }
 
@@ -43,10 +67,22 @@ private:
     QString m_file;
     QString m_window = QStringLiteral("Quorvin");
     QString m_error;
+    QString m_name;
+    QString m_test;
+    QString m_format;
+    int m_versions = 1;
+    std::optional<quint64> m_seed;
+    bool m_includeKey = true;
+
+    bool parseImport(const QStringList &operands);
+    bool parseExport(const QStringList &operands);
+    bool parsePrint(const QStringList &operands);
 };
 
-// Answers the forms that need no window ("--version", "--help") before any window system is
-// touched, so they work without a display. Returns the exit code when it answered one.
+// Answers the forms that need no window ("--version", "--help", "--import", "--export",
+// "--print", and a command line not understood) before any window system is touched, so they work
+// without a display ("--print" draws on the offscreen platform when no display is there). Returns
+// the exit code when it answered one.
 std::optional<int> answerWithoutWindows(int argc, char *argv[]);
 
 // The names of the windows that --screenshot can picture.

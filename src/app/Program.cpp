@@ -9,7 +9,9 @@
 #include "combining/CombineTestsWindow.h"
 #include "editing/HostPaths.h"
 #include "editing/TestEditor.h"
+#include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "platform/FolderTree.h"
 #include "progress/ResultsBrowser.h"
 #include "ui/AccessibleNames.h"
 #include "progress/ResumeTest.h"
@@ -62,6 +64,8 @@ void Program::connectMainWindow()
     connect(
         m_mainWindow, &QuorvinWindow::resumeTestRequested, this, [this] { showResumeTest(); },
         Qt::DirectConnection);
+        m_mainWindow, &QuorvinWindow::importQuestionsRequested, this,
+        [this] { showImportQuestions(); }, Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::aboutRequested, this, &Program::showAbout,
             Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::aboutHideRequested, this, &Program::hideAbout,
@@ -72,6 +76,7 @@ Program::~Program()
 {
     delete m_resultsBrowser;
     delete m_resumeTest;
+    delete m_importQuestions;
     delete m_helpViewer;
     delete m_testCreator;
     delete m_testEditor;
@@ -233,6 +238,39 @@ progress::ResumeTest *Program::showResumeTest()
     m_resumeTest->setWindowState(m_resumeTest->windowState() & ~Qt::WindowMinimized);
     showAndEnable(m_resumeTest.data());
     return m_resumeTest;
+}
+
+importing::ImportQuestionsWindow *Program::showImportQuestions()
+{
+    if (!m_importQuestions) {
+        m_importQuestions = new importing::ImportQuestionsWindow();
+        m_importQuestions->setAttribute(Qt::WA_DeleteOnClose);
+        // "Take It": the imported test is loaded in the main window as if it had been picked.
+        connect(m_importQuestions, &importing::ImportQuestionsWindow::takeTestRequested, this,
+                [this](const QString &drivePath) {
+                    m_importQuestions->close();
+                    loadPickedTest(drivePath);
+                    m_mainWindow->raise();
+                    m_mainWindow->activateWindow();
+                });
+        // "Edit It": the imported test in a test editor of its own.
+        m_importQuestions->setEditingOffered(true);
+        connect(m_importQuestions, &importing::ImportQuestionsWindow::editTestRequested, this,
+                [this](const QString &drivePath) {
+                    editing::TestEditor *editor = showTestEditor(drivePath);
+                    editor->raise();
+                    editor->activateWindow();
+                });
+        app::returnToMainWindow(*m_importQuestions, *m_mainWindow);
+    }
+    m_importQuestions->setWindowState(m_importQuestions->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(m_importQuestions.data());
+    return m_importQuestions;
+}
+
+importing::ImportQuestionsWindow *Program::existingImportQuestions() const
+{
+    return m_importQuestions;
 }
 
 void Program::loadPickedTest(const QString &drivePath)

@@ -28,6 +28,9 @@ namespace progress {
 class ResultsBrowser;
 class ResumeTest;
 } // namespace progress
+namespace importing {
+class ImportQuestionsWindow;
+}
 namespace ui {
 class HelpViewer;
 }
@@ -72,6 +75,12 @@ public:
     // The combine window, or nullptr while there is none.
     combining::CombineTestsWindow *existingCombineTests() const;
 
+    // "Import Questions…": shows the import window, created when there is none. Its "Take It"
+    // loads the imported test as loadPickedTest() does.
+    importing::ImportQuestionsWindow *showImportQuestions();
+    // The import window, or nullptr while there is none.
+    importing::ImportQuestionsWindow *existingImportQuestions() const;
+
     // "Results…": shows the results window, created (and reading) when there is none. A
     // practice test it writes is loaded by loadPickedTest().
     progress::ResultsBrowser *showResultsBrowser();
@@ -106,6 +115,7 @@ private:
     QPointer<editing::TestEditor> m_testEditor;
     QPointer<progress::ResultsBrowser> m_resultsBrowser;
     QPointer<progress::ResumeTest> m_resumeTest;
+    QPointer<importing::ImportQuestionsWindow> m_importQuestions;
     QPointer<ui::HelpViewer> m_helpViewer;
 };
 

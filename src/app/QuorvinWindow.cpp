@@ -1,6 +1,7 @@
 #include "app/QuorvinWindow.h"
 
 #include "app/ClockText.h"
+#include "app/ExportTest.h"
 #include "app/HelpPage.h"
 #include "app/MainWindowKeys.h"
 #include "app/MainWindowTabOrder.h"
@@ -10,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "results/ResumableRun.h"
+#include "printing/PrintTestDialog.h"
 #include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
@@ -135,9 +137,15 @@ void QuorvinWindow::connectMenus()
     connect(m_ui->mnuEditTest, &QAction::triggered, this, &QuorvinWindow::editTestRequested);
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
             &QuorvinWindow::combineTestsRequested);
+    connect(m_ui->mnuImportQuestions, &QAction::triggered, this,
+            &QuorvinWindow::importQuestionsRequested);
+    connect(m_ui->mnuExportTest, &QAction::triggered, this,
+            [this] { chooseExportTest(this, m_statusNote); });
+    connect(m_ui->mnuPrintTest, &QAction::triggered, this,
+            [this] { printing::choosePrintTest(this, m_statusNote); });
     connect(m_ui->mnuSaveTest, &QAction::triggered, this,
             [this] { m_records->WriteUnfinishedRecord(); });
-    // "Resume Test" lists the saved runs to take up again (an addition: it once did nothing).
+    // "Resume Test" lists the saved runs that can be taken up again.
     connect(m_ui->mnuResumeTest, &QAction::triggered, this, &QuorvinWindow::resumeTestRequested);
     connect(m_ui->mnuResultsItem, &QAction::triggered, this, &QuorvinWindow::resultsRequested);
     connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);

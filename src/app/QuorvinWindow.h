@@ -96,6 +96,7 @@ Q_SIGNALS:
     void combineTestsRequested();
     void resultsRequested();
     void resumeTestRequested();
+    void importQuestionsRequested();
     void aboutRequested();
     // The start-up hides "About".
     void aboutHideRequested();

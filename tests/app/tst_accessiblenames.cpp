@@ -6,6 +6,8 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "importing/ImportQuestionsWindow.h"
+#include "printing/PrintTestDialog.h"
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
@@ -47,6 +49,16 @@ QWidget *windowNamed(const QString &name)
         return program->showResultsBrowser();
     if (name == "ResumeTest")
         return program->showResumeTest();
+    if (name == "ImportQuestions")
+        return program->showImportQuestions();
+    if (name == "PrintTest") {
+        testfiles::TestContent test;
+        test.name = QStringLiteral("Birds");
+        test.questions = {{"", "Which bird hoots?", "owl", {"duck"}}};
+        auto *dialog = new printing::PrintTestDialog(test, program->mainWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    }
     return nullptr;
 }
 
@@ -94,7 +106,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         for (const char *window : {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
-                                   "About", "ResultsBrowser", "ResumeTest"})
+                                   "About", "ResultsBrowser", "ResumeTest", "ImportQuestions",
+                                   "PrintTest"})
             QTest::newRow(window) << window;
     }
 
@@ -148,6 +161,9 @@ private Q_SLOTS:
         QTest::newRow("answer") << "TestCreator"
                                 << "Answer"
                                 << "Label5";
+        QTest::newRow("imported test name") << "ImportQuestions"
+                                            << "TestName"
+                                            << "TestNameLabel";
         QTest::newRow("new test name") << "CombineTests"
                                        << "TestName"
                                        << "Label2";

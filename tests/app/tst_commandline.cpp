@@ -110,11 +110,161 @@ private Q_SLOTS:
         }
     }
 
+    // --import, --export and --print: their operands as the help shows them, refused in any
+    // other form.
+    void parsesTheFileForms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");   // import file or output file
+        QTest::addColumn<QString>("detail"); // import name, or export format
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<int>("versions");
+        QTest::addColumn<qlonglong>("seed"); // -1: none given
+        QTest::addColumn<bool>("key");
+        const int import = int(CommandLine::Kind::Import);
+        const int exportTest = int(CommandLine::Kind::Export);
+        const int print = int(CommandLine::Kind::Print);
+        const int error = int(CommandLine::Kind::Error);
+        QTest::newRow("import") << QStringList{"quorvin", "--import", "q.gift"} << import
+                                << "q.gift"
+                                << ""
+                                << "" << 1 << -1LL << true;
+        QTest::newRow("import with a name")
+            << QStringList{"quorvin", "--import", "q.gift", "--name", "Birds"} << import << "q.gift"
+            << "Birds"
+            << "" << 1 << -1LL << true;
+        QTest::newRow("import of a dashed file")
+            << QStringList{"quorvin", "--import", "--name"} << import << "--name"
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("import without a file") << QStringList{"quorvin", "--import"} << error << ""
+                                               << ""
+                                               << "" << 1 << -1LL << true;
+        QTest::newRow("import with an empty name")
+            << QStringList{"quorvin", "--import", "q.gift", "--name", ""} << error << "q.gift"
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("import with a name but no value")
+            << QStringList{"quorvin", "--import", "q.gift", "--name"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("import of two files")
+            << QStringList{"quorvin", "--import", "a.gift", "b.gift"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("import=") << QStringList{"quorvin", "--import=q.gift"} << error << ""
+                                 << ""
+                                 << "" << 1 << -1LL << true;
+        QTest::newRow("export") << QStringList{"quorvin", "--export", "aiken", "t.csv", "o.txt"}
+                                << exportTest << "o.txt"
+                                << "aiken"
+                                << "t.csv" << 1 << -1LL << true;
+        QTest::newRow("export to an unknown format")
+            << QStringList{"quorvin", "--export", "csv", "t.csv", "o.csv"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("export format in capitals")
+            << QStringList{"quorvin", "--export", "GIFT", "t.csv", "o.gift"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("export without its file")
+            << QStringList{"quorvin", "--export", "gift", "t.csv"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("export with too much")
+            << QStringList{"quorvin", "--export", "gift", "t.csv", "o", "x"} << error << ""
+            << ""
+            << "" << 1 << -1LL << true;
+        QTest::newRow("print") << QStringList{"quorvin", "--print", "t.csv", "o.pdf"} << print
+                               << "o.pdf"
+                               << ""
+                               << "t.csv" << 1 << -1LL << true;
+        QTest::newRow("print with every option")
+            << QStringList{"quorvin", "--print", "t.csv",      "o.pdf", "--no-key",
+                           "--seed",  "7",       "--versions", "3"}
+            << print << "o.pdf"
+            << ""
+            << "t.csv" << 3 << 7LL << false;
+        QTest::newRow("print without its file")
+            << QStringList{"quorvin", "--print", "t.csv"} << error << ""
+            << ""
+            << "t.csv" << 1 << -1LL << true;
+        QTest::newRow("print of no versions")
+            << QStringList{"quorvin", "--print", "t.csv", "o.pdf", "--versions", "0"} << error
+            << "o.pdf"
+            << ""
+            << "t.csv" << 0 << -1LL << true;
+        QTest::newRow("print of 27 versions")
+            << QStringList{"quorvin", "--print", "t.csv", "o.pdf", "--versions", "27"} << error
+            << "o.pdf"
+            << ""
+            << "t.csv" << 27 << -1LL << true;
+        QTest::newRow("print with versions twice")
+            << QStringList{"quorvin",    "--print", "t.csv",      "o.pdf",
+                           "--versions", "2",       "--versions", "3"}
+            << error << "o.pdf"
+            << ""
+            << "t.csv" << 2 << -1LL << true;
+        QTest::newRow("print with a seed that is no number")
+            << QStringList{"quorvin", "--print", "t.csv", "o.pdf", "--seed", "x"} << error
+            << "o.pdf"
+            << ""
+            << "t.csv" << 1 << -1LL << true;
+        QTest::newRow("print with a seed and no value")
+            << QStringList{"quorvin", "--print", "t.csv", "o.pdf", "--seed"} << error << "o.pdf"
+            << ""
+            << "t.csv" << 1 << -1LL << true;
+        QTest::newRow("print with an unknown option")
+            << QStringList{"quorvin", "--print", "t.csv", "o.pdf", "--colour"} << error << "o.pdf"
+            << ""
+            << "t.csv" << 1 << -1LL << true;
+    }
+
+    void parsesTheFileForms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QString, detail);
+        QFETCH(QString, test);
+        QFETCH(int, versions);
+        QFETCH(qlonglong, seed);
+        QFETCH(bool, key);
+        const CommandLine command = CommandLine::parse(arguments);
+        QCOMPARE(int(command.kind()), kind);
+        if (command.kind() == CommandLine::Kind::Error) {
+            QVERIFY(!command.error().isEmpty());
+            return;
+        }
+        QVERIFY(command.worksOnFiles());
+        if (command.kind() == CommandLine::Kind::Import) {
+            QCOMPARE(command.importFile(), file);
+            QCOMPARE(command.importName(), detail);
+            return;
+        }
+        QCOMPARE(command.outputFile(), file);
+        QCOMPARE(command.testFile(), test);
+        if (command.kind() == CommandLine::Kind::Export) {
+            QCOMPARE(command.exportFormat(), detail);
+            return;
+        }
+        QCOMPARE(command.versions(), versions);
+        QCOMPARE(command.seed().has_value(), seed >= 0);
+        if (seed >= 0)
+            QCOMPARE(qlonglong(*command.seed()), seed);
+        QCOMPARE(command.includeKey(), key);
+    }
+
     void helpNamesTheOptionsAndTheDrive()
     {
         const QString help = CommandLine::helpText();
         QVERIFY(help.contains(QStringLiteral("--screenshot")));
         QVERIFY(help.contains(QStringLiteral("--edit FILE")));
+        for (const char *option :
+             {"--import FILE [--name NAME]", "--export FORMAT TEST OUT", "--print TEST OUT.pdf",
+              "--versions N", "--seed S", "--no-key", "gift, aiken", "moodlexml or tsv"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains(QStringLiteral("QUORVIN_DRIVE_C")));
     }
 

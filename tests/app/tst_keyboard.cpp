@@ -26,6 +26,7 @@ private Q_SLOTS:
         QTest::newRow("Alt+F T") << int(Qt::Key_F) << int(Qt::Key_T) << "mnuOpenTestItem";
         QTest::newRow("Alt+F M") << int(Qt::Key_F) << int(Qt::Key_M) << "mnuMakeTestItem";
         QTest::newRow("Alt+F C") << int(Qt::Key_F) << int(Qt::Key_C) << "mnuCombineTestsItem";
+        QTest::newRow("Alt+F I") << int(Qt::Key_F) << int(Qt::Key_I) << "mnuImportQuestions";
         QTest::newRow("Alt+F S") << int(Qt::Key_F) << int(Qt::Key_S) << "mnuSaveTest";
         QTest::newRow("Alt+F U") << int(Qt::Key_F) << int(Qt::Key_U) << "mnuResumeTest";
         QTest::newRow("Alt+F R") << int(Qt::Key_F) << int(Qt::Key_R) << "mnuResultsItem";

@@ -11,6 +11,8 @@
 #   authoring/, combining/  platform/, ui/, testfiles/
 #   progress/               platform/, ui/, testfiles/, results/
 #   editing/                platform/, ui/, testfiles/
+#   importing/, printing/   platform/, ui/, testfiles/, exchange/, and of taking/ only
+#                           taking/ChoiceDrawing.h
 #   app/                    everything
 #
 # and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
@@ -36,12 +38,13 @@ may_include() {
     authoring | combining) echo "platform ui testfiles" ;;
     progress) echo "platform ui testfiles results" ;;
     editing) echo "platform ui testfiles" ;;
-    app) echo "platform ui testfiles picking results exchange taking authoring combining editing progress" ;;
+    importing | printing) echo "platform ui testfiles exchange taking" ;;
+    app) echo "platform ui testfiles picking results exchange taking authoring combining editing importing printing progress" ;;
     *) return 1 ;;
     esac
 }
 
-known="platform ui testfiles picking results exchange taking authoring combining editing progress app"
+known="platform ui testfiles picking results exchange taking authoring combining editing importing printing progress app"
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
@@ -73,6 +76,10 @@ for dir in "$src"/*/; do
                     next
                 if (index(allowed, " " used " ") == 0) {
                     print $0 ": " layer "/ may not include " used "/"
+                    bad = 1
+                } else if (used == "taking" && (layer == "importing" || layer == "printing") &&
+                           target != "taking/ChoiceDrawing.h") {
+                    print $0 ": " layer "/ may include only taking/ChoiceDrawing.h of taking/"
                     bad = 1
                 }
             }

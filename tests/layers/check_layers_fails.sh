@@ -10,11 +10,12 @@ tree=$(mktemp -d) || exit 1
 trap 'rm -rf "$tree"' EXIT
 
 mkdir -p "$tree/src/platform" "$tree/src/ui" "$tree/src/testfiles" "$tree/src/results" \
-    "$tree/src/taking" "$tree/src/authoring" "$tree/src/app"
+    "$tree/src/taking" "$tree/src/authoring" "$tree/src/app" "$tree/src/printing"
 printf '#include "platform/Timer.h"\n#include <QString>\n' >"$tree/src/ui/Colors.cpp"
 printf '#include "ui/Colors.h"\n#include "testfiles/Record.h"\n' >"$tree/src/taking/Asking.cpp"
 printf '#include "ui_QuorvinWindow.h"\n#include "taking/Asking.h"\n' >"$tree/src/app/Window.cpp"
 printf '#include "platform/Timer.h"\n' >"$tree/src/platform/Timer.cpp"
+printf '#include "taking/ChoiceDrawing.h"\n' >"$tree/src/printing/Paper.cpp"
 
 if ! sh "$check" "$tree/src" >/dev/null; then
     echo "FAIL: a tree that follows the table was refused"
@@ -25,6 +26,7 @@ printf '#include "app/Program.h"\n' >>"$tree/src/testfiles/Picker.cpp"
 printf '#include "ui/Colors.h"\n' >>"$tree/src/results/Writer.cpp"
 printf '#include "ui_QuorvinWindow.h"\n' >>"$tree/src/authoring/Creator.cpp"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/authoring/Creator.cpp"
+printf '#include "taking/Asking.h"\n' >>"$tree/src/printing/Paper.cpp"
 mkdir -p "$tree/src/picking"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/picking/Picker.cpp"
 printf '#include "picking/Picker.h"\n' >>"$tree/src/taking/Loader.cpp"
@@ -35,7 +37,7 @@ if [ $status -ne 1 ]; then
     exit 1
 fi
 for expected in "testfiles/Picker.cpp:1:" "results/Writer.cpp:1:" "authoring/Creator.cpp:1:" \
-    "authoring/Creator.cpp:2:" "picking/Picker.cpp:1:" "taking/Loader.cpp:1:"; do
+    "authoring/Creator.cpp:2:" "printing/Paper.cpp:2:" "picking/Picker.cpp:1:" "taking/Loader.cpp:1:"; do
     case $out in
     *"$expected"*) ;;
     *)

@@ -1,0 +1,93 @@
+#include "app/ExportTest.h"
+
+#include "exchange/ExportFormats.h"
+#include "platform/Drives.h"
+#include "platform/FolderTree.h"
+#include "platform/HostPaths.h"
+#include "platform/RandomSource.h"
+#include "taking/ChoiceDrawing.h"
+#include "testfiles/TestContent.h"
+#include "ui/StatusNote.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quorvin::app {
+
+exchange::ExportedTest exportWithDrawing(const testfiles::TestContent &test,
+                                         exchange::ExportFormat format,
+                                         platform::RandomSource &random)
+{
+    return exchange::exportTest(
+        test, format,
+        [&random](qsizetype slot, const QStringList &answers, const QStringList &givenWrong) {
+            return taking::drawQuestionChoices(slot, answers, givenWrong, random);
+        },
+        [&random](qsizetype bound) {
+            return std::min<qsizetype>(bound - 1, qsizetype(random.next() * double(bound)));
+        });
+}
+
+void chooseExportTest(QWidget *parent, ui::StatusNote *note)
+{
+    const QString start = platform::Drives::toHost(platform::FolderTree::testsFolder());
+    const QString testFile = QFileDialog::getOpenFileName(parent, QObject::tr("Export Test"), start,
+                                                          QObject::tr("Tests (*.csv)"));
+    if (testFile.isEmpty())
+        return;
+    const QString drivePath = platform::drivePathOfHost(testFile);
+    QString errorText;
+    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test) {
+        note->report(QObject::tr("%1 cannot be exported: %2").arg(drivePath, errorText));
+        return;
+    }
+
+    QStringList filters;
+    const QStringList names = exchange::exportFormatNames();
+    for (const QString &name : names) {
+        const exchange::ExportFormat format = *exchange::exportFormatNamed(name);
+        filters << QStringLiteral("%1 (*.%2)")
+                       .arg(exchange::exportFormatTitle(format),
+                            exchange::exportFileSuffix(format));
+    }
+    QString chosenFilter = filters.first();
+    const QString proposed = QFileInfo(testFile).absolutePath() + QLatin1Char('/') +
+                             QFileInfo(testFile).completeBaseName() + QStringLiteral(".gift");
+    QString outFile =
+        QFileDialog::getSaveFileName(parent, QObject::tr("Export Test As"), proposed,
+                                     filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (outFile.isEmpty())
+        return;
+    const auto format =
+        static_cast<exchange::ExportFormat>(std::max<qsizetype>(0, filters.indexOf(chosenFilter)));
+    if (QFileInfo(outFile).suffix().isEmpty())
+        outFile += QLatin1Char('.') + exchange::exportFileSuffix(format);
+
+    platform::RandomSource random;
+    random.seedFromClock();
+    const exchange::ExportedTest exported = exportWithDrawing(*test, format, random);
+    QSaveFile out(outFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(exported.bytes) != exported.bytes.size() ||
+        !out.commit()) {
+        note->report(QObject::tr("%1 was not written: %2").arg(outFile, out.errorString()));
+        return;
+    }
+    QString text = QObject::tr("Exported %1 as %2 to %3")
+                       .arg(test->name, exchange::exportFormatTitle(format),
+                            QDir::toNativeSeparators(outFile));
+    if (!exported.leftOut.isEmpty()) {
+        QStringList numbers;
+        for (const qsizetype number : exported.leftOut)
+            numbers << QString::number(number);
+        // Work is not lost, but the file lacks questions: the note says so in red.
+        note->report(text + QObject::tr("; left out, as no wrong choice was found for them: "
+                                        "question %1")
+                                .arg(numbers.join(QStringLiteral(", "))));
+        return;
+    }
+    note->confirm(text);
+}
+
+} // namespace quorvin::app

@@ -1,0 +1,300 @@
+#include "exchange/ExportFormats.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace quorvin::exchange {
+namespace {
+
+constexpr QLatin1StringView LineEnd("\r\n");
+
+// The question's answer and given wrong answers as the program's own drawing would show them,
+// for a format that needs wrong choices: the texts of the four drawn positions, empty ones
+// left out. `correct` is the answer's place among them.
+QStringList drawnChoices(const testfiles::TestContent &test, qsizetype slot, qsizetype *correct,
+                         const ChoiceDrawer &drawChoices)
+{
+    QStringList answers;
+    answers.reserve(test.questions.size());
+    for (const testfiles::TestQuestion &question : test.questions)
+        answers << question.answer;
+    const testfiles::TestQuestion &question = test.questions.at(slot);
+    const std::array<QString, 4> drawn = drawChoices(slot, answers, question.wrongAnswers);
+    QStringList choices;
+    *correct = -1;
+    for (const QString &choice : drawn) {
+        if (choice == question.answer && *correct < 0) {
+            *correct = choices.size();
+            choices << choice;
+        } else if (!choice.isEmpty()) {
+            choices << choice;
+        }
+    }
+    return choices;
+}
+
+// Text as HTML: the characters HTML gives a meaning to written as entities, so a "<" in a
+// question stays a "<" in every reader that treats the text as HTML.
+QString htmlText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// GIFT gives ~ = # { } : and the backslash a meaning; each is written after a backslash.
+QString giftText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '~':
+        case '=':
+        case '#':
+        case '{':
+        case '}':
+        case ':':
+        case '\\':
+            out += QLatin1Char('\\');
+            break;
+        default:
+            break;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QByteArray writeGift(const testfiles::TestContent &test)
+{
+    QString out;
+    out += QStringLiteral("// %1").arg(test.name) + LineEnd;
+    out += QStringLiteral("$CATEGORY: %1").arg(giftText(test.name)) + LineEnd + LineEnd;
+    for (const testfiles::TestQuestion &question : test.questions) {
+        // The marker says the text is HTML, so a line never begins with "//" or "$" and a
+        // reader decodes the entities of htmlText().
+        out += QStringLiteral("[html]") +
+               giftText(htmlText(questionText(question.stationary, question.fluid))) +
+               QStringLiteral(" {");
+        out += QLatin1Char('=') + giftText(htmlText(question.answer));
+        for (const QString &wrong : question.wrongAnswers)
+            out += QStringLiteral(" ~") + giftText(htmlText(wrong));
+        out += QLatin1Char('}') + LineEnd + LineEnd;
+    }
+    return out.toUtf8();
+}
+
+ExportedTest writeAiken(const testfiles::TestContent &test, const ChoiceDrawer &drawChoices,
+                        const PlaceDrawer &drawPlace)
+{
+    ExportedTest exported;
+    QString out;
+    for (qsizetype slot = 0; slot < test.questions.size(); ++slot) {
+        const testfiles::TestQuestion &question = test.questions.at(slot);
+        QStringList choices;
+        qsizetype correct = 0;
+        if (question.wrongAnswers.isEmpty()) {
+            choices = drawnChoices(test, slot, &correct, drawChoices);
+        } else {
+            // Every given wrong answer, the answer at a drawn place among them.
+            choices = question.wrongAnswers;
+            correct = std::clamp<qsizetype>(drawPlace(choices.size() + 1), 0, choices.size());
+            choices.insert(correct, question.answer);
+        }
+        // Letters run from A to Z; a question needs a wrong choice beside its answer.
+        if (choices.size() < 2 || choices.size() > 26 || correct < 0) {
+            exported.leftOut << slot + 1;
+            continue;
+        }
+        out += questionText(question.stationary, question.fluid) + LineEnd;
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            out += QChar(char16_t(u'A' + i)) + QStringLiteral(". ") + choices.at(i) + LineEnd;
+        out += QStringLiteral("ANSWER: ") + QChar(char16_t(u'A' + correct)) + LineEnd + LineEnd;
+    }
+    exported.bytes = out.toUtf8();
+    return exported;
+}
+
+void writeXmlText(QXmlStreamWriter &xml, const QString &element, const QString &text,
+                  const QString &format = QString())
+{
+    xml.writeStartElement(element);
+    if (!format.isEmpty())
+        xml.writeAttribute(QStringLiteral("format"), format);
+    xml.writeTextElement(QStringLiteral("text"), text);
+    xml.writeEndElement();
+}
+
+void writeXmlAnswer(QXmlStreamWriter &xml, int fraction, const QString &text)
+{
+    xml.writeStartElement(QStringLiteral("answer"));
+    xml.writeAttribute(QStringLiteral("fraction"), QString::number(fraction));
+    xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+    xml.writeTextElement(QStringLiteral("text"), htmlText(text));
+    writeXmlText(xml, QStringLiteral("feedback"), QString(), QStringLiteral("html"));
+    xml.writeEndElement();
+}
+
+QByteArray writeMoodleXml(const testfiles::TestContent &test)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("quiz"));
+
+    xml.writeStartElement(QStringLiteral("question"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+    writeXmlText(xml, QStringLiteral("category"), QStringLiteral("$course$/top/") + test.name);
+    xml.writeEndElement();
+
+    for (qsizetype slot = 0; slot < test.questions.size(); ++slot) {
+        const testfiles::TestQuestion &question = test.questions.at(slot);
+        const bool choices = !question.wrongAnswers.isEmpty();
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"),
+                           choices ? QStringLiteral("multichoice") : QStringLiteral("shortanswer"));
+        writeXmlText(xml, QStringLiteral("name"), QString::number(slot + 1));
+        writeXmlText(xml, QStringLiteral("questiontext"),
+                     htmlText(questionText(question.stationary, question.fluid)),
+                     QStringLiteral("html"));
+        writeXmlAnswer(xml, 100, question.answer);
+        if (choices) {
+            for (const QString &wrong : question.wrongAnswers)
+                writeXmlAnswer(xml, 0, wrong);
+            xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
+            xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+            xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("ABCD"));
+        } else {
+            // The program compares answers exactly, capitals and all.
+            xml.writeTextElement(QStringLiteral("usecase"), QStringLiteral("1"));
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+// A field of tab-separated text: quoted (quotes doubled) when it holds a tab, a quote or a
+// line break, or when it would start a line with "#", which marks a header line.
+QString tsvField(const QString &text, bool firstOfLine)
+{
+    const bool quote = text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+                       (firstOfLine && text.startsWith(QLatin1Char('#')));
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray writeTsv(const testfiles::TestContent &test)
+{
+    QString out =
+        QStringLiteral("#separator:tab") + LineEnd + QStringLiteral("#html:false") + LineEnd;
+    for (const testfiles::TestQuestion &question : test.questions) {
+        QStringList fields{tsvField(questionText(question.stationary, question.fluid), true),
+                           tsvField(question.answer, false)};
+        for (const QString &wrong : question.wrongAnswers)
+            fields << tsvField(wrong, false);
+        out += fields.join(QLatin1Char('\t')) + LineEnd;
+    }
+    return out.toUtf8();
+}
+
+} // namespace
+
+QStringList exportFormatNames()
+{
+    return {QStringLiteral("gift"), QStringLiteral("aiken"), QStringLiteral("moodlexml"),
+            QStringLiteral("tsv")};
+}
+
+std::optional<ExportFormat> exportFormatNamed(const QString &name)
+{
+    const qsizetype index = exportFormatNames().indexOf(name);
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<ExportFormat>(index);
+}
+
+QString exportFormatTitle(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Gift:
+        return QStringLiteral("GIFT (Moodle)");
+    case ExportFormat::Aiken:
+        return QStringLiteral("Aiken (Moodle)");
+    case ExportFormat::MoodleXml:
+        return QStringLiteral("Moodle XML");
+    case ExportFormat::Tsv:
+        return QStringLiteral("Tab-separated text (Anki, Quizlet)");
+    }
+    return {};
+}
+
+QString exportFileSuffix(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Gift:
+        return QStringLiteral("gift");
+    case ExportFormat::Aiken:
+        return QStringLiteral("txt");
+    case ExportFormat::MoodleXml:
+        return QStringLiteral("xml");
+    case ExportFormat::Tsv:
+        return QStringLiteral("tsv");
+    }
+    return {};
+}
+
+std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath, QString *errorText)
+{
+    testfiles::TestFileContent read = testfiles::readTestContentFile(drivePath, false);
+    QString error;
+    switch (read.outcome) {
+    case testfiles::TestFileContent::Outcome::Complete:
+        return std::move(read.test);
+    case testfiles::TestFileContent::Outcome::Partial:
+        error = QStringLiteral("the test stops before its end line (line %1: %2)")
+                    .arg(read.stopLine)
+                    .arg(read.stopReason);
+        break;
+    case testfiles::TestFileContent::Outcome::NotATest:
+        error = QStringLiteral("not a test file");
+        break;
+    case testfiles::TestFileContent::Outcome::Unreadable:
+        error = QStringLiteral("the file cannot be read");
+        break;
+    }
+    if (errorText)
+        *errorText = error;
+    return std::nullopt;
+}
+
+QString questionText(const QString &stationary, const QString &fluid)
+{
+    if (stationary.isEmpty() || fluid.isEmpty() || stationary.back().isSpace())
+        return (stationary + fluid).trimmed();
+    return (stationary + QLatin1Char(' ') + fluid).trimmed();
+}
+
+ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,
+                        const ChoiceDrawer &drawChoices, const PlaceDrawer &drawPlace)
+{
+    switch (format) {
+    case ExportFormat::Gift:
+        return {writeGift(test), {}};
+    case ExportFormat::Aiken:
+        return writeAiken(test, drawChoices, drawPlace);
+    case ExportFormat::MoodleXml:
+        return {writeMoodleXml(test), {}};
+    case ExportFormat::Tsv:
+        return {writeTsv(test), {}};
+    }
+    return {};
+}
+
+} // namespace quorvin::exchange

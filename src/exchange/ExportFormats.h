@@ -1,0 +1,65 @@
+#pragma once
+
+#include "testfiles/TestContent.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace quorvin::exchange {
+
+// The formats a test can be written out in, for Moodle, Anki, Quizlet and the like.
+enum class ExportFormat
+{
+    Gift,      // Moodle's GIFT text
+    Aiken,     // Moodle's Aiken text
+    MoodleXml, // Moodle XML
+    Tsv,       // tab-separated text: question, answer, then the given wrong answers
+};
+
+// The names the command line takes ("gift", "aiken", "moodlexml", "tsv"), in this order.
+QStringList exportFormatNames();
+std::optional<ExportFormat> exportFormatNamed(const QString &name);
+// What a person reads in a list of formats ("GIFT (Moodle)").
+QString exportFormatTitle(ExportFormat format);
+// The ending a written file gets ("gift", "txt", "xml", "tsv").
+QString exportFileSuffix(ExportFormat format);
+
+// A question as one text: the stationary part, then the fluid part, a blank between them
+// where the stationary part does not end in one; surrounding blanks trimmed.
+QString questionText(const QString &stationary, const QString &fluid);
+
+struct ExportedTest
+{
+    QByteArray bytes;         // the file's contents, UTF-8 without a byte-order mark
+    QList<qsizetype> leftOut; // the 1-based numbers of questions the format cannot hold
+};
+
+// Draws the four choices of the question at `slot` as a test being taken does (the
+// program's own drawing, taking/ChoiceDrawing.h, on a random source): `answers` are the
+// test's answers by slot.
+using ChoiceDrawer = std::function<std::array<QString, 4>(
+    qsizetype slot, const QStringList &answers, const QStringList &givenWrong)>;
+
+// Draws a whole number from 0 up to but excluding a bound, from the same random source.
+using PlaceDrawer = std::function<qsizetype(qsizetype bound)>;
+
+// Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
+// the file cannot be read, is no test or stops before its end line; errorText says which.
+std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath,
+                                                    QString *errorText = nullptr);
+
+// Writes a test in a format. A question's given wrong answers become its wrong choices. A
+// question without them becomes a short-answer question in GIFT and Moodle XML and a pair
+// of question and answer in tab-separated text; Aiken needs choices, so it gets the three
+// `drawChoices` gives, and a question for which no wrong choice can be found is left out of
+// it. In Aiken, `drawPlace` puts a question's answer among its given wrong answers.
+ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,
+                        const ChoiceDrawer &drawChoices, const PlaceDrawer &drawPlace);
+
+} // namespace quorvin::exchange

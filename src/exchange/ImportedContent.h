@@ -1,0 +1,27 @@
+#pragma once
+
+#include "exchange/ImportedTest.h"
+#include "testfiles/TestContent.h"
+
+#include <QString>
+
+namespace quorvin::exchange {
+
+// A test needs this many questions before it can be taken.
+inline constexpr qsizetype QuestionsToTake = 6;
+
+// The name an import proposes for its test: the file's own title, else its file name without
+// the ending.
+QString proposedTestName(const ImportedTest &imported, const QString &fileName);
+
+// The imported questions as a test of that name, given wrong answers kept.
+testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name);
+
+// A name for a new test in "c:\Test\Tests\NewTest" that no file there has yet: the cleaned
+// name itself, else it with "-2", "-3", ... added. Empty when the cleaned name is empty.
+QString freeNewTestName(const QString &name);
+
+// Makes the folders of "c:\Test\Tests\NewTest" that are missing.
+bool makeNewTestFolder();
+
+} // namespace quorvin::exchange

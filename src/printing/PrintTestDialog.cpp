@@ -1,0 +1,87 @@
+#include "printing/PrintTestDialog.h"
+
+#include "exchange/ExportFormats.h"
+#include "platform/Drives.h"
+#include "platform/FolderTree.h"
+#include "platform/HostPaths.h"
+#include "ui/StatusNote.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QToolBar>
+
+namespace quorvin::printing {
+
+PrintTestDialog::PrintTestDialog(const testfiles::TestContent &test, QWidget *parent, quint64 seed)
+    : QPrintPreviewDialog(parent), m_test(test),
+      m_seed(seed ? seed : quint64(QDateTime::currentMSecsSinceEpoch()))
+{
+    setObjectName(QStringLiteral("PrintTest"));
+    setWindowTitle(tr("Print Test: %1").arg(test.name));
+    setAccessibleName(tr("Print preview of a test paper"));
+
+    m_versions = new QSpinBox(this);
+    m_versions->setObjectName(QStringLiteral("PrintVersions"));
+    m_versions->setAccessibleName(tr("Number of versions"));
+    m_versions->setRange(1, MaxVersions);
+    auto *versionsLabel = new QLabel(tr("&Versions:"), this);
+    versionsLabel->setBuddy(m_versions);
+    m_key = new QCheckBox(tr("Answer &key"), this);
+    m_key->setObjectName(QStringLiteral("PrintKey"));
+    m_key->setAccessibleName(tr("Print the answer key"));
+    m_key->setChecked(true);
+
+    if (auto *bar = findChild<QToolBar *>()) {
+        bar->addSeparator();
+        bar->addWidget(versionsLabel);
+        bar->addWidget(m_versions);
+        bar->addWidget(m_key);
+    }
+    m_preview = findChild<QPrintPreviewWidget *>();
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &PrintTestDialog::paint);
+    if (m_preview) {
+        connect(m_versions, &QSpinBox::valueChanged, m_preview,
+                &QPrintPreviewWidget::updatePreview);
+        connect(m_key, &QCheckBox::toggled, m_preview, &QPrintPreviewWidget::updatePreview);
+    }
+}
+
+PaperOptions PrintTestDialog::options() const
+{
+    PaperOptions options;
+    options.versions = m_versions->value();
+    options.includeKey = m_key->isChecked();
+    options.seed = m_seed;
+    return options;
+}
+
+void PrintTestDialog::paint(QPrinter *printer)
+{
+    paintTestPaper(makeTestPaper(m_test, options()), *printer);
+}
+
+void choosePrintTest(QWidget *parent, ui::StatusNote *note)
+{
+    const QString start = platform::Drives::toHost(platform::FolderTree::testsFolder());
+    const QString file = QFileDialog::getOpenFileName(parent, QObject::tr("Print Test"), start,
+                                                      QObject::tr("Tests (*.csv)"));
+    if (file.isEmpty())
+        return;
+    const QString drivePath = platform::drivePathOfHost(file);
+    QString errorText;
+    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    if (!test) {
+        note->report(QObject::tr("%1 cannot be printed: %2").arg(drivePath, errorText));
+        return;
+    }
+    PrintTestDialog dialog(*test, parent);
+    dialog.exec();
+}
+
+} // namespace quorvin::printing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "testfiles/TestContent.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class QPagedPaintDevice;
+
+namespace quorvin::printing {
+
+// What a paper is made of.
+struct PaperOptions
+{
+    int versions = 1;       // 1 to MaxVersions, labelled "Version A", "Version B", ...
+    quint64 seed = 0;       // the same seed gives the same paper
+    bool includeKey = true; // an answer key for each version, each on a page of its own
+};
+
+inline constexpr int MaxVersions = 26;
+
+struct PaperQuestion
+{
+    QString text;                   // the whole question
+    std::array<QString, 4> choices; // A to D; a place the test cannot fill stays empty
+    int correct = 0;                // 0 to 3: the answer's place
+};
+
+struct PaperVersion
+{
+    QString label; // "Version A"; empty when the paper has only one version
+    QList<PaperQuestion> questions;
+};
+
+struct TestPaper
+{
+    QString testName;
+    QList<PaperVersion> versions;
+    bool includeKey = true;
+};
+
+// Draws the paper's versions from the seed: version A asks the questions in the test's own
+// order, every further version in an order of its own; every version draws each question's
+// four choices as a test being taken does (given wrong answers first).
+TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &options);
+
+// The letter of a choice place: 0 gives "A".
+QString choiceLetter(int place);
+
+// Lays the paper out on the device's pages: for each version a heading with the test's name,
+// the version, a line for the student's name and one for the date, then the questions
+// numbered, each with its four lettered choices, never split over two pages; then, when
+// asked for, each version's answer key on a page of its own.
+// False when the device cannot be painted on.
+bool paintTestPaper(const TestPaper &paper, QPagedPaintDevice &device);
+
+// Writes the paper as a PDF file at a host path. On failure, errorText says why.
+bool writeTestPaperPdf(const TestPaper &paper, const QString &hostPath,
+                       QString *errorText = nullptr);
+
+} // namespace quorvin::printing

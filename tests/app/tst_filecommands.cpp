@@ -1,0 +1,204 @@
+// --import, --export and --print, run as a teacher's script runs them: the built program, with
+// no display to reach.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray birds = "What bird cannot fly?\tpenguin\tsparrow\teagle\n"
+                         "Which bird is the largest?\tostrich\n"
+                         "Which bird says quack?\tduck\tgoose\n"
+                         "Which bird hoots?\towl\n"
+                         "Which bird is the smallest?\t\n"
+                         "Which bird is black and white?\tmagpie\n"
+                         "Which bird swims under ice?\temperor penguin\n"
+                         "Which bird lays the biggest egg?\tkiwi\n";
+
+const QByteArray sixTimes = "\"BOT\",\"Times\",\"Question\",\"Answer\"\r\n"
+                            "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n"
+                            "\"2\",\"Multiply : \",\"4 x 5\",\"20\"\r\n"
+                            "\"3\",\"Multiply : \",\"4 x 6\",\"24\"\r\n"
+                            "\"4\",\"Multiply : \",\"4 x 7\",\"28\"\r\n"
+                            "\"5\",\"Multiply : \",\"4 x 8\",\"32\"\r\n"
+                            "\"6\",\"Multiply : \",\"4 x 9\",\"36\"\r\n"
+                            "\"EOT\",,,\r\n"
+                            "\"WRONG\",\"1\",\"15\",\"17\"\r\n";
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class Place
+{
+public:
+    Place() { QDir().mkpath(m_home.filePath(QStringLiteral("work"))); }
+
+    QString file(const QString &name) const
+    {
+        return m_home.filePath(QStringLiteral("work/") + name);
+    }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile out(file(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    QString newTest(const QString &name) const
+    {
+        return m_home.filePath(QStringLiteral("Test/Tests/NewTest/") + name);
+    }
+
+    Run run(const QStringList &arguments) const
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QUORVIN_DRIVE_C"), m_home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           m_home.filePath(QStringLiteral("data")));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_home.filePath(QStringLiteral("work")));
+        program.start(QStringLiteral(QUORVIN_EXECUTABLE), arguments);
+        Run run;
+        if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.exitCode = program.exitCode();
+        run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(program.readAllStandardError());
+        return run;
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // 0 done, 1 a file could not be read or written, 2 a command line not understood; every
+    // failure says why on standard error.
+    void exitCodes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("export") << QStringList{"--export", "gift", "times.csv", "out.gift"} << 0
+                                << "";
+        QTest::newRow("export of a missing test")
+            << QStringList{"--export", "gift", "none.csv", "out.gift"} << 1 << "none.csv";
+        QTest::newRow("export of no test")
+            << QStringList{"--export", "tsv", "birds.tsv", "o.tsv"} << 1 << "not a test";
+        QTest::newRow("export into a missing folder")
+            << QStringList{"--export", "aiken", "times.csv", "no/such/out.txt"} << 1 << "out.txt";
+        QTest::newRow("export to an unknown format")
+            << QStringList{"--export", "docx", "times.csv", "out.docx"} << 2 << "docx";
+        QTest::newRow("print") << QStringList{"--print", "times.csv", "out.pdf"} << 0 << "";
+        QTest::newRow("print of a missing test")
+            << QStringList{"--print", "none.csv", "out.pdf"} << 1 << "none.csv";
+        QTest::newRow("print of bad versions")
+            << QStringList{"--print", "times.csv", "out.pdf", "--versions", "x"} << 2
+            << "--versions";
+        QTest::newRow("import of an empty file")
+            << QStringList{"--import", "empty.txt"} << 1 << "empty.txt";
+        QTest::newRow("import of a missing file")
+            << QStringList{"--import", "none.gift"} << 1 << "none.gift";
+        QTest::newRow("import without a file") << QStringList{"--import"} << 2 << "--import";
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        Place place;
+        place.write(QStringLiteral("times.csv"), sixTimes);
+        place.write(QStringLiteral("birds.tsv"), birds);
+        place.write(QStringLiteral("empty.txt"), QByteArray());
+        const Run run = place.run(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        if (exitCode != 0)
+            QVERIFY(!run.err.isEmpty());
+        // A failed import writes no test.
+        if (arguments.first() == QLatin1String("--import"))
+            QVERIFY(QDir(place.newTest(QString())).entryList(QDir::Files).isEmpty());
+    }
+
+    // Each import names the file it wrote as the program names files, with its number of
+    // questions; a name that is taken gets a number; what is left out is listed first, with
+    // the file and line.
+    void importWritesAFreeName()
+    {
+        Place place;
+        place.write(QStringLiteral("birds.tsv"), birds);
+        const QStringList arguments{"--import", "birds.tsv", "--name", "Bird Quiz"};
+        const Run first = place.run(arguments);
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out,
+                 QStringLiteral("c:\\Test\\Tests\\NewTest\\BirdQuiz.csv: 7 questions\n"));
+        QVERIFY2(first.err.startsWith(QStringLiteral("birds.tsv:5: left out: ")),
+                 qPrintable(first.err));
+        QFile written(place.newTest(QStringLiteral("BirdQuiz.csv")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = written.readAll();
+        QVERIFY(firstBytes.contains("\"WRONG\",\"1\",\"sparrow\",\"eagle\"\r\n"));
+
+        const Run second = place.run(arguments);
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.out,
+                 QStringLiteral("c:\\Test\\Tests\\NewTest\\BirdQuiz-2.csv: 7 questions\n"));
+        QVERIFY(QFile::exists(place.newTest(QStringLiteral("BirdQuiz-2.csv"))));
+        written.seek(0);
+        QCOMPARE(written.readAll(), firstBytes);
+    }
+
+    // The same seed gives the same paper; --no-key leaves the keys out.
+    void printIsRepeatable()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Place place;
+        place.write(QStringLiteral("times.csv"), sixTimes);
+        const QStringList seeded{"--print", "times.csv", "a.pdf", "--versions",
+                                 "2",       "--seed",    "99"};
+        QCOMPARE(place.run(seeded).exitCode, 0);
+        QStringList again = seeded;
+        again[2] = QStringLiteral("b.pdf");
+        QCOMPARE(place.run(again).exitCode, 0);
+        const QString a = pdfText(place.file(QStringLiteral("a.pdf")));
+        QVERIFY2(a.contains(QStringLiteral("Version B")) &&
+                     a.contains(QStringLiteral("Answer key")),
+                 qPrintable(a));
+        QCOMPARE(pdfText(place.file(QStringLiteral("b.pdf"))), a);
+        QCOMPARE(place.run({"--print", "times.csv", "c.pdf", "--no-key"}).exitCode, 0);
+        const QString c = pdfText(place.file(QStringLiteral("c.pdf")));
+        QVERIFY(c.contains(QStringLiteral("4 x 9")));
+        QVERIFY(!c.contains(QStringLiteral("Answer key")));
+    }
+};
+
+QTEST_GUILESS_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"

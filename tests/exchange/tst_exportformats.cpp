@@ -1,0 +1,173 @@
+// Writing a test out for other programs: each format read back by the program's own import
+// gives the same questions, answers and given wrong answers.
+#include "app/ExportTest.h"
+#include "exchange/ExportFormats.h"
+#include "exchange/ImportedTest.h"
+#include "support/Doubles.h"
+
+#include <QTest>
+
+using namespace quorvin;
+using exchange::ExportFormat;
+using testfiles::TestContent;
+using testfiles::TestQuestion;
+
+namespace {
+
+// A small test with what each format must carry through: its own special characters, HTML's,
+// a leading "#", text outside ASCII, a stationary part with and without its trailing blank,
+// and questions with and without given wrong answers.
+TestContent sampleTest()
+{
+    TestContent test;
+    test.name = QStringLiteral("Mixed");
+    test.questions = {
+        {"Multiply : ", "4 x 6", "24", {"26", "12", "42"}},
+        {"Capital of", "France", "Paris", {"Lyon"}},
+        {"", "Which is true: 1 < 2 & 3 > 2?", "a < b", {"a > b", "a & b"}},
+        {"GIFT's marks:", "~ = # { } : \\", "{x}", {"~y", "=z", "a:b"}},
+        {"", "#hash at the start", "Café", {"Thé", "Crème brûlée"}},
+        {"Add : ", "7 + 5", "12", {}},
+        {"Add : ", "8 + 8", "16", {}},
+        {"Say", "hello in French", "bonjour", {}},
+    };
+    return test;
+}
+
+QString fileNameFor(ExportFormat format)
+{
+    return QStringLiteral("exported.") + exchange::exportFileSuffix(format);
+}
+
+} // namespace
+
+class ExportFormatsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        for (const QString &name : exchange::exportFormatNames())
+            QTest::newRow(qPrintable(name)) << int(*exchange::exportFormatNamed(name));
+    }
+
+    // Every question comes back whole, with its answer; given wrong answers come back as they
+    // were. Where the format needs wrong choices (Aiken), a question without given ones comes
+    // back with the three the program drew: other answers of the test, all different.
+    void roundTrip()
+    {
+        QFETCH(int, format);
+        const TestContent test = sampleTest();
+        platform::RandomSource random;
+        const exchange::ExportedTest exported =
+            app::exportWithDrawing(test, ExportFormat(format), random);
+        QVERIFY(exported.leftOut.isEmpty());
+        const exchange::ImportedTest back =
+            exchange::importQuestions(exported.bytes, fileNameFor(ExportFormat(format)));
+        QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
+        QVERIFY2(back.leftOut.isEmpty(),
+                 qPrintable(back.leftOut.isEmpty() ? QString() : back.leftOut.first().reason));
+        QCOMPARE(back.questions.size(), test.questions.size());
+        QStringList answers;
+        for (const TestQuestion &question : test.questions)
+            answers << question.answer;
+        for (qsizetype i = 0; i < test.questions.size(); ++i) {
+            const TestQuestion &original = test.questions.at(i);
+            const exchange::ImportedQuestion &read = back.questions.at(i);
+            QCOMPARE(exchange::questionText(read.stationary, read.fluid),
+                     exchange::questionText(original.stationary, original.fluid));
+            QCOMPARE(read.answer, original.answer);
+            if (ExportFormat(format) == ExportFormat::Aiken && original.wrongAnswers.isEmpty()) {
+                QCOMPARE(read.wrongAnswers.size(), 3);
+                QCOMPARE(QSet<QString>(read.wrongAnswers.begin(), read.wrongAnswers.end()).size(),
+                         3);
+                for (const QString &wrong : read.wrongAnswers) {
+                    QVERIFY(answers.contains(wrong));
+                    QVERIFY(wrong != original.answer);
+                }
+            } else {
+                QCOMPARE(read.wrongAnswers, original.wrongAnswers);
+            }
+        }
+    }
+
+    // Where a format allows it, a question without wrong answers is asked as short answer.
+    void questionWithoutWrongAnswersIsShortAnswer_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("gift") << int(ExportFormat::Gift) << "[html]Add \\: 7 + 5 {=12}\r\n";
+        QTest::newRow("moodlexml")
+            << int(ExportFormat::MoodleXml) << "<question type=\"shortanswer\">";
+        QTest::newRow("tsv") << int(ExportFormat::Tsv) << "\r\nAdd : 7 + 5\t12\r\n";
+    }
+
+    void questionWithoutWrongAnswersIsShortAnswer()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, written);
+        platform::RandomSource random;
+        const QString text = QString::fromUtf8(
+            app::exportWithDrawing(sampleTest(), ExportFormat(format), random).bytes);
+        QVERIFY2(text.contains(written), qPrintable(text));
+    }
+
+    // Aiken's choices are the program's own drawing: the answer's letter names the answer.
+    void aikenLetterNamesTheAnswer()
+    {
+        TestContent test = sampleTest();
+        platform::RandomSource random;
+        const QString text =
+            QString::fromUtf8(app::exportWithDrawing(test, ExportFormat::Aiken, random).bytes);
+        const QStringList blocks = text.split(QStringLiteral("\r\n\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(blocks.size(), test.questions.size());
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            const QStringList lines = blocks.at(i).split(QStringLiteral("\r\n"));
+            const QString letter = lines.last().mid(QStringLiteral("ANSWER: ").size());
+            const QString chosen = lines.at(letter.at(0).unicode() - u'A' + 1);
+            QCOMPARE(chosen, letter + QStringLiteral(". ") + test.questions.at(i).answer);
+        }
+    }
+
+    // A question for which no wrong choice can be found cannot be an Aiken question: it is
+    // left out and named, the others are written.
+    void aikenLeavesOutAQuestionWithoutChoices()
+    {
+        TestContent test;
+        test.name = QStringLiteral("Same");
+        test.questions = {
+            {"", "One", "yes", {}}, {"", "Two", "yes", {}}, {"", "Three", "yes", {"no"}}};
+        platform::RandomSource random;
+        const exchange::ExportedTest exported =
+            app::exportWithDrawing(test, ExportFormat::Aiken, random);
+        QCOMPARE(exported.leftOut, (QList<qsizetype>{1, 2}));
+        const QString text = QString::fromUtf8(exported.bytes);
+        QVERIFY(!text.contains(QStringLiteral("One")));
+        QVERIFY(!text.contains(QStringLiteral("Two")));
+        QVERIFY(text.startsWith(QStringLiteral("Three\r\n")));
+        QVERIFY(text.contains(QStringLiteral(". no\r\n")));
+    }
+
+    void formatNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("gift") << "gift" << true;
+        QTest::newRow("moodlexml") << "moodlexml" << true;
+        QTest::newRow("capitals") << "GIFT" << false;
+        QTest::newRow("csv") << "csv" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void formatNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QCOMPARE(exchange::exportFormatNamed(name).has_value(), known);
+    }
+};
+
+QTEST_GUILESS_MAIN(ExportFormatsTest)
+#include "tst_exportformats.moc"

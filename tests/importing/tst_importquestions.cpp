@@ -1,0 +1,220 @@
+// The import window, through its real controls: a file of questions becomes a new test.
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
+#include "editing/TestEditor.h"
+#include "importing/ImportQuestionsWindow.h"
+#include "support/Named.h"
+#include "support/ProgramFixture.h"
+#include "testfiles/TestContent.h"
+#include "ui/Colors.h"
+#include "ui/StatusNote.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace quorvin;
+using importing::ImportQuestionsWindow;
+using testing::named;
+
+namespace {
+
+// Seven birds, one line without an answer (line 5).
+const QByteArray birds = "What bird cannot fly?\tpenguin\tsparrow\teagle\n"
+                         "Which bird is the largest?\tostrich\n"
+                         "Which bird says quack?\tduck\tgoose\n"
+                         "Which bird hoots?\towl\n"
+                         "Which bird is the smallest?\t\n"
+                         "Which bird is black and white?\tmagpie\n"
+                         "Which bird swims under ice?\temperor penguin\n"
+                         "Which bird lays the biggest egg?\tkiwi\n";
+
+const QByteArray threeBirds = "Which bird hoots?\towl\n"
+                              "Which bird says quack?\tduck\n"
+                              "Which bird is black and white?\tmagpie\n";
+
+ImportQuestionsWindow *openWindow(testing::ProgramFixture &fixture)
+{
+    fixture.mainWindow()->form().mnuImportQuestions->trigger();
+    ImportQuestionsWindow *window = Program::instance()->existingImportQuestions();
+    if (window)
+        window->setReplaceQuestion([](const QString &) {
+            qFatal("asked to replace a test where no test was there");
+            return false;
+        });
+    return window;
+}
+
+bool isRed(const ui::StatusNote *note)
+{
+    return ui::foreColor(note) != ui::ColorCode::WindowText;
+}
+
+} // namespace
+
+class ImportQuestionsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The whole road: the file's questions in the preview, what is left out with its line, the
+    // name proposed from the file; Import writes the test with its wrong answers, the status
+    // line names it, and "Take It" loads it in the main window.
+    void importsAFileAndTakesIt()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), birds);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("ImportQuestions"));
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+
+        auto *preview = named<QTableWidget>(window, "ImportPreview");
+        QCOMPARE(preview->rowCount(), 7);
+        QCOMPARE(preview->item(0, 2)->text(), QStringLiteral("penguin"));
+        auto *leftOut = named<QListWidget>(window, "LeftOut");
+        QCOMPARE(leftOut->count(), 1);
+        QVERIFY2(leftOut->item(0)->text().startsWith(QStringLiteral("Line 5: ")),
+                 qPrintable(leftOut->item(0)->text()));
+        auto *name = named<QLineEdit>(window, "TestName");
+        QCOMPARE(name->text(), QStringLiteral("Birds"));
+
+        name->setText(QStringLiteral("Bird Quiz"));
+        auto *import = named<QPushButton>(window, "ImportButton");
+        QVERIFY(import->isEnabled());
+        import->click();
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\BirdQuiz.csv");
+        QCOMPARE(window->writtenPath(), path);
+        QVERIFY2(window->statusNote()->text().contains(path),
+                 qPrintable(window->statusNote()->text()));
+        QVERIFY(!isRed(window->statusNote()));
+
+        const testfiles::TestFileContent written = testfiles::readTestContentFile(path);
+        QCOMPARE(written.outcome, testfiles::TestFileContent::Outcome::Complete);
+        QCOMPARE(written.test.name, QStringLiteral("BirdQuiz"));
+        QCOMPARE(written.test.questions.size(), 7);
+        QCOMPARE(written.test.questions.at(0).answer, QStringLiteral("penguin"));
+        QCOMPARE(written.test.questions.at(0).wrongAnswers, (QStringList{"sparrow", "eagle"}));
+
+        // "Edit It" opens the new test in a test editor.
+        auto *edit = named<QPushButton>(window, "EditImported");
+        QVERIFY(edit->isVisible());
+        edit->click();
+        editing::TestEditor *editor = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<editing::TestEditor *>(topLevel); found && found->isVisible())
+                editor = found;
+        }
+        QVERIFY(editor);
+        QCOMPARE(editor->drivePath(), path);
+        editor->close();
+
+        auto *take = named<QPushButton>(window, "TakeImported");
+        QVERIFY(take->isVisible() && take->isEnabled());
+        take->click();
+        QCOMPARE(fixture.mainWindow()->state().testloaded, QStringLiteral("DONE"));
+    }
+
+    // A test of that name is replaced only when the user says yes.
+    void asksBeforeReplacingATest_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void asksBeforeReplacingATest()
+    {
+        QFETCH(bool, replace);
+        testing::ProgramFixture fixture;
+        fixture.start();
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Birds.csv");
+        const QByteArray old = "\"BOT\",\"Birds\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
+        fixture.writeFile(path, old);
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), birds);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        QString asked;
+        window->setReplaceQuestion([&](const QString &drivePath) {
+            asked = drivePath;
+            return replace;
+        });
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+        QCOMPARE(window->importQuestions(), replace);
+        QCOMPARE(asked, path);
+        QCOMPARE(fixture.readFile(path) == old, !replace);
+        QVERIFY(window->statusNote()->text().contains(path));
+    }
+
+    // Fewer than six questions are written all the same, with a note that the test cannot be
+    // taken yet; "Take It" is not offered.
+    void shortTestIsWrittenWithANote()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Three.tsv"), threeBirds);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Three.tsv")));
+        QVERIFY(window->importQuestions());
+        QVERIFY(fixture.exists(QStringLiteral("c:\\Test\\Tests\\NewTest\\Three.csv")));
+        QVERIFY2(window->statusNote()->text().contains(QStringLiteral("at least 6")),
+                 qPrintable(window->statusNote()->text()));
+        QVERIFY(!named<QPushButton>(window, "TakeImported")->isEnabled());
+    }
+
+    // A file that holds no questions it can read: a red note, an empty preview, nothing to
+    // import and nothing written.
+    void refusesAFileItCannotRead_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << "empty.txt" << QByteArray();
+        QTest::newRow("broken XML") << "quiz.xml"
+                                    << QByteArray("<?xml version=\"1.0\"?>\n<quiz><question "
+                                                  "type=\"multichoice\"><name>");
+        QTest::newRow("a picture")
+            << "photo.gift" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    }
+
+    void refusesAFileItCannotRead()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        testing::ProgramFixture fixture;
+        fixture.start();
+        const QString drivePath = QStringLiteral("c:\\Import\\") + fileName;
+        fixture.writeFile(drivePath, bytes);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        window->openFile(fixture.hostPath(drivePath));
+        QVERIFY(isRed(window->statusNote()));
+        QVERIFY(window->statusNote()->text().contains(fileName));
+        QCOMPARE(named<QTableWidget>(window, "ImportPreview")->rowCount(), 0);
+        QVERIFY(!named<QPushButton>(window, "ImportButton")->isEnabled());
+        QVERIFY(!window->importQuestions());
+        QCOMPARE(QDir(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\NewTest")))
+                     .entryList(QDir::Files),
+                 QStringList());
+    }
+
+    // Enter in the name imports; Escape closes the window.
+    void keys()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), birds);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+        auto *name = named<QLineEdit>(window, "TestName");
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(fixture.exists(QStringLiteral("c:\\Test\\Tests\\NewTest\\Birds.csv")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!Program::instance()->existingImportQuestions());
+    }
+};
+
+QTEST_MAIN(ImportQuestionsTest)
+#include "tst_importquestions.moc"

@@ -1,0 +1,264 @@
+// The test paper: drawn from a seed, laid out in pages, read back from its PDF by its text.
+#include "exchange/ExportFormats.h"
+#include "printing/TestPaper.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvin;
+using testfiles::TestContent;
+
+namespace {
+
+// Forty questions with different answers, every third with given wrong answers (one of them
+// with more than three), enough to fill several pages.
+TestContent longTest()
+{
+    TestContent test;
+    test.name = QStringLiteral("Capitals");
+    for (int n = 1; n <= 40; ++n) {
+        testfiles::TestQuestion question{QStringLiteral("Question %1:").arg(n),
+                                         QStringLiteral("what is item %1?").arg(n),
+                                         QStringLiteral("Answer %1").arg(n),
+                                         {}};
+        if (n % 3 == 0)
+            question.wrongAnswers = {QStringLiteral("Wrong %1a").arg(n),
+                                     QStringLiteral("Wrong %1b").arg(n)};
+        if (n == 10)
+            question.wrongAnswers = {"Ten a", "Ten b", "Ten c", "Ten d", "Ten e"};
+        test.questions << question;
+    }
+    return test;
+}
+
+struct PrintedQuestion
+{
+    QString text;
+    QMap<QString, QString> choices; // letter -> text
+    int page = 0;
+    QMap<QString, int> choicePages;
+};
+
+struct PrintedVersion
+{
+    QMap<int, PrintedQuestion> questions; // by number
+    QMap<int, QString> key;               // number -> letter
+};
+
+// The PDF's text, page by page; empty when pdftotext is missing.
+QStringList pdfPages(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Reads the versions back from the pages: a page that starts with a version's heading begins
+// that version's questions; an "Answer key" page holds a version's key.
+QMap<QString, PrintedVersion> readPrinted(const QStringList &pages, const QString &testName)
+{
+    static const QRegularExpression questionLine(QStringLiteral("^(\\d+)\\. (.+)$"));
+    static const QRegularExpression choiceLine(QStringLiteral("^([A-D])\\. ?(.*)$"));
+    static const QRegularExpression keyEntry(QStringLiteral("(\\d+)\\. ([A-D])\\b"));
+    static const QRegularExpression heading(QStringLiteral("(Version [A-Z])"));
+    QMap<QString, PrintedVersion> versions;
+    QString current;
+    int lastQuestion = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QStringList lines = pages.at(page).split(QLatin1Char('\n'));
+        const QString first = lines.value(0).trimmed();
+        const QString label = heading.match(first).captured(1);
+        if (first.startsWith(QStringLiteral("Answer key: ") + testName)) {
+            PrintedVersion &version = versions[label];
+            for (const QString &line : lines.mid(1)) {
+                auto entries = keyEntry.globalMatch(line);
+                while (entries.hasNext()) {
+                    const auto entry = entries.next();
+                    version.key[entry.captured(1).toInt()] = entry.captured(2);
+                }
+            }
+            continue;
+        }
+        if (first.startsWith(testName))
+            current = label;
+        PrintedVersion &version = versions[current];
+        for (const QString &raw : lines) {
+            const QString line = raw.trimmed();
+            if (const auto choice = choiceLine.match(line); choice.hasMatch() && lastQuestion) {
+                PrintedQuestion &question = version.questions[lastQuestion];
+                question.choices[choice.captured(1)] = choice.captured(2);
+                question.choicePages[choice.captured(1)] = page;
+            } else if (const auto asked = questionLine.match(line); asked.hasMatch()) {
+                lastQuestion = asked.captured(1).toInt();
+                version.questions[lastQuestion].text = asked.captured(2);
+                version.questions[lastQuestion].page = page;
+            }
+        }
+    }
+    return versions;
+}
+
+} // namespace
+
+class TestPaperTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every version asks every question once, its answer among its choices at the place the
+    // key gives, its given wrong answers (three of them when it has more) beside it; version A
+    // asks in the test's order, the next in an order of its own.
+    void versionsHoldEveryQuestionWithItsChoices()
+    {
+        const TestContent test = longTest();
+        const printing::TestPaper paper = printing::makeTestPaper(test, {3, 11, true});
+        QCOMPARE(paper.versions.size(), 3);
+        QCOMPARE(paper.versions.at(0).label, QStringLiteral("Version A"));
+        QCOMPARE(paper.versions.at(2).label, QStringLiteral("Version C"));
+        QStringList orderB;
+        for (const printing::PaperVersion &version : paper.versions) {
+            QStringList texts;
+            for (const printing::PaperQuestion &question : version.questions)
+                texts << question.text;
+            QStringList sorted = texts;
+            QStringList expected;
+            for (const auto &question : test.questions)
+                expected << exchange::questionText(question.stationary, question.fluid);
+            if (&version == &paper.versions.first())
+                QCOMPARE(texts, expected);
+            else if (&version == &paper.versions.at(1))
+                orderB = texts;
+            std::sort(sorted.begin(), sorted.end());
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(sorted, expected);
+            for (const printing::PaperQuestion &printed : version.questions) {
+                const qsizetype slot = [&] {
+                    for (qsizetype i = 0; i < test.questions.size(); ++i) {
+                        const auto &q = test.questions.at(i);
+                        if (exchange::questionText(q.stationary, q.fluid) == printed.text)
+                            return i;
+                    }
+                    return qsizetype(-1);
+                }();
+                const auto &question = test.questions.at(slot);
+                QCOMPARE(printed.choices.at(printed.correct), question.answer);
+                const QStringList choices(printed.choices.begin(), printed.choices.end());
+                if (question.wrongAnswers.size() <= 3) {
+                    for (const QString &wrong : question.wrongAnswers)
+                        QVERIFY(choices.contains(wrong));
+                } else {
+                    int given = 0;
+                    for (const QString &choice : choices)
+                        given += question.wrongAnswers.contains(choice);
+                    QCOMPARE(given, 3);
+                }
+                QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 4);
+            }
+        }
+        QStringList fileOrder;
+        for (const auto &question : test.questions)
+            fileOrder << exchange::questionText(question.stationary, question.fluid);
+        QVERIFY(orderB != fileOrder);
+    }
+
+    void sameSeedSamePaper()
+    {
+        const TestContent test = longTest();
+        const auto texts = [](const printing::TestPaper &paper) {
+            QStringList out;
+            for (const auto &version : paper.versions)
+                for (const auto &question : version.questions)
+                    out << question.text
+                        << QStringList(question.choices.begin(), question.choices.end());
+            return out;
+        };
+        QCOMPARE(texts(printing::makeTestPaper(test, {2, 42, true})),
+                 texts(printing::makeTestPaper(test, {2, 42, true})));
+        QVERIFY(texts(printing::makeTestPaper(test, {2, 42, true})) !=
+                texts(printing::makeTestPaper(test, {2, 43, true})));
+    }
+
+    // The PDF, read by its text: each version shows every question and every choice, no
+    // question is parted from its choices by a page break, and each key names, for each
+    // number, the letter of that question's answer.
+    void pdfShowsEveryQuestionAndAMatchingKey_data()
+    {
+        QTest::addColumn<int>("versions");
+        QTest::addColumn<bool>("key");
+        QTest::newRow("one version with key") << 1 << true;
+        QTest::newRow("two versions with keys") << 2 << true;
+        QTest::newRow("two versions without keys") << 2 << false;
+    }
+
+    void pdfShowsEveryQuestionAndAMatchingKey()
+    {
+        QFETCH(int, versions);
+        QFETCH(bool, key);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const TestContent test = longTest();
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("paper.pdf"));
+        QString error;
+        QVERIFY2(printing::writeTestPaperPdf(printing::makeTestPaper(test, {versions, 5, key}), pdf,
+                                             &error),
+                 qPrintable(error));
+        const QStringList pages = pdfPages(pdf);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().contains(QStringLiteral("Name: ____")));
+        QVERIFY(pages.first().contains(QStringLiteral("Date: ____")));
+        const QMap<QString, PrintedVersion> printed = readPrinted(pages, test.name);
+
+        QStringList labels;
+        for (int v = 0; v < versions; ++v)
+            labels << (versions == 1 ? QString()
+                                     : QStringLiteral("Version %1").arg(QChar('A' + v)));
+        QCOMPARE(printed.keys(), labels);
+        for (const QString &label : labels) {
+            const PrintedVersion &version = printed[label];
+            QCOMPARE(version.questions.size(), test.questions.size());
+            QCOMPARE(version.key.isEmpty(), !key);
+            for (auto it = version.questions.begin(); it != version.questions.end(); ++it) {
+                const PrintedQuestion &question = it.value();
+                const auto original =
+                    std::find_if(test.questions.begin(), test.questions.end(), [&](const auto &q) {
+                        return exchange::questionText(q.stationary, q.fluid) == question.text;
+                    });
+                QVERIFY2(original != test.questions.end(), qPrintable(question.text));
+                QCOMPARE(question.choices.size(), 4);
+                for (const int page : question.choicePages)
+                    QCOMPARE(page, question.page);
+                const QString answerLetter = question.choices.key(original->answer);
+                QVERIFY2(!answerLetter.isEmpty(), qPrintable(question.text));
+                if (original->wrongAnswers.size() <= 3) {
+                    for (const QString &wrong : original->wrongAnswers)
+                        QVERIFY(question.choices.values().contains(wrong));
+                }
+                if (key)
+                    QCOMPARE(version.key.value(it.key()), answerLetter);
+            }
+        }
+    }
+
+    void unwritableFileFails()
+    {
+        QString error;
+        QVERIFY(!printing::writeTestPaperPdf(printing::makeTestPaper(longTest(), {}),
+                                             QStringLiteral("/nonexistent-folder/x/paper.pdf"),
+                                             &error));
+        QVERIFY(error.contains(QStringLiteral("paper.pdf")));
+    }
+};
+
+QTEST_MAIN(TestPaperTest)
+#include "tst_testpaper.moc"
