@@ -13,8 +13,8 @@
 #include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
 #include "progress/ResultsBrowser.h"
-#include "ui/AccessibleNames.h"
 #include "progress/ResumeTest.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
 #include "ui/StatusNote.h"
@@ -64,6 +64,7 @@ void Program::connectMainWindow()
     connect(
         m_mainWindow, &QuorvinWindow::resumeTestRequested, this, [this] { showResumeTest(); },
         Qt::DirectConnection);
+    connect(
         m_mainWindow, &QuorvinWindow::importQuestionsRequested, this,
         [this] { showImportQuestions(); }, Qt::DirectConnection);
     connect(m_mainWindow, &QuorvinWindow::aboutRequested, this, &Program::showAbout,

@@ -5,6 +5,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
+#include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
 #include "ui_TestEditor.h"
@@ -42,6 +43,7 @@ TestEditor::TestEditor(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TestEditorWindow>())
 {
     m_ui->setupUi(this);
+    new ui::EnterKey(this); // Enter presses the focused button, as Space does
     setAttribute(Qt::WA_DeleteOnClose);
     m_statusNote = new ui::StatusNote(this);
     m_statusNote->setObjectName(QStringLiteral("StatusNote"));

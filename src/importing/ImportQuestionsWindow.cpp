@@ -6,6 +6,7 @@
 #include "platform/FolderTree.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
+#include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
 
@@ -36,6 +37,7 @@ template <typename T> T *namedControl(T *control, const char *name, const QStrin
 ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ImportQuestions"));
+    new ui::EnterKey(this); // Enter presses the focused button, as Space does
     setWindowTitle(tr("Import Questions"));
     setAccessibleName(tr("Import Questions"));
 

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "results/AttemptSummary.h"
 #include "results/RecordFiles.h"
+#include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -29,6 +30,7 @@ const QString UnfinishedPrefix = QStringLiteral("Not Finished_");
 ResumeTest::ResumeTest(QWidget *parent) : QWidget(parent), m_forms(*platform::services().regional)
 {
     setObjectName(QStringLiteral("ResumeTest"));
+    new ui::EnterKey(this); // Enter presses the focused button, as Space does
     setWindowTitle(tr("Resume Test"));
     setAccessibleName(tr("Resume Test"));
     setWindowFlag(Qt::Window);

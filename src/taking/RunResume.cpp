@@ -22,7 +22,6 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
         for (int k = 0; k < 4; ++k)
             state.selectionPosition(k + 1).set(slot, question.choices[k]);
         state.random.set(slot, QString::number(slot + 1));
-        state.Temp.set(slot, QString());
     }
 
     // What asking recorded for each question answered so far.

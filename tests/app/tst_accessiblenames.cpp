@@ -7,8 +7,8 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "importing/ImportQuestionsWindow.h"
-#include "printing/PrintTestDialog.h"
 #include "picking/LoadTestFileWindow.h"
+#include "printing/PrintTestDialog.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "support/ProgramFixture.h"
@@ -105,9 +105,9 @@ private Q_SLOTS:
     void everyFocusableControlSaysItsRole_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
-                                   "About", "ResultsBrowser", "ResumeTest", "ImportQuestions",
-                                   "PrintTest"})
+        for (const char *window :
+             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser",
+              "ResumeTest", "ImportQuestions", "PrintTest"})
             QTest::newRow(window) << window;
     }
 
@@ -194,7 +194,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         for (const char *window :
-             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser"})
+             {"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About", "ResultsBrowser",
+              "ResumeTest", "ImportQuestions", "PrintTest"})
             QTest::newRow(window) << window;
     }
 

@@ -310,7 +310,7 @@ private Q_SLOTS:
     {
         AskingRun run;
         QCOMPARE(focusName(), QStringLiteral("Option1_0"));
-        QVERIFY(type(Qt::Key_Down)); // picks choice 2; the focus stays on the choices
+        QVERIFY(type(Qt::Key_Down));   // picks choice 2; the focus stays on the choices
         QVERIFY(type(Qt::Key_Return)); // Enter on a picked choice moves on to "DONE"
         QCOMPARE(focusName(), QStringLiteral("SelectDone"));
         QVERIFY(type(Qt::Key_Return));

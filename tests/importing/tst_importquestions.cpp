@@ -107,7 +107,8 @@ private Q_SLOTS:
         edit->click();
         editing::TestEditor *editor = nullptr;
         for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<editing::TestEditor *>(topLevel); found && found->isVisible())
+            if (auto *found = qobject_cast<editing::TestEditor *>(topLevel);
+                found && found->isVisible())
                 editor = found;
         }
         QVERIFY(editor);
@@ -117,7 +118,7 @@ private Q_SLOTS:
         auto *take = named<QPushButton>(window, "TakeImported");
         QVERIFY(take->isVisible() && take->isEnabled());
         take->click();
-        QCOMPARE(fixture.mainWindow()->state().testloaded, QStringLiteral("DONE"));
+        QVERIFY(fixture.mainWindow()->state().testLoaded);
     }
 
     // A test of that name is replaced only when the user says yes.

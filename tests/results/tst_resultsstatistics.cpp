@@ -212,6 +212,7 @@ private Q_SLOTS:
     // together; over a longer span the attempts of one day spread across that day in the
     // order of their times, whoever made them.
     void chartTimes_data()
+    {
         QTest::addColumn<QList<QList<QDateTime>>>("when"); // a list per student
         QTest::addColumn<QList<QList<QDateTime>>>("drawnAt");
         const QDate day(2021, 11, 5);
@@ -229,7 +230,10 @@ private Q_SLOTS:
                                        {at(day, 9, 10)}}
             << QList<QList<QDateTime>>{{at(day, 4), at(day, 20), at(day.addDays(30), 12)},
                                        {at(day, 12)}};
+    }
+
     void chartTimes()
+    {
         QFETCH(QList<QList<QDateTime>>, when);
         QFETCH(QList<QList<QDateTime>>, drawnAt);
         QList<ScoreSeries> series;
@@ -245,8 +249,12 @@ private Q_SLOTS:
             for (const double x : times)
                 moments << QDateTime::fromMSecsSinceEpoch(qint64(x));
             drawn << moments;
+        }
         QCOMPARE(drawn, drawnAt);
+    }
+
     void unfinishedAttemptsAreMarked()
+    {
         const QList<StoredRecord> records = {capitals("Ann", "CCCCCC", 6),
                                              capitals("Ann", "CW----", 7, false)};
         const QList<ScoreSeries> series = scoreSeries(pointers(records));
@@ -254,8 +262,11 @@ private Q_SLOTS:
         QCOMPARE(series.first().points.size(), 2);
         QVERIFY(series.first().points.at(0).finished);
         QVERIFY(!series.first().points.at(1).finished);
+    }
+
     // The results window's own summaries are told from records by their first line.
     void summaryStart_data()
+    {
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<bool>("isSummary");
         const QByteArray names = platform::FileText::encode(summaryCsvText({}));
@@ -267,13 +278,19 @@ private Q_SLOTS:
         QTest::newRow("the names without their quotes")
             << QByteArray("Student,Test,Date and Time,Score,Answered,Finished,File\r\n") << false;
         QTest::newRow("empty") << QByteArray() << false;
+    }
+
     void summaryStart()
+    {
         QFETCH(QByteArray, start);
         QFETCH(bool, isSummary);
         QCOMPARE(isSummaryStart(start), isSummary);
+    }
+
     // The practice test keeps the given wrong answers of the test the record was made from,
     // found by its name beside the record's "Results" folder; a test of another name is not it.
     void practiceTestKeepsGivenWrongAnswers()
+    {
         ProgramFixture fixture;
         fixture.start();
         const QByteArray questions = "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"

@@ -343,7 +343,7 @@ private Q_SLOTS:
                               "\"WRONG\",\"5\",\"31\",\"32\"\r\n"
                               "\"WRONG\",\"12\",\"1\"\r\n");
         QVERIFY(pickTestFile("given.csv"));
-        QCOMPARE(state.testloaded, QStringLiteral("DONE"));
+        QVERIFY(state.testLoaded);
         QCOMPARE(state.GivenWrong.size(), 8);
         QCOMPARE(state.GivenWrong.at(1), (QStringList{"19", "21", "22"}));
         QCOMPARE(state.GivenWrong.at(4), QStringList{"31"}); // "32" is its own answer
@@ -364,7 +364,7 @@ private Q_SLOTS:
         // The next test, without them, draws as every test did before.
         writeTestFile(fixture, testsFile("plain.csv"), "Plain", 8);
         QVERIFY(pickTestFile("plain.csv"));
-        QTRY_COMPARE(state.testloaded, QStringLiteral("DONE"));
+        QTRY_VERIFY(state.testLoaded);
         QVERIFY(state.GivenWrong.isEmpty());
         QVERIFY(window->statusNote()->text().isEmpty());
     }
