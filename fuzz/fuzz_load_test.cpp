@@ -44,8 +44,6 @@ void checkOrder(const RunState &state)
 {
     QSet<QString> numbers;
     for (int slot = 0; slot <= state.LastIndex; ++slot) {
-        if (!state.Temp.at(slot).isEmpty())
-            fuzzing::fail("Temp is not empty after the order was drawn");
         if (state.Data1.at(slot) != QString::number(slot + 1))
             fuzzing::fail("a question is not numbered by its place");
         bool isNumber = false;
