@@ -65,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzzing::fail("a record without a date and time");
         if (record.answered() > record.questions())
             fuzzing::fail("more answered than asked");
+        // Rows whose texts could not be read name no question, so they give none to practise.
         int wrong = 0;
         for (qsizetype row = 0; row < record.rows.count(); ++row)
-            wrong += record.rows.isWrong(row) ? 1 : 0;
+            wrong += record.rows.isWrong(row) && record.rows.isReadable(row) ? 1 : 0;
+        const qsizetype readable = record.questions() - record.rows.unreadableCount();
         const qsizetype practice = results::practiceQuestions(record).size();
-        if (practice != std::max<qsizetype>(wrong, std::min<qsizetype>(6, record.questions())))
+        if (practice != std::max<qsizetype>(wrong, std::min<qsizetype>(6, readable)))
             fuzzing::fail("a practice test of the wrong size");
         all << &record;
         summaries << results::summaryOf(record);
@@ -80,9 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzzing::fail("a question missed more often than asked");
         asked += question.asked;
     }
+    // Every answer on a readable row is counted; unreadable rows name no question.
     qsizetype answered = 0;
     for (const StoredRecord &record : whole.records)
-        answered += record.answered();
+        for (qsizetype row = 0; row < record.rows.count(); ++row)
+            answered += record.rows.isAnswered(row) && record.rows.isReadable(row) ? 1 : 0;
     if (asked != answered)
         fuzzing::fail("the missed questions do not count every answer");
     qsizetype points = 0;

@@ -20,8 +20,21 @@ bool sameReading(const TestFileContent &a, const TestFileContent &b)
 
 bool allWritable(const TestContent &test)
 {
-    if (!fuzzing::writable(test.name))
+    // A field that is exactly "EOT" ends a test wherever it stands, the header included, so
+    // no test holding one reads back whole.
+    const auto endsTest = [](const QString &text) { return text == QLatin1String("EOT"); };
+    if (!fuzzing::writable(test.name) || endsTest(test.name))
         return false;
+    for (const testfiles::TestQuestion &question : test.questions) {
+        for (const QString *text : {&question.stationary, &question.fluid, &question.answer}) {
+            if (endsTest(*text))
+                return false;
+        }
+        for (const QString &wrong : question.wrongAnswers) {
+            if (endsTest(wrong))
+                return false;
+        }
+    }
     for (const testfiles::TestQuestion &question : test.questions) {
         for (const QString *text : {&question.stationary, &question.fluid, &question.answer}) {
             if (!fuzzing::writable(*text))
