@@ -7,11 +7,11 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
-#include "editing/HostPaths.h"
 #include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
+#include "platform/HostPaths.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "ui/AccessibleNames.h"
@@ -32,6 +32,13 @@ template <typename Window> void showAndEnable(Window *window)
     window->setEnabled(true);
     window->raise();
     window->activateWindow();
+}
+
+// The windows that can be minimised come back from the task bar when asked for again.
+template <typename Window> void showRestored(Window *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    showAndEnable(window);
 }
 
 } // namespace
@@ -177,8 +184,7 @@ editing::TestEditor *Program::showTestEditor(const QString &drivePath)
         m_testEditor = new editing::TestEditor();
         app::returnToMainWindow(*m_testEditor, *m_mainWindow);
     }
-    m_testEditor->setWindowState(m_testEditor->windowState() & ~Qt::WindowMinimized);
-    showAndEnable(m_testEditor.data());
+    showRestored(m_testEditor.data());
     if (!drivePath.isEmpty())
         m_testEditor->openTest(drivePath);
     else if (m_testEditor->drivePath().isEmpty())
@@ -219,8 +225,7 @@ progress::ResultsBrowser *Program::showResultsBrowser()
         connect(m_resultsBrowser, &progress::ResultsBrowser::practiceTestWritten, this,
                 &Program::loadPickedTest);
     }
-    m_resultsBrowser->setWindowState(m_resultsBrowser->windowState() & ~Qt::WindowMinimized);
-    showAndEnable(m_resultsBrowser.data());
+    showRestored(m_resultsBrowser.data());
     return m_resultsBrowser;
 }
 
@@ -236,8 +241,7 @@ progress::ResumeTest *Program::showResumeTest()
     } else {
         m_resumeTest->readRecords(); // records saved since it opened
     }
-    m_resumeTest->setWindowState(m_resumeTest->windowState() & ~Qt::WindowMinimized);
-    showAndEnable(m_resumeTest.data());
+    showRestored(m_resumeTest.data());
     return m_resumeTest;
 }
 
@@ -254,7 +258,7 @@ importing::ImportQuestionsWindow *Program::showImportQuestions()
                     m_mainWindow->raise();
                     m_mainWindow->activateWindow();
                 });
-        // "Edit It": the imported test in a test editor of its own.
+        // "Edit It": the imported test in the test editor.
         m_importQuestions->setEditingOffered(true);
         connect(m_importQuestions, &importing::ImportQuestionsWindow::editTestRequested, this,
                 [this](const QString &drivePath) {
@@ -264,8 +268,7 @@ importing::ImportQuestionsWindow *Program::showImportQuestions()
                 });
         app::returnToMainWindow(*m_importQuestions, *m_mainWindow);
     }
-    m_importQuestions->setWindowState(m_importQuestions->windowState() & ~Qt::WindowMinimized);
-    showAndEnable(m_importQuestions.data());
+    showRestored(m_importQuestions.data());
     return m_importQuestions;
 }
 
@@ -333,7 +336,7 @@ void startProgram(const QStringList &arguments)
     program->mainWindow()->show();
     if (command.kind() == app::CommandLine::Kind::Edit) {
         // "--edit FILE": the editor opens on that file of the host, as a file manager hands it.
-        const QString drivePath = editing::drivePathOfHost(command.editFile());
+        const QString drivePath = platform::drivePathOfHost(command.editFile());
         editing::TestEditor *editor = program->showTestEditor(drivePath);
         if (drivePath.isEmpty())
             editor->statusNote()->report(

@@ -1,8 +1,8 @@
 #include "editing/TestEditor.h"
 
-#include "editing/HostPaths.h"
 #include "editing/QuestionTableModel.h"
 #include "platform/Drives.h"
+#include "platform/HostPaths.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
 #include "ui/EnterKey.h"
@@ -251,7 +251,7 @@ void TestEditor::chooseTest()
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
         m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
         connect(m_openDialog, &QFileDialog::fileSelected, this, [this](const QString &host) {
-            const QString drivePath = drivePathOfHost(host);
+            const QString drivePath = platform::drivePathOfHost(host);
             if (drivePath.isEmpty())
                 m_statusNote->report(tr("%1 lies on no drive of the program.").arg(host));
             else

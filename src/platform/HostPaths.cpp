@@ -12,29 +12,26 @@ QString drivePathOfHost(const QString &hostPath)
     if (hostPath.isEmpty())
         return {};
     const QString absolute = QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
-    const Drive *best = nullptr;
-    QString rest;
-    const QList<Drive> drives = Drives::all();
-    for (const Drive &drive : drives) {
+    std::optional<Drive> best;
+    for (const Drive &drive : Drives::all()) {
         const QString root = QDir::cleanPath(drive.hostRoot);
-        QString below;
-        if (absolute.compare(root, Qt::CaseSensitive) == 0) {
-            below.clear();
-        } else {
-            const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-            if (!absolute.startsWith(prefix))
-                continue;
-            below = absolute.mid(prefix.size());
-        }
-        if (!best || QDir::cleanPath(best->hostRoot).size() < root.size()) {
-            best = &drive;
-            rest = below;
-        }
+        const bool holds =
+            absolute == root ||
+            absolute.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        if (holds && (!best || root.size() > QDir::cleanPath(best->hostRoot).size()))
+            best = drive;
     }
     if (!best)
         return {};
-    return QString(best->letter) + QStringLiteral(":\\") +
-           rest.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    const QString root = QDir::cleanPath(best->hostRoot);
+    QString rest = absolute.mid(root.size());
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    DrivePath path;
+    path.letter = best->letter;
+    if (!rest.isEmpty())
+        path.names = rest.split(QLatin1Char('/'));
+    return Drives::format(path);
 }
 
 } // namespace quorvin::platform

@@ -15,4 +15,20 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form)
     return {form.Text2_0, form.Text2_1, form.Text2_2, form.Text2_3};
 }
 
+void showQuestionArea(const Ui::QuorvinWindow &form)
+{
+    form.Label5->show();
+    form.Text4->show();
+    form.Label20->hide();
+    form.Text3->show();
+    if (!form.Check1->isChecked()) {
+        for (QWidget *button : {form.QuestionStationaryBigger, form.QuestionStationarySmaller,
+                                form.QuestionFluidBigger, form.QuestionFluidSmaller})
+            button->show();
+    }
+    form.QuestionNumber->show();
+    form.TotalNumber->show();
+    form.of->show();
+}
+
 } // namespace quorvin::taking

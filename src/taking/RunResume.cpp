@@ -1,5 +1,6 @@
 #include "taking/RunResume.h"
 
+#include "taking/MainForm.h"
 #include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
@@ -55,18 +56,7 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     ui.QuestionNumber->setText(QString::number(answered + 1));
     ui.TotalNumber->setText(QString::number(count));
     ui.Frame1->setEnabled(true);
-    ui.Label5->show();
-    ui.Text4->show();
-    ui.Label20->hide();
-    ui.Text3->show();
-    if (!ui.Check1->isChecked()) {
-        for (QWidget *button : {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller,
-                                ui.QuestionFluidBigger, ui.QuestionFluidSmaller})
-            button->show();
-    }
-    ui.QuestionNumber->show();
-    ui.TotalNumber->show();
-    ui.of->show();
+    showQuestionArea(ui);
     // ... and the score as the last answer left it.
     if (answered > 0) {
         ui.Label14->show();

@@ -3,6 +3,7 @@
 #include "platform/Drives.h"
 #include "platform/Services.h"
 #include "taking/ChoiceDrawing.h"
+#include "taking/MainForm.h"
 #include "taking/QuestionOrder.h"
 #include "taking/RunState.h"
 #include "taking/TestReading.h"
@@ -138,18 +139,7 @@ void TestLoader::load(const QString &drivePath)
     for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
                             static_cast<QWidget *>(ui.File1)})
         hidden->hide();
-    ui.Label5->show();
-    ui.Text4->show();
-    ui.Label20->hide();
-    ui.Text3->show();
-    if (!ui.Check1->isChecked()) {
-        for (QWidget *button : {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller,
-                                ui.QuestionFluidBigger, ui.QuestionFluidSmaller})
-            button->show();
-    }
-    ui.QuestionNumber->show();
-    ui.TotalNumber->show();
-    ui.of->show();
+    showQuestionArea(ui);
     state.testLoaded = true;
     ui.Text1->setLocked(false);
     Q_EMIT readyCheckWanted();

@@ -2,9 +2,9 @@
 // command line's --edit with a file of the host.
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
-#include "editing/HostPaths.h"
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
+#include "platform/HostPaths.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "ui_QuorvinWindow.h"
@@ -53,10 +53,10 @@ private Q_SLOTS:
     {
         ProgramFixture fixture;
         const QString host = fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\My Test.csv"));
-        QCOMPARE(editing::drivePathOfHost(host), QStringLiteral("c:\\Test\\Tests\\My Test.csv"));
-        QCOMPARE(editing::drivePathOfHost(fixture.root()), QStringLiteral("c:\\"));
+        QCOMPARE(platform::drivePathOfHost(host), QStringLiteral("c:\\Test\\Tests\\My Test.csv"));
+        QCOMPARE(platform::drivePathOfHost(fixture.root()), QStringLiteral("c:\\"));
         // A file outside drive c: lies on the drive of the file system's root.
-        QVERIFY(editing::drivePathOfHost(QStringLiteral("/etc/hosts")).startsWith("z:\\"));
+        QVERIFY(platform::drivePathOfHost(QStringLiteral("/etc/hosts")).startsWith("z:\\"));
     }
 
     // quorvin --edit FILE: the program starts with the editor open on that test; a file on no
