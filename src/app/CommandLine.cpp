@@ -7,14 +7,17 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "editing/TestEditor.h"
 #include "exchange/ExportFormats.h"
 #include "exchange/ImportedContent.h"
+#include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/FolderTree.h"
 #include "platform/HostPaths.h"
 #include "platform/RandomSource.h"
 #include "printing/TestPaper.h"
 #include "progress/ResultsBrowser.h"
+#include "progress/ResumeTest.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
 
@@ -78,6 +81,15 @@ const QList<PictureWindow> &pictureWindows()
              browser->waitUntilRead();
              return browser;
          }},
+        {"ResumeTest", [](Program *program) -> QWidget * { return program->showResumeTest(); }},
+        // The editor as it shows a test: one of the sample tests the start-up puts in place.
+        {"TestEditor",
+         [](Program *program) -> QWidget * {
+             return program->showTestEditor(platform::FolderTree::testsFolder() +
+                                            QStringLiteral("\\Capitals of Europe.csv"));
+         }},
+        {"ImportQuestions",
+         [](Program *program) -> QWidget * { return program->showImportQuestions(); }},
     };
     return windows;
 }

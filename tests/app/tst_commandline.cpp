@@ -272,8 +272,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         const QStringList names = quorvin::app::pictureWindowNames();
-        QCOMPARE(names, (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
-                                     "About", "ResultsBrowser"}));
+        QCOMPARE(names,
+                 (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About",
+                              "ResultsBrowser", "ResumeTest", "TestEditor", "ImportQuestions"}));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
