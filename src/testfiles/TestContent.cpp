@@ -69,9 +69,20 @@ protected:
         }
         qint64 offset = at - m_windowStart;
         qint64 line = lineLength(offset);
-        // A CR at the end of what is at hand: the byte after it decides what it ends.
-        while (line == m_window.size() - offset && m_window.endsWith('\r') && extend())
+        // The line runs on past what is at hand, or ends in a CR whose next byte decides what
+        // it ends: read on, so that what is handed out never depends on how many bytes each
+        // read of the source gave. A line longer than the reader asked for is handed out in
+        // pieces of the size asked for.
+        while (line == m_window.size() - offset && !m_window.endsWith('\n') && line < maxSize) {
+            if (offset > 0) {
+                m_window.remove(0, offset); // what was handed out is not needed again
+                m_windowStart = at;
+                offset = 0;
+            }
+            if (!extend())
+                break;
             line = lineLength(offset);
+        }
         const qint64 length = std::min(line, maxSize);
         const char *begin = m_window.constData() + offset;
         std::copy(begin, begin + length, data);

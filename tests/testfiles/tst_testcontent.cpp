@@ -16,14 +16,25 @@ using Lines = QList<qsizetype>;        // line numbers of what was left out
 
 Q_DECLARE_METATYPE(TestFileContent::Outcome)
 
-// A file that hands out one byte per read, so every line end falls at the end of a read.
-class ByteByByte : public QBuffer
+// A file that hands out at most `step` bytes per read, so lines, fields and line ends fall
+// across reads.
+class InPieces : public QBuffer
 {
+public:
+    InPieces(const QByteArray &bytes, qint64 step) : m_step(step)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        return QBuffer::readData(data, std::min<qint64>(maxSize, 1));
+        return QBuffer::readData(data, std::min(maxSize, m_step));
     }
+
+private:
+    qint64 m_step;
 };
 
 class TestContentTest : public QObject
@@ -195,6 +206,14 @@ private Q_SLOTS:
                                            << false << QStringList{"d"};
         QTest::newRow("a left-out line stays on an unchanged save")
             << smallTest("\"WRONG\",\"9\",\"1\"\r\n") << false << QStringList{};
+        // An odd number of quotes on a line, so the record holding EOT ends inside the next.
+        QTest::newRow("Windows-1252 in a quote left open on its line")
+            << QByteArray("\"BOT\",\"Stops Early\",\"Question\",\"Answer\"\r\n"
+                          "\"1\",\"Q : \",\"a\",\"1\"\r\n"
+                          "\"2\",\"Q\xE0\xC5\xDF\xE6,\"b\",\"EOT\"\r\n"
+                          "\"3\",\"Q : \",\"c\",\"3\"\r\n"
+                          "\"EOT\",,,\r\n")
+            << false << QStringList{};
     }
 
     void savesUnchangedTestsByteForByte()
@@ -207,14 +226,15 @@ private Q_SLOTS:
         QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
         QCOMPARE(content.test.questions.first().wrongAnswers, firstWrong);
 
-        // Read a byte at a time, the same test comes out.
-        ByteByByte slow;
-        slow.setData(bytes);
-        slow.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const TestFileContent slowly = tf::readTestContent(slow, true);
-        QCOMPARE(slowly.test, content.test);
-        QCOMPARE(slowly.leftOut, content.leftOut);
-        QCOMPARE(slowly.original.upToEnd, content.original.upToEnd);
+        // Read a few bytes at a time, the same test comes out, kept to the same bytes.
+        for (const qint64 step : {1, 2, 3, 5, 7, 16}) {
+            InPieces slow(bytes, step);
+            const TestFileContent slowly = tf::readTestContent(slow, true);
+            QCOMPARE(slowly.test, content.test);
+            QCOMPARE(slowly.leftOut, content.leftOut);
+            QCOMPARE(slowly.original.upToEnd, content.original.upToEnd);
+            QCOMPARE(slowly.original.afterEnd, content.original.afterEnd);
+        }
         QCOMPARE(tf::testContentBytes(content.test, &content.original), bytes);
         if (writersForm)
             QCOMPARE(tf::testContentBytes(content.test), bytes);
