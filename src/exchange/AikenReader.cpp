@@ -101,18 +101,9 @@ void AikenReader::finish(QStringView answerLine)
 
 void AikenReader::read(QStringView text)
 {
-    qsizetype lineNumber = 0;
-    qsizetype at = 0;
-    while (at <= text.size() && !m_collector.full()) {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        const QStringView raw = text.sliced(at, end - at);
-        ++lineNumber;
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        at = end + 1;
+    LineCursor lines(text);
+    while (!lines.atEnd() && !m_collector.full()) {
+        const auto [raw, lineNumber] = lines.next();
         const QStringView line = raw.trimmed();
 
         switch (m_state) {

@@ -100,19 +100,9 @@ void GiftReader::read(QStringView text)
 {
     QString block;
     qsizetype blockLine = 0;
-    qsizetype lineNumber = 0;
-    qsizetype at = 0;
-    while (at <= text.size() && !m_collector.full()) {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        const QStringView line = text.sliced(at, end - at);
-        ++lineNumber;
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        at = end + 1;
-
+    LineCursor lines(text);
+    while (!lines.atEnd() && !m_collector.full()) {
+        const auto [line, lineNumber] = lines.next();
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
             if (!block.isEmpty())

@@ -284,6 +284,72 @@ QString categoryTitle(QStringView path)
     return QString();
 }
 
+TextLine LineCursor::next()
+{
+    qsizetype end = m_at;
+    while (end < m_text.size() && m_text[end] != u'\n' && m_text[end] != u'\r')
+        ++end;
+    const TextLine line{m_text.sliced(m_at, end - m_at), ++m_number};
+    if (end < m_text.size() && m_text[end] == u'\r' && end + 1 < m_text.size() &&
+        m_text[end + 1] == u'\n')
+        ++end;
+    m_at = end + 1;
+    return line;
+}
+
+XmlWalk::XmlWalk(const QByteArray &bytes) : m_xml(bytes)
+{
+    m_xml.setNamespaceProcessing(false);
+}
+
+bool XmlWalk::next()
+{
+    if (!m_atStart && !m_path.isEmpty())
+        m_path.removeLast(); // the element that ended at the last step
+    m_atStart = false;
+    m_atRoot = false;
+    while (!m_xml.atEnd()) {
+        const auto token = m_xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            m_atStart = true;
+            m_atRoot = !m_rootSeen;
+            m_rootSeen = true;
+            m_path << m_xml.name().toString();
+            if (m_path.size() > ImportLimits::MaxXmlDepth) {
+                m_xml.raiseError(QStringLiteral("elements are nested too deeply"));
+                return false;
+            }
+            m_textTarget = nullptr;
+            return true;
+        }
+        if (token == QXmlStreamReader::Characters) {
+            if (m_textTarget)
+                *m_textTarget += m_xml.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            m_textTarget = nullptr;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XmlWalk::finish(ImportedTest &test) const
+{
+    if (m_xml.hasError()) {
+        const QString error = QStringLiteral("The file is broken XML (line %1: %2).")
+                                  .arg(m_xml.lineNumber())
+                                  .arg(m_xml.errorString());
+        const QString format = test.format;
+        test = ImportedTest();
+        test.format = format;
+        test.error = error;
+        return false;
+    }
+    if (!m_rootSeen)
+        test.error = QStringLiteral("The file holds no XML element.");
+    return true;
+}
+
 bool QuestionCollector::add(qsizetype line, const QString &stationary, const QString &fluid,
                             const QString &answer, const QStringList &wrongAnswers)
 {

@@ -3,9 +3,11 @@
 #include "exchange/ImportedTest.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QXmlStreamReader>
 
 // What every import reader shares: the limits that keep a hostile file's cost bounded, the
 // rule that turns another program's text into text a test can hold, and the collector that
@@ -51,6 +53,71 @@ QString decodeText(const QByteArray &bytes);
 // The last named part of a category path ("$course$/top/Capitals" -> "Capitals"), with "top"
 // and the "$...$" context names passed over; "//" stands for a "/" inside a name.
 QString categoryTitle(QStringView path);
+
+// One line of a text and its number, counted from 1.
+struct TextLine
+{
+    QStringView text; // without its line end
+    qsizetype number = 0;
+};
+
+// Hands out a text's lines in order. A line ends at CR LF, a lone CR or a lone LF; what
+// follows the last line end, even nothing, is one more line.
+class LineCursor
+{
+public:
+    explicit LineCursor(QStringView text) : m_text(text) {}
+
+    bool atEnd() const { return m_at > m_text.size(); }
+    // The next line; only while not at the end.
+    TextLine next();
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    qsizetype m_number = 0;
+};
+
+// Walks an XML file's elements one by one, keeping the names of the open ones. It never
+// loads a DTD or an external entity, and it refuses elements nested deeper than the limit as
+// broken XML. Character data goes to the text target, which each start and end of an element
+// clears.
+class XmlWalk
+{
+public:
+    explicit XmlWalk(const QByteArray &bytes);
+
+    // Reads on to the next start or end of an element. False at the end of the file, and once
+    // the XML is found broken.
+    bool next();
+    // Whether the walk stands at an element's start (else at its end).
+    bool atStart() const { return m_atStart; }
+    // Whether it stands at the start of the file's first element.
+    bool atRoot() const { return m_atRoot; }
+
+    // The names of the open elements, from the first one down. At an element's end the path
+    // still ends with it; it is taken off when the walk goes on.
+    const QList<QString> &path() const { return m_path; }
+    // Gives the element just started another name in the path, to tell it apart later.
+    void rename(const QString &name) { m_path.last() = name; }
+
+    QString name() const { return m_xml.name().toString(); }
+    QXmlStreamAttributes attributes() const { return m_xml.attributes(); }
+    qsizetype lineNumber() const { return m_xml.lineNumber(); }
+    void setTextTarget(QString *target) { m_textTarget = target; }
+
+    // Puts how the walk ended into test: broken XML leaves only the test's format and the
+    // error, and a file without any element says so. Returns false for broken XML.
+    bool finish(ImportedTest &test) const;
+
+private:
+    QXmlStreamReader m_xml;
+    QList<QString> m_path;
+    QString *m_textTarget = nullptr;
+    bool m_atStart = false;
+    bool m_atRoot = false;
+    bool m_rootSeen = false;
+};
 
 // Keeps each question that a test can hold, leaves out (with its line and reason) each one it
 // cannot hold, and stops the reading once a limit is reached.

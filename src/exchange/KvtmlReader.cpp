@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QXmlStreamReader>
 
 // A kvtml 2 file (the vocabulary files of KWordQuiz and Parley): <kvtml version="2.0"> holds
 // <information> (with the <title>), <identifiers> (the columns, in order) and <entries>. Each
@@ -29,22 +28,17 @@ ImportedTest readKvtml(const QByteArray &bytes)
     ImportedTest test;
     test.format = QStringLiteral("kvtml");
     QuestionCollector collector(test);
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
+    XmlWalk xml(bytes);
 
-    QList<QString> path;
     QStringList columns; // identifier ids in file order
     QHash<QString, Translation> entry;
     qsizetype entryLine = 0;
-    QString *textTarget = nullptr;
-    bool rootSeen = false;
 
-    while (!xml.atEnd() && !collector.full()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QString name = xml.name().toString();
-            if (!rootSeen) {
-                rootSeen = true;
+    while (!collector.full() && xml.next()) {
+        const QList<QString> &path = xml.path();
+        if (xml.atStart()) {
+            const QString name = xml.name();
+            if (xml.atRoot()) {
                 if (name != u"kvtml") {
                     test.error = QStringLiteral("The file is XML of another kind, not kvtml.");
                     return test;
@@ -58,15 +52,9 @@ ImportedTest readKvtml(const QByteArray &bytes)
                     return test;
                 }
             }
-            path << name;
-            if (path.size() > ImportLimits::MaxXmlDepth) {
-                xml.raiseError(QStringLiteral("elements are nested too deeply"));
-                break;
-            }
-            textTarget = nullptr;
             const qsizetype depth = path.size(); // 1 is <kvtml>
             if (depth == 3 && name == u"title" && path.at(1) == u"information") {
-                textTarget = &test.title;
+                xml.setTextTarget(&test.title);
             } else if (depth == 3 && name == u"identifier" && path.at(1) == u"identifiers") {
                 if (columns.size() < ImportLimits::MaxFields)
                     columns << xml.attributes().value(QLatin1StringView("id")).toString();
@@ -77,58 +65,39 @@ ImportedTest readKvtml(const QByteArray &bytes)
                 const QString id = xml.attributes().value(QLatin1StringView("id")).toString();
                 if (entry.size() < ImportLimits::MaxFields || entry.contains(id))
                     entry[id] = Translation();
-                path.last() = QStringLiteral("translation:") + id;
+                xml.rename(QStringLiteral("translation:") + id);
             } else if (depth == 5 && name == u"text" && path.at(3).startsWith(u"translation:")) {
                 const auto found = entry.find(path.at(3).sliced(12));
                 if (found != entry.end())
-                    textTarget = &found->text;
+                    xml.setTextTarget(&found->text);
             } else if (depth == 6 && name == u"choice" && path.at(4) == u"multiplechoice" &&
                        path.at(3).startsWith(u"translation:")) {
                 const auto found = entry.find(path.at(3).sliced(12));
                 if (found != entry.end() && found->choices.size() < ImportLimits::MaxWrongAnswers) {
                     found->choices << QString();
-                    textTarget = &found->choices.last();
+                    xml.setTextTarget(&found->choices.last());
                 }
             }
-        } else if (token == QXmlStreamReader::Characters) {
-            if (textTarget)
-                *textTarget += xml.text();
-        } else if (token == QXmlStreamReader::EndElement) {
-            textTarget = nullptr;
-            if (path.size() == 3 && path.at(1) == u"entries" && path.at(2) == u"entry") {
-                const QString questionColumn = columns.value(0, QStringLiteral("0"));
-                const QString answerColumn = columns.value(1, QStringLiteral("1"));
-                const Translation question = entry.value(questionColumn);
-                const Translation answer = entry.value(answerColumn);
-                QStringList wrong;
-                for (const QString &choice : answer.choices)
-                    wrong << testText(choice, Markup::Plain);
-                const QString questionText = testText(question.text, Markup::Plain);
-                if (questionText.isEmpty())
-                    collector.leaveOut(entryLine,
-                                       QStringLiteral("no question (first column empty)"));
-                else if (testText(answer.text, Markup::Plain).isEmpty())
-                    collector.leaveOut(entryLine,
-                                       QStringLiteral("no answer (second column empty)"));
-                else
-                    collector.add(entryLine, QString(), questionText,
-                                  testText(answer.text, Markup::Plain), wrong);
-            }
-            if (!path.isEmpty())
-                path.removeLast();
+        } else if (path.size() == 3 && path.at(1) == u"entries" && path.at(2) == u"entry") {
+            const QString questionColumn = columns.value(0, QStringLiteral("0"));
+            const QString answerColumn = columns.value(1, QStringLiteral("1"));
+            const Translation question = entry.value(questionColumn);
+            const Translation answer = entry.value(answerColumn);
+            QStringList wrong;
+            for (const QString &choice : answer.choices)
+                wrong << testText(choice, Markup::Plain);
+            const QString questionText = testText(question.text, Markup::Plain);
+            if (questionText.isEmpty())
+                collector.leaveOut(entryLine, QStringLiteral("no question (first column empty)"));
+            else if (testText(answer.text, Markup::Plain).isEmpty())
+                collector.leaveOut(entryLine, QStringLiteral("no answer (second column empty)"));
+            else
+                collector.add(entryLine, QString(), questionText,
+                              testText(answer.text, Markup::Plain), wrong);
         }
     }
-    if (xml.hasError()) {
-        const QString error = QStringLiteral("The file is broken XML (line %1: %2).")
-                                  .arg(xml.lineNumber())
-                                  .arg(xml.errorString());
-        test = ImportedTest();
-        test.format = QStringLiteral("kvtml");
-        test.error = error;
+    if (!xml.finish(test))
         return test;
-    }
-    if (!rootSeen)
-        test.error = QStringLiteral("The file holds no XML element.");
     test.title = testText(test.title, Markup::Plain);
     return test;
 }

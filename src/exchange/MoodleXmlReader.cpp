@@ -2,7 +2,6 @@
 #include "exchange/Readers.h"
 
 #include <QList>
-#include <QXmlStreamReader>
 
 // A Moodle XML file: <quiz> holds <question type="..."> elements. A category "question" names
 // the category; multichoice, truefalse, shortanswer and matching questions are read, every
@@ -152,34 +151,21 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
     ImportedTest test;
     test.format = QStringLiteral("Moodle XML");
     QuestionCollector collector(test);
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
+    XmlWalk xml(bytes);
 
-    // The names of the open elements, from <quiz> down.
-    QList<QString> path;
     Question question;
     bool inQuestion = false;
     bool titleSeen = false;
-    bool rootSeen = false;
-    QString *textTarget = nullptr; // where the text of the open <text> element goes
 
-    while (!xml.atEnd() && !collector.full()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QString name = xml.name().toString();
-            if (!rootSeen) {
-                rootSeen = true;
-                if (name != u"quiz") {
-                    test.error = QStringLiteral("The file is XML of another kind, not Moodle XML.");
-                    return test;
-                }
+    while (!collector.full() && xml.next()) {
+        // The names of the open elements, from <quiz> down.
+        const QList<QString> &path = xml.path();
+        if (xml.atStart()) {
+            const QString name = xml.name();
+            if (xml.atRoot() && name != u"quiz") {
+                test.error = QStringLiteral("The file is XML of another kind, not Moodle XML.");
+                return test;
             }
-            path << name;
-            if (path.size() > ImportLimits::MaxXmlDepth) {
-                xml.raiseError(QStringLiteral("elements are nested too deeply"));
-                break;
-            }
-            textTarget = nullptr;
             const qsizetype depth = path.size(); // 1 is <quiz>
             if (depth == 2 && name == u"question") {
                 question = Question();
@@ -203,48 +189,30 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
             } else if (inQuestion && depth == 4 && name == u"text") {
                 const QString &parent = path.at(2);
                 if (parent == u"questiontext")
-                    textTarget = &question.text;
+                    xml.setTextTarget(&question.text);
                 else if (parent == u"answer" && !question.answers.isEmpty())
-                    textTarget = &question.answers.last().text;
+                    xml.setTextTarget(&question.answers.last().text);
                 else if (parent == u"subquestion" && !question.subquestions.isEmpty())
-                    textTarget = &question.subquestions.last().text;
+                    xml.setTextTarget(&question.subquestions.last().text);
                 else if (parent == u"category")
-                    textTarget = &question.category;
+                    xml.setTextTarget(&question.category);
             } else if (inQuestion && depth == 5 && name == u"text" &&
                        path.at(2) == u"subquestion" && path.at(3) == u"answer" &&
                        !question.subquestions.isEmpty()) {
-                textTarget = &question.subquestions.last().answer;
+                xml.setTextTarget(&question.subquestions.last().answer);
             }
-        } else if (token == QXmlStreamReader::Characters) {
-            if (textTarget)
-                *textTarget += xml.text();
-        } else if (token == QXmlStreamReader::EndElement) {
-            textTarget = nullptr;
-            if (path.size() == 2 && inQuestion) {
-                inQuestion = false;
-                if (question.type == u"category") {
-                    if (!titleSeen)
-                        test.title = categoryTitle(question.category);
-                    titleSeen = true;
-                } else {
-                    takeQuestion(question, collector);
-                }
+        } else if (path.size() == 2 && inQuestion) {
+            inQuestion = false;
+            if (question.type == u"category") {
+                if (!titleSeen)
+                    test.title = categoryTitle(question.category);
+                titleSeen = true;
+            } else {
+                takeQuestion(question, collector);
             }
-            if (!path.isEmpty())
-                path.removeLast();
         }
     }
-    if (xml.hasError()) {
-        const QString error = QStringLiteral("The file is broken XML (line %1: %2).")
-                                  .arg(xml.lineNumber())
-                                  .arg(xml.errorString());
-        test = ImportedTest();
-        test.format = QStringLiteral("Moodle XML");
-        test.error = error;
-        return test;
-    }
-    if (!rootSeen)
-        test.error = QStringLiteral("The file holds no XML element.");
+    xml.finish(test);
     return test;
 }
 

@@ -1,5 +1,7 @@
 // --import, --export and --print, run as a teacher's script runs them: the built program, with
 // no display to reach.
+#include "support/ImportFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,14 +11,7 @@
 
 namespace {
 
-const QByteArray birds = "What bird cannot fly?\tpenguin\tsparrow\teagle\n"
-                         "Which bird is the largest?\tostrich\n"
-                         "Which bird says quack?\tduck\tgoose\n"
-                         "Which bird hoots?\towl\n"
-                         "Which bird is the smallest?\t\n"
-                         "Which bird is black and white?\tmagpie\n"
-                         "Which bird swims under ice?\temperor penguin\n"
-                         "Which bird lays the biggest egg?\tkiwi\n";
+using quorvin::testing::birds;
 
 const QByteArray sixTimes = "\"BOT\",\"Times\",\"Question\",\"Answer\"\r\n"
                             "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n"

@@ -3,6 +3,7 @@
 #include "app/QuorvinWindow.h"
 #include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
+#include "support/ImportFixtures.h"
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/TestContent.h"
@@ -19,19 +20,10 @@
 
 using namespace quorvin;
 using importing::ImportQuestionsWindow;
+using testing::birds;
 using testing::named;
 
 namespace {
-
-// Seven birds, one line without an answer (line 5).
-const QByteArray birds = "What bird cannot fly?\tpenguin\tsparrow\teagle\n"
-                         "Which bird is the largest?\tostrich\n"
-                         "Which bird says quack?\tduck\tgoose\n"
-                         "Which bird hoots?\towl\n"
-                         "Which bird is the smallest?\t\n"
-                         "Which bird is black and white?\tmagpie\n"
-                         "Which bird swims under ice?\temperor penguin\n"
-                         "Which bird lays the biggest egg?\tkiwi\n";
 
 const QByteArray threeBirds = "Which bird hoots?\towl\n"
                               "Which bird says quack?\tduck\n"
