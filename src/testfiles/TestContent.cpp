@@ -105,11 +105,13 @@ private:
     {
         if (!m_source.seek(m_windowStart + m_window.size()))
             return false;
-        const QByteArray more = m_source.read(WindowBytes);
-        if (more.isEmpty())
-            return false;
-        m_window += more;
-        return true;
+        // Read into the window's own storage: a source that gives a few bytes at a time
+        // costs no allocation per read.
+        const qsizetype held = m_window.size();
+        m_window.resize(held + WindowBytes);
+        const qint64 got = m_source.read(m_window.data() + held, WindowBytes);
+        m_window.resize(held + std::max<qsizetype>(qsizetype(got), 0));
+        return got > 0;
     }
 
     // The bytes from offset up to and including its line end; a lone CR with the byte after
@@ -139,12 +141,17 @@ private:
 // fewer bytes than asked for at each read.
 QByteArray readBytes(QIODevice &device, qint64 count)
 {
+    // Each read goes straight into the result's storage, so a device that gives a few bytes
+    // at a time costs no allocation per read.
     QByteArray bytes;
     while (bytes.size() < count) {
-        const QByteArray more = device.read(std::min<qint64>(count - bytes.size(), WindowBytes));
-        if (more.isEmpty())
+        const qsizetype held = bytes.size();
+        const qint64 wanted = std::min<qint64>(count - held, WindowBytes);
+        bytes.resize(held + qsizetype(wanted));
+        const qint64 got = device.read(bytes.data() + held, wanted);
+        bytes.resize(held + std::max<qsizetype>(qsizetype(got), 0));
+        if (got <= 0)
             break;
-        bytes += more;
     }
     return bytes;
 }
@@ -166,10 +173,13 @@ FileFacts scanFile(QIODevice &source, qint64 endOfTest, qint64 stop)
     qint64 offset = 0;
     bool afterCr = false;
     qsizetype lineEnds = 0;
+    QByteArray block(WindowBytes, Qt::Uninitialized);
     for (;;) {
-        const QByteArray block = source.read(WindowBytes);
-        if (block.isEmpty())
+        block.resize(WindowBytes);
+        const qint64 got = source.read(block.data(), WindowBytes);
+        if (got <= 0)
             break;
+        block.resize(qsizetype(got));
         validator.feed(block);
         for (qsizetype i = 0; i < block.size(); ++i) {
             const qint64 at = offset + i;
