@@ -205,7 +205,10 @@ private Q_SLOTS:
         auto *window = fixture.mainWindow();
         QVERIFY(!window->close()); // the window stays; the exit timer is armed
         QVERIFY(window->Timer1()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.doubles.programEnd->ends, 1, 2000);
+        QCOMPARE(fixture.doubles.programEnd->ends, 0); // not before the timer's tick
+        // The double ends nothing, so the armed timer goes on ticking and each tick asks
+        // again: how many have come by the time the wait looks depends on the machine's load.
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.doubles.programEnd->ends >= 1, 2000);
     }
 
     void delayChangedByTheUserSurvivesAReset()
