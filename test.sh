@@ -3,8 +3,9 @@
 # test headless through CTest, then installs the package on a fresh Debian root (as root under
 # CI, or with QUORVIN_INSTALL_TEST=1; docs/packaging.md). Then the reliability stages
 # (docs/reliability.md):
-#   1. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
-#   2. every fuzz target for a bounded time (build-fuzz/, fuzz/run.sh);
+#   1. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, built with
+#      clang++ in build-asan/, the tree that also holds the fuzz targets;
+#   2. every fuzz target for a bounded time (fuzz/run.sh, in build-asan/);
 #   3. the endurance run (many loads and runs in one process, memory measured).
 # Exits non-zero on any failure or sanitizer report.
 #
@@ -73,8 +74,11 @@ if [ "${QUORVIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
 fi
 quorvin_install_missing "${QUORVIN_RELIABILITY_PACKAGES[@]}"
 
-stage "Sanitizers: build build-asan/ (AddressSanitizer and UndefinedBehaviorSanitizer)"
-quorvin_build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON
+# One clang++ tree for the sanitizer suite and the fuzz targets: the layers are compiled once
+# for both, with libFuzzer's coverage hooks, which the tests leave unused.
+stage "Sanitizers: build build-asan/ (clang++, AddressSanitizer and UndefinedBehaviorSanitizer, the tests and the fuzz targets)"
+quorvin_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DQUORVIN_SANITIZE=ON -DQUORVIN_FUZZ=ON
 
 stage "Sanitizers: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 reports=$(mktemp -d)
@@ -92,8 +96,8 @@ fi
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 [ $sanitized -eq 0 ] || { echo "Sanitizer stage failed." >&2; exit 1; }
 
-stage "Fuzzing: build build-fuzz/, then each target for ${QUORVIN_FUZZ_SECONDS:-60} s"
-fuzz/run.sh "${QUORVIN_FUZZ_SECONDS:-60}"
+stage "Fuzzing: each target for ${QUORVIN_FUZZ_SECONDS:-60} s (built in build-asan/)"
+QUORVIN_FUZZ_TREE=build-asan fuzz/run.sh "${QUORVIN_FUZZ_SECONDS:-60}"
 
 stage "Endurance: loads and self-finished runs in one process, and a 1 GB test file"
 build/quorvin_endurance ${QUORVIN_ENDURANCE_ARGS:-}

@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# in build-fuzz/ and runs each for a bounded time on its seed corpus. Fails on a crash, a
-# leak, a hang, an input that runs too long, memory past the limit, or a broken property.
+# and runs each for a bounded time on its seed corpus. Fails on a crash, a leak, a hang, an
+# input that runs too long, memory past the limit, or a broken property.
 #
 #   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]     (targets by name: record_first, ...)
 #
-# An input that fails is kept in build-fuzz/artifacts/; add it to fuzz/corpus/<target>/ once
-# the fault is fixed, so every later run replays it first.
+# The targets are built in build-fuzz/, a tree of their own with no tests, unless
+# QUORVIN_FUZZ_TREE names a tree configured with -DQUORVIN_FUZZ=ON already (./test.sh passes
+# its sanitizer tree, which holds the targets beside the tests). Only the targets and the
+# layers they use are built.
+#
+# An input that fails is kept in <tree>/artifacts/; add it to fuzz/corpus/<target>/ once the
+# fault is fixed, so every later run replays it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-${QUORVIN_FUZZ_SECONDS:-60}}
 shift || true
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVIN_FUZZ=ON -DQUORVIN_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+tree=${QUORVIN_FUZZ_TREE:-build-fuzz}
+if [ -z "${QUORVIN_FUZZ_TREE:-}" ]; then
+    cmake -S . -B "$tree" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUORVIN_FUZZ=ON -DQUORVIN_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$tree" -j "$(nproc)" --target quorvin_fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    for binary in build-fuzz/fuzz/fuzz_*; do
+    for binary in "$tree"/fuzz/fuzz_*; do
         [ -f "$binary" ] && [ -x "$binary" ] || continue
         targets+=("${binary##*/fuzz_}")
     done
@@ -27,9 +35,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-artifacts=build-fuzz/artifacts
+artifacts=$tree/artifacts
 mkdir -p "$artifacts"
-summary=build-fuzz/summary.md
+summary=$tree/summary.md
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
@@ -38,7 +46,7 @@ echo "| Target | Seconds | Executions | Corpus (seeds, after) | Result |" >"$sum
 echo "|---|---|---|---|---|" >>"$summary"
 failed=0
 for name in "${targets[@]}"; do
-    binary=build-fuzz/fuzz/fuzz_$name
+    binary=$tree/fuzz/fuzz_$name
     seeds=(fuzz/corpus/common)
     [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
     seed_count=$(find "${seeds[@]}" -type f | wc -l)

@@ -8,10 +8,10 @@ QUORVIN_PACKAGES=(
     fonts-comic-neue fonts-dejavu-core
 )
 
-# ./test.sh builds three trees; ccache serves the compiles it has seen before (CMakeLists.txt
-# uses it when present).
+# ./test.sh builds two trees; ccache serves the compiles it has seen before, lld links their
+# programs quicker than the default linker (CMakeLists.txt uses each when present).
 QUORVIN_TEST_BUILD_PACKAGES=(
-    ccache
+    ccache lld
 )
 
 # The test suite of ./test.sh: pdftotext reads a printed test paper back from its PDF.
@@ -31,10 +31,9 @@ QUORVIN_INSTALL_TEST_PACKAGES=(
     debootstrap
 )
 
-# The reliability stages of ./test.sh (docs/reliability.md): the sanitizer runtimes of g++,
-# and clang++ with its libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
+# The reliability stages of ./test.sh (docs/reliability.md): clang++ with its libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer runtimes.
 QUORVIN_RELIABILITY_PACKAGES=(
-    libasan8 libubsan1
     clang libclang-rt-14-dev
 )
 
