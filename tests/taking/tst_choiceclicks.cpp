@@ -118,7 +118,7 @@ private Q_SLOTS:
                     QVERIFY(testing::press(ui.StartNext));
                 QVERIFY(testing::answerWith(*run.window, answers.at(p)));
             }
-            QCOMPARE(run.state().TestFinished, 1);
+            QVERIFY(run.state().testFinished);
             QVERIFY(testing::press(ui.Forward)); // the first question, its pick selected
         }
         QList<bool> checkedBefore;
