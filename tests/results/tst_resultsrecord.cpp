@@ -180,7 +180,7 @@ private Q_SLOTS:
         StartedRun run(capitalsQuestions(), "Ann Lee");
         QVERIFY(run.answerAll(capitalsPicks));
         run.window->startUp(); // another pick of the same test resets the window
-        putLoadedRun(*run.window, "Capitals", capitalsQuestions());
+        loadQuestions(run.fixture, "Capitals", capitalsQuestions());
         QVERIFY(run.answerAll(capitalsPicks));
         const QByteArray record =
             "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows;
