@@ -34,7 +34,7 @@ void BM_SelfFinish498(benchmark::State &state)
         // to the press too.
         QCoreApplication::sendPostedEvents();
     }
-    if (window->state().TestFinished != 1 || window->state().CorrectCount != 498)
+    if (!window->state().testFinished || window->state().CorrectCount != 498)
         state.SkipWithError("the run did not finish at 100");
     delete program;
 }

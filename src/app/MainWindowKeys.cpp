@@ -109,7 +109,7 @@ bool MainWindowKeys::handleKey(QWidget *receiver, QKeyEvent *key)
         if (key->key() == Qt::Key_Up)
             return moveChoice(option, -1);
     }
-    if (m_window.state().TestFinished == 1) {
+    if (m_window.state().testFinished) {
         if (key->key() == Qt::Key_Left && usable(form.Backward)) {
             form.Backward->click();
             return true;

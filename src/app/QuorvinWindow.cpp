@@ -257,7 +257,7 @@ void QuorvinWindow::startUp()
     // Nothing finished, nothing to review.
     m_ui->CompleteButton->hide();
     m_ui->CompleteButton->setEnabled(false);
-    m_state.TestFinished = 0;
+    m_state.testFinished = false;
     m_state.CorrectCount = 0;
     m_ui->Forward->hide();
     m_ui->Forward->setEnabled(false);

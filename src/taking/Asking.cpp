@@ -124,7 +124,7 @@ void Asking::showQuestion()
         ui::setBackColor(option, ButtonFace);
     ui.Frame2->setEnabled(false);
 
-    if (run.TestFinished == 1) {
+    if (run.testFinished) {
         Q_EMIT closeWanted(); // a press after the finish ends the program
         return;
     }
@@ -169,7 +169,7 @@ void Asking::showQuestion()
 void Asking::onOption1Clicked(int /*index*/)
 {
     auto &ui = m_ui;
-    if (m_state.TestFinished >= 1)
+    if (m_state.testFinished)
         return;
     // The first selected option counts, not the one clicked.
     const QList<QRadioButton *> options = Option1(ui);
@@ -192,7 +192,7 @@ void Asking::onChoiceTextClicked(int index)
     // The text stands for its option while the question is asked and the option can be
     // picked; before a question, once it is answered and in review it does nothing.
     QRadioButton *option = Option1(m_ui).at(index);
-    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.TestFinished >= 1)
+    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.testFinished)
         return;
     ui::selectOption(option);
 }
@@ -263,7 +263,7 @@ void Asking::confirmChoice()
     }
 
     ++run.CurrentIndex;
-    if (run.TestFinished == 0 && run.CurrentIndex > run.LastIndex) {
+    if (!run.testFinished && run.CurrentIndex > run.LastIndex) {
         finishTest();
         return;
     }
@@ -293,7 +293,7 @@ void Asking::finishTest()
         }
     }
     ui.SelectDone->setEnabled(false);
-    run.TestFinished = 1;
+    run.testFinished = true;
     ui.StartNext->setEnabled(false);
     ui.StartNext->hide();
     for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
@@ -307,7 +307,7 @@ void Asking::onTimer3Tick()
 {
     m_timer3.setEnabled(false);
     platform::services().beeper->beep();
-    if (m_state.TestFinished < 1) {
+    if (!m_state.testFinished) {
         Q_EMIT readyCheckWanted();
         pressFromCode(CodePress::StartNext); // the next question, enabled button or not
     }

@@ -43,7 +43,7 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
         ++answered;
     }
     state.CurrentIndex = answered;
-    state.TestFinished = 0;
+    state.testFinished = false;
     state.ScorePercent = run.score;
 
     // The window as a load leaves it...

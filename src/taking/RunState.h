@@ -53,7 +53,7 @@ struct RunState
     int CurrentIndex = 0;
     int ChosenChoice = 0;
     int CorrectCount = 0;
-    int TestFinished = 0;
+    bool testFinished = false;          // once the last question is confirmed; review follows
     std::optional<double> ScorePercent; // empty until the first confirmation
 
     QString StampText;

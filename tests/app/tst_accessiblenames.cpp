@@ -334,10 +334,12 @@ private Q_SLOTS:
 
     // Each choice's option is read with its choice's text, question after question; a
     // position the test could not fill is read as empty. "DONE" says which choice it confirms.
+    // Empty positions between filled ones come from a resumed record, not from the drawing.
     void choicesAreReadWithTheirTexts()
     {
         const QString lead = QStringLiteral("Yes or no : ");
-        testing::StartedRun run({{lead, "one", "yes", {"yes", "no", "", "maybe"}},
+        testing::StartedRun run(testing::StartedRun::Resumed{},
+                                {{lead, "one", "yes", {"yes", "no", "", "maybe"}},
                                  {lead, "two", "no", {"", "no", "yes", "maybe"}},
                                  {lead, "three", "yes", {"yes", "no", "maybe", ""}},
                                  {lead, "four", "no", {"no", "yes", "maybe", ""}},

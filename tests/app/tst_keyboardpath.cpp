@@ -144,7 +144,7 @@ private Q_SLOTS:
             }
             QVERIFY2(keys <= 3, qPrintable(QString::number(keys)));
         }
-        QCOMPARE(window->state().TestFinished, 1);
+        QVERIFY(window->state().testFinished);
         QCOMPARE(form.AnswersCorrect->text(), QStringLiteral("6/6"));
         QCOMPARE(focusName(), QStringLiteral("Forward"));
     }
@@ -342,7 +342,7 @@ private Q_SLOTS:
                 QCOMPARE(run.ui().QuestionNumber->text(), QString::number(question + 2));
             }
         }
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
         QCOMPARE(run.ui().AnswersCorrect->text(), QStringLiteral("6/6"));
     }
 
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(run.window));
         QVERIFY(run.answerAll(
             {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
         QCOMPARE(focusName(), QStringLiteral("Forward"));
         QVERIFY(type(Qt::Key_Right));
         QCOMPARE(run.ui().QuestionNumber->text(), QStringLiteral("1"));

@@ -154,7 +154,7 @@ private Q_SLOTS:
         form.StartNext->click();
 
         const qsizetype count = sample.questions.size();
-        QCOMPARE(window->state().TestFinished, 1);
+        QVERIFY(window->state().testFinished);
         QCOMPARE(window->state().CorrectCount, int(count));
         QCOMPARE(form.Label13->text(), QStringLiteral("100 %"));
         const QString record = TestsFolder + QStringLiteral("\\Results\\") + sample.testName +

@@ -278,7 +278,7 @@ private Q_SLOTS:
             for (const testfiles::Record &row : numberedQuestions(6))
                 answers << row[3];
             QVERIFY(answerAll(*window, answers));
-            QCOMPARE(window->state().TestFinished, 1);
+            QVERIFY(window->state().testFinished);
         }
 
         QVERIFY2(fixture.exists(written), qPrintable(written));

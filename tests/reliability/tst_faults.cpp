@@ -173,14 +173,14 @@ private Q_SLOTS:
         QCOMPARE(run.fixture.doubles.programEnd->ends, 0);
         if (unfinished) {
             // The run is kept and goes on where it was.
-            QCOMPARE(run.state().TestFinished, 0);
+            QVERIFY(!run.state().testFinished);
             QCOMPARE(run.state().CorrectHolder.size(), 3);
             QVERIFY(press(run.ui().StartNext));
             QVERIFY(answerWith(*run.window, questions.at(3).answer));
             QCOMPARE(run.ui().AnswersCorrect->text(), QStringLiteral("4/4"));
         } else {
             // The run is kept: finished, in review, with its score and every answer.
-            QCOMPARE(run.state().TestFinished, 1);
+            QVERIFY(run.state().testFinished);
             QCOMPARE(run.state().CorrectHolder.size(), questions.size());
             QVERIFY(run.ui().Forward->isVisible() && run.ui().Forward->isEnabled());
         }

@@ -154,7 +154,7 @@ private Q_SLOTS:
         }
         QVERIFY(!fixture.exists(results)); // made by the writer
         QVERIFY(answerWith(*window, capitalsPicks.last()));
-        QCOMPARE(window->state().TestFinished, 1);
+        QVERIFY(window->state().testFinished);
         QVERIFY(window->state().ResultsPath.startsWith(results + "Capitals_Ann_83.33 percent_"));
         QVERIFY(fixture.readFile(window->state().ResultsPath).startsWith("BOR,83.33 %,Ann,"));
         QVERIFY(!fixture.exists(resultsFolder));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         StartedRun run(capitalsQuestions(), "Ann Lee");
         QVERIFY(run.answerAll(capitalsPicks));
         run.window->startUp(); // another pick of the same test resets the window
-        putLoadedRun(*run.window, "Capitals", capitalsQuestions());
+        loadQuestions(run.fixture, "Capitals", capitalsQuestions());
         QVERIFY(run.answerAll(capitalsPicks));
         const QByteArray record =
             "BOR,83.33 %,Ann Lee,11-5-2021_9 08 07_AM,Capitals\r\n" + capitalsRows;
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QVERIFY2(note.contains(run.state().ResultsPath), qPrintable(note));
         QVERIFY(!run.fixture.exists(run.state().ResultsPath));
         // The test stays finished and in review with its score.
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
         QCOMPARE(run.ui().Label13->text(), QStringLiteral("83.33 %"));
         QVERIFY(run.ui().Forward->isVisible() && run.ui().Forward->isEnabled());
         QCOMPARE(run.state().CorrectHolder.size(), 6);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("long.csv"));
         QVERIFY(press(window->form().StartNext));
 
-        QCOMPARE(window->state().TestFinished, 1);
+        QVERIFY(window->state().testFinished);
         QCOMPARE(window->form().Label13->text(), QStringLiteral("100 %"));
         QCOMPARE(window->form().AnswersCorrect->text(), QStringLiteral("498/498"));
         const QList<QByteArray> lines =

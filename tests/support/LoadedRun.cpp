@@ -1,57 +1,103 @@
 #include "support/LoadedRun.h"
 
 #include "app/QuorvinWindow.h"
-#include "ui/TextBox.h"
+#include "platform/FolderTree.h"
+#include "support/ProgramFixture.h"
 
-#include <QCheckBox>
-#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
 
 namespace quorvin::testing {
 
-void putLoadedRun(app::QuorvinWindow &window, const QString &testName,
-                  const QList<LoadedQuestion> &questions, const QStringList &order)
+LoadScript loadScript(const QString &testName, const QList<LoadedQuestion> &questions,
+                      const QStringList &order)
 {
-    auto &run = window.state();
-    const int count = static_cast<int>(questions.size());
-    for (int slot = 0; slot < count; ++slot) {
-        const LoadedQuestion &question = questions.at(slot);
-        run.Data1.set(slot, QString::number(slot + 1));
-        run.Data2.set(slot, question.stationary);
-        run.Data3.set(slot, question.fluid);
-        run.Data4.set(slot, question.answer);
-        for (int position = 1; position <= 4; ++position)
-            run.selectionPosition(position).set(slot, question.choices.value(position - 1));
-        run.random.set(slot, order.isEmpty() ? QString::number(slot + 1) : order.at(slot));
+    const qsizetype count = questions.size();
+    // A draw r picks slot Int(r * count); the middle of the slot's range is safe from rounding.
+    auto slotDraw = [count](qsizetype slot) { return (slot + 0.5) / count; };
+    QStringList answers;
+    QSet<QString> distinctAnswers;
+    for (const LoadedQuestion &question : questions) {
+        answers << question.answer;
+        if (!question.answer.isEmpty())
+            distinctAnswers.insert(question.answer);
     }
-    run.FirstIndex = 0;
-    run.LastIndex = count - 1;
-    run.CurrentIndex = 0;
 
-    // Controls are found by name: the generated form is not visible from here.
-    auto control = [&window](const char *name) {
-        return window.findChild<QWidget *>(QLatin1String(name));
-    };
-    for (const char *name : {"Label6", "Label7", "Label8", "Label16", "Label17", "Label18",
-                             "Label19", "TotalQuestions", "Label20", "Dir1", "Dir2", "File1"})
-        control(name)->hide();
-    for (const char *name : {"Label13", "AnswersCorrect"})
-        control(name)->show();
-    window.findChild<QLabel *>(QStringLiteral("Label5"))->setText(testName);
-    window.findChild<QLabel *>(QStringLiteral("QuestionNumber"))->setText(QStringLiteral("1"));
-    window.findChild<QLabel *>(QStringLiteral("TotalNumber"))->setText(QString::number(count));
-    control("Frame1")->setEnabled(true);
-    for (const char *name : {"Label5", "Text4", "Text3"})
-        control(name)->show();
-    if (!window.findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked()) {
-        for (const char *name : {"QuestionStationaryBigger", "QuestionStationarySmaller",
-                                 "QuestionFluidBigger", "QuestionFluidSmaller"})
-            control(name)->show();
+    LoadScript script;
+    script.test.name = testName;
+    for (qsizetype number = 1; number <= count; ++number) {
+        const qsizetype position =
+            order.isEmpty() ? number - 1 : order.indexOf(QString::number(number));
+        script.draws << slotDraw(position);
     }
-    for (const char *name : {"QuestionNumber", "TotalNumber", "of"})
-        control(name)->show();
-    run.testLoaded = true;
-    window.findChild<ui::LineBox *>(QStringLiteral("Text1"))->setLocked(false);
-    window.ReadyCheck();
+    for (const LoadedQuestion &question : questions) {
+        testfiles::TestQuestion row{question.stationary, question.fluid, question.answer, {}};
+        const qsizetype own = qMax<qsizetype>(0, question.choices.indexOf(question.answer));
+        script.draws << (own + 0.5) / 4; // the place of the own answer: Int(4r + 1) - 1
+
+        // The other choices in the order the drawing fills their positions.
+        QStringList others;
+        for (qsizetype place = 0; place < 4; ++place) {
+            if (place != own && !question.choices.value(place).isEmpty())
+                others << question.choices.at(place);
+        }
+        // From the test's answers the drawing takes as many different ones as it can, up to
+        // three, none of them the question's own.
+        QSet<QString> drawable = distinctAnswers;
+        drawable.remove(question.answer);
+        const bool fromAnswers =
+            QSet<QString>(others.cbegin(), others.cend()).size() == others.size() &&
+            std::all_of(others.cbegin(), others.cend(),
+                        [&](const QString &text) { return drawable.contains(text); }) &&
+            others.size() == qMin<qsizetype>(3, drawable.size());
+        if (fromAnswers) {
+            for (const QString &text : std::as_const(others))
+                script.draws << slotDraw(answers.indexOf(text));
+        } else {
+            // Given in fill order, each is the first of those still to place.
+            row.wrongAnswers = others;
+            for (qsizetype left = others.size(); left > 0; --left)
+                script.draws << 0.5 / double(left);
+        }
+        script.test.questions << row;
+    }
+    return script;
+}
+
+QString loadedTestPath()
+{
+    return platform::FolderTree::testsFolder() + QStringLiteral("\\Loaded.csv");
+}
+
+void loadQuestions(ProgramFixture &fixture, const QString &testName,
+                   const QList<LoadedQuestion> &questions, const QStringList &order)
+{
+    const LoadScript script = loadScript(testName, questions, order);
+    fixture.writeFile(loadedTestPath(), testfiles::testContentBytes(script.test));
+    fixture.doubles.random->script(script.draws);
+    app::QuorvinWindow *window = fixture.mainWindow();
+    window->LoadTest(loadedTestPath());
+
+    taking::RunState &run = window->state();
+    QVERIFY2(run.testLoaded, "the loader did not take the test");
+    QVERIFY2(fixture.doubles.random->scriptUsedUp(), "the load drew less than scripted");
+    QCOMPARE(run.LastIndex, int(questions.size()) - 1);
+    for (int slot = 0; slot < questions.size(); ++slot) {
+        const LoadedQuestion &question = questions.at(slot);
+        QCOMPARE(run.Data2.at(slot), question.stationary);
+        QCOMPARE(run.Data3.at(slot), question.fluid);
+        QCOMPARE(run.Data4.at(slot), question.answer);
+        QStringList drawn;
+        for (int position = 1; position <= 4; ++position)
+            drawn << run.selectionPosition(position).at(slot);
+        QVERIFY2(drawn == question.choices,
+                 qPrintable(QStringLiteral("question %1 drew %2 instead of %3")
+                                .arg(slot + 1)
+                                .arg(drawn.join(u'|'), question.choices.join(u'|'))));
+        QCOMPARE(run.random.at(slot), order.isEmpty() ? QString::number(slot + 1) : order.at(slot));
+    }
 }
 
 QList<LoadedQuestion> capitalsQuestions()
@@ -75,28 +121,7 @@ QList<LoadedQuestion> capitalsQuestions()
 
 QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order)
 {
-    const qsizetype count = questions.size();
-    // A draw r picks slot Int(r * count); the middle of the slot's range is safe from rounding.
-    auto slotDraw = [count](qsizetype slot) { return (slot + 0.5) / count; };
-    QStringList answers;
-    for (const LoadedQuestion &question : questions)
-        answers << question.answer;
-
-    QList<double> draws;
-    for (qsizetype number = 1; number <= count; ++number) {
-        const qsizetype position =
-            order.isEmpty() ? number - 1 : order.indexOf(QString::number(number));
-        draws << slotDraw(position);
-    }
-    for (const LoadedQuestion &question : questions) {
-        const qsizetype own = question.choices.indexOf(question.answer);
-        draws << (own + 0.5) / 4; // the place of the own answer: Int(4r + 1) - 1
-        for (qsizetype place = 0; place < 4; ++place) {
-            if (place != own)
-                draws << slotDraw(answers.indexOf(question.choices.at(place)));
-        }
-    }
-    return draws;
+    return loadScript(QString(), questions, order).draws;
 }
 
 } // namespace quorvin::testing

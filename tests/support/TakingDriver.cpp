@@ -1,6 +1,7 @@
 #include "support/TakingDriver.h"
 
 #include "app/QuorvinWindow.h"
+#include "results/ResumableRun.h"
 #include "ui/TextBox.h"
 
 #include <QPushButton>
@@ -50,7 +51,25 @@ StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &na
     if (!randomOrder.isEmpty())
         window->findChild<QRadioButton *>(QStringLiteral("Option6"))->click();
     QTest::keyClicks(window->findChild<ui::LineBox *>(QStringLiteral("Text1")), name);
-    putLoadedRun(*window, testName, questions, randomOrder);
+    loadQuestions(fixture, testName, questions, randomOrder);
+}
+
+StartedRun::StartedRun(Resumed, const QList<LoadedQuestion> &questions, const QString &name)
+{
+    fixture.start();
+    window = fixture.mainWindow();
+    results::ResumableRun record;
+    record.testName = QStringLiteral("Capitals");
+    for (const LoadedQuestion &question : questions) {
+        results::ResumeQuestion row{
+            question.stationary, question.fluid, question.answer, {}, {}, {}};
+        for (int k = 0; k < 4; ++k)
+            row.choices[size_t(k)] = question.choices.value(k);
+        record.questions << row;
+    }
+    window->resumeRun(record,
+                      QStringLiteral("c:\\Test\\Tests\\Results\\Not Finished_Capitals.csv"));
+    QTest::keyClicks(window->findChild<ui::LineBox *>(QStringLiteral("Text1")), name);
 }
 
 taking::RunState &StartedRun::state() const

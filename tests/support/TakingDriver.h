@@ -24,11 +24,19 @@ bool answerWith(app::QuorvinWindow &window, const QString &text);
 bool answerAll(app::QuorvinWindow &window, const QStringList &picks);
 
 // The program started on a fresh drive, a name typed into the name box, the order chosen
-// ("Random" when an order is given) and a test put in as a load leaves it.
+// ("Random" when an order is given) and the questions loaded by the program's loader from a
+// test file (loadQuestions), drawn in that order and with those choices.
 struct StartedRun
 {
     explicit StartedRun(const QList<LoadedQuestion> &questions, const QString &name = "Ann",
                         const QStringList &randomOrder = {}, const QString &testName = "Capitals");
+
+    // The questions taken up by "Resume Test" from an unfinished record that answers none of
+    // them, the name typed afterwards so that "START" waits as after a load. Only a record
+    // can hold choices the drawing never gives, such as an empty position before a filled one.
+    struct Resumed
+    {};
+    StartedRun(Resumed, const QList<LoadedQuestion> &questions, const QString &name = "Ann");
 
     // The window's controls (the generated form is visible to test programs only).
     Ui::QuorvinWindow &ui() const { return window->form(); }

@@ -160,7 +160,7 @@ private Q_SLOTS:
         }
         QCOMPARE(run.state().TestQuestionFluid.values(), asked);
         QCOMPARE(ui.AnswersCorrect->text(), QStringLiteral("6/6"));
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
     }
 
     void nextCancelsThePendingBeep()
@@ -213,7 +213,7 @@ private Q_SLOTS:
         auto &ui = run.ui();
         QVERIFY(run.answerAll(
             {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
         QVERIFY(run.window->Timer3()->fire());
         QVERIFY(!run.window->Timer3()->fire());
         QCOMPARE(run.fixture.doubles.beeper->beeps, 1);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         auto &ui = run.ui();
         QVERIFY(run.answerAll(
             {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", lastPick}));
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
         QCOMPARE(run.state().CurrentIndex, 5);
         QCOMPARE(ui::foreColor(ui.QuestionNumber), numberColor);
         for (int k = 0; k < 4; ++k)
@@ -343,11 +343,11 @@ private Q_SLOTS:
         QVERIFY(press(ui.StartNext));
         QCOMPARE(run.state().CorrectCount, correctCount);
         if (stopsAt < 0) {
-            QCOMPARE(run.state().TestFinished, 1);
+            QVERIFY(run.state().testFinished);
             QCOMPARE(run.state().CorrectHolder.size(), questions.size());
             QVERIFY(run.window->Timer3()->isEnabled()); // one beep still to come
         } else {
-            QCOMPARE(run.state().TestFinished, 0);
+            QVERIFY(!run.state().testFinished);
             QCOMPARE(run.state().CurrentIndex, stopsAt);
             QCOMPARE(run.state().CorrectHolder.size(), qsizetype(stopsAt));
             QCOMPARE(ui.SelectDone->text(), QStringLiteral("SELECT"));

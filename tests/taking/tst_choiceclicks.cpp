@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace quorvin;
 
 namespace {
@@ -48,14 +50,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QList<bool>>("enabled");
+        // The drawing fills the positions in order and leaves only the last ones empty; an
+        // empty position between filled ones comes from a resumed record.
+        QTest::addColumn<bool>("resumed");
         QTest::newRow("empty at the end")
-            << QStringList{"True", "False", "", ""} << "True" << QList<bool>{1, 1, 0, 0};
+            << QStringList{"True", "False", "", ""} << "True" << QList<bool>{1, 1, 0, 0} << false;
         QTest::newRow("empty between")
-            << QStringList{"", "False", "", "True"} << "True" << QList<bool>{0, 1, 0, 1};
+            << QStringList{"", "False", "", "True"} << "True" << QList<bool>{0, 1, 0, 1} << true;
         QTest::newRow("own answer empty")
-            << QStringList{"", "False", "", ""} << "" << QList<bool>{1, 1, 0, 0};
+            << QStringList{"", "False", "", ""} << "" << QList<bool>{1, 1, 0, 0} << false;
         QTest::newRow("none empty")
-            << QStringList{"a", "b", "c", "d"} << "a" << QList<bool>{1, 1, 1, 1};
+            << QStringList{"a", "b", "c", "d"} << "a" << QList<bool>{1, 1, 1, 1} << false;
     }
 
     void emptyPositionsAreDisabled()
@@ -63,7 +68,13 @@ private Q_SLOTS:
         QFETCH(QStringList, choices);
         QFETCH(QString, answer);
         QFETCH(QList<bool>, enabled);
-        testing::StartedRun run(trueFalse(choices, answer));
+        QFETCH(bool, resumed);
+        std::optional<testing::StartedRun> started;
+        if (resumed)
+            started.emplace(testing::StartedRun::Resumed{}, trueFalse(choices, answer));
+        else
+            started.emplace(trueFalse(choices, answer));
+        testing::StartedRun &run = *started;
         QVERIFY(testing::press(run.ui().StartNext));
         QCOMPARE(enabledOptions(run.window), enabled);
 
@@ -118,7 +129,7 @@ private Q_SLOTS:
                     QVERIFY(testing::press(ui.StartNext));
                 QVERIFY(testing::answerWith(*run.window, answers.at(p)));
             }
-            QCOMPARE(run.state().TestFinished, 1);
+            QVERIFY(run.state().testFinished);
             QVERIFY(testing::press(ui.Forward)); // the first question, its pick selected
         }
         QList<bool> checkedBefore;

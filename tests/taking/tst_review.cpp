@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(
             (QStringList{ui.AnswersCorrect->text(), ui.Label13->text(), ui.TotalQuestions->text()}),
             labels);
-        QCOMPARE(run.state().TestFinished, 1);
+        QVERIFY(run.state().testFinished);
     }
 
     void startAfterTheFinishClosesTheProgram()

@@ -147,7 +147,7 @@ private Q_SLOTS:
             QVERIFY(answerWith(window, asked.at(p).correctAnswer));
             window.Timer3()->setEnabled(false);
         }
-        QCOMPARE(window.state().TestFinished, 1);
+        QVERIFY(window.state().testFinished);
         QVERIFY(ui.Backward->isVisible() && ui.CompleteButton->isVisible());
 
         // The finished record, in the Results folder that held the saved one: the earlier

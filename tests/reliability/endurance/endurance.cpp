@@ -95,7 +95,7 @@ bool pickAndFinish(ProgramFixture &fixture, int run)
     window->Timer4()->fire(); // the deferred load, when the pick reset the window first
     if (!window->state().testLoaded || !press(window->form().StartNext))
         return false;
-    if (window->state().TestFinished != 1)
+    if (!window->state().testFinished)
         return false;
     // Checked, then removed: the drive stays small however many runs there are.
     const QString record = window->state().ResultsPath;
