@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
+#include "ui/FolderLists.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -23,18 +24,7 @@ using ui::ColorCode::Green;
 const QSize FormSize(354, 504); // 5310 x 7560 twips
 constexpr int NoteMargin = 8;
 
-const QString DriveC = platform::FolderTree::driveC();
 const QString OpeningFolder = platform::FolderTree::rootFolder();
-const QString Backslash = QStringLiteral("\\");
-
-// Lists show their back colour in the viewport, which draws with the Base role.
-void setListBackColor(QWidget *list, quint32 code)
-{
-    ui::setBackColor(list, code);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, ui::resolveColor(code));
-    list->setPalette(palette);
-}
 
 } // namespace
 
@@ -54,9 +44,9 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     m_statusNote->hide();
     setFixedSize(FormSize.width(), FormSize.height() + m_statusNote->maximumHeight() + NoteMargin);
 
-    for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
-                          static_cast<QWidget *>(m_ui->File1)})
-        setListBackColor(list, ButtonFace);
+    m_folderLists = new ui::FolderLists(m_ui->Drive1, m_ui->Dir1, m_ui->File1,
+                                        ui::FolderLists::DriveOnFailure::StaysOnDriveC, this);
+    m_folderLists->setBackColor(ButtonFace);
     ui::setBackColor(m_ui->DoneButton, ButtonFace);
 
     connectControls();
@@ -70,8 +60,6 @@ CombineTestsWindow::~CombineTestsWindow() = default;
 void CombineTestsWindow::connectControls()
 {
     connect(m_ui->TestName, &ui::LineBox::changed, this, &CombineTestsWindow::onNameChanged);
-    connect(m_ui->Dir1, &ui::DirListBox::changed, this, &CombineTestsWindow::onDirChanged);
-    connect(m_ui->Drive1, &ui::DriveListBox::changed, this, &CombineTestsWindow::onDriveChanged);
     connect(m_ui->File1, &ui::FileListBox::clicked, this, &CombineTestsWindow::onFileClicked);
     connect(m_ui->RemoveSelected, &QPushButton::clicked, this,
             &CombineTestsWindow::onRemoveSelectedClicked);
@@ -111,38 +99,11 @@ void CombineTestsWindow::onNameChanged()
     UpdateCombineButton();
 }
 
-void CombineTestsWindow::onDirChanged()
-{
-    m_ui->File1->setPath(m_ui->Dir1->path());
-}
-
-void CombineTestsWindow::onDriveChanged()
-{
-    // Another drive shows its current folder; drive c: shows its root. A step that fails
-    // brings the lists back to drive c:, and work goes on with the next step.
-    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive()))
-        fallBackToDriveC();
-    if (m_ui->Drive1->drive() != DriveC)
-        return;
-    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash))
-        fallBackToDriveC();
-}
-
-void CombineTestsWindow::fallBackToDriveC()
-{
-    // Choosing drive c: runs the drive change again when it was another drive. Should even
-    // drive c: fail, the folder and file lists keep what they showed.
-    m_ui->Drive1->setDrive(DriveC);
-    m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash);
-}
-
 void CombineTestsWindow::onFileClicked()
 {
-    const QString name = m_ui->File1->fileName();
-    if (name.isEmpty())
+    if (m_ui->File1->fileName().isEmpty())
         return;
-    // A root folder's path already ends with "\"; the doubled one is harmless.
-    const QString path = m_ui->File1->path() + Backslash + name;
+    const QString path = m_folderLists->pickedPath();
     const auto first = testfiles::readFirstRecord(path);
     if (first && first->isHeader()) {
         m_ui->TestsAdded->insertItem(m_vars.TestsCount, path);
@@ -283,8 +244,7 @@ void CombineTestsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Files may have come and gone while the window was hidden: list what is there now.
-    m_ui->Dir1->refresh();
-    m_ui->File1->refresh();
+    m_folderLists->refresh();
     ui::centreOnFirstShow(this, m_centred);
 }
 

@@ -12,8 +12,9 @@ class CombineTests;
 }
 
 namespace quorvin::ui {
+class FolderLists;
 class StatusNote;
-}
+} // namespace quorvin::ui
 
 namespace quorvin::combining {
 
@@ -55,9 +56,6 @@ private:
     void openingState();
     void connectControls();
     void onNameChanged();
-    void onDirChanged();
-    void onDriveChanged();
-    void fallBackToDriveC();
     void onFileClicked();
     void onRemoveSelectedClicked();
     void onDoneButtonClicked();
@@ -70,6 +68,7 @@ private:
     std::unique_ptr<Ui::CombineTests> m_ui;
     CombineVariables m_vars;
     WorkLists m_lists;
+    ui::FolderLists *m_folderLists = nullptr; // ties Drive1, Dir1 and File1 together
     ui::StatusNote *m_statusNote = nullptr;
     bool m_centred = false;
 };
