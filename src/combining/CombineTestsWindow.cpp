@@ -72,22 +72,21 @@ void CombineTestsWindow::openingState()
     m_ui->TestName->setText(QString());
     m_ui->TotalQuestions->setText(QString());
     m_vars.TotalCount = 0;
-    m_vars.CombineFinished = 0;
+    m_vars.CombineFinished = false;
     m_vars.TestsCount = 0;
     m_vars.PlainColour = ButtonFace;
     ui::setBackColor(m_ui->TestName, Green);
     m_ui->Dir1->setPath(OpeningFolder); // its change points File1 at the folder
-    m_vars.CombineReady = QStringLiteral("FALSE");
+    m_vars.CombineReady = false;
 }
 
 void CombineTestsWindow::UpdateCombineButton()
 {
-    if (m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty()) {
-        m_vars.CombineReady = QStringLiteral("TRUE");
+    m_vars.CombineReady = m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty();
+    if (m_vars.CombineReady) {
         m_ui->DoneButton->setText(QStringLiteral("Start Combine"));
         ui::setBackColor(m_ui->DoneButton, Green);
     } else {
-        m_vars.CombineReady = QStringLiteral("FALSE");
         m_ui->DoneButton->setText(QString());
         ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
     }
@@ -115,15 +114,16 @@ void CombineTestsWindow::onFileClicked()
 void CombineTestsWindow::onRemoveSelectedClicked()
 {
     auto *list = m_ui->TestsAdded;
+    // A highlighted entry is all there is to ask for: entries are paths, never empty, and
+    // TestsCount counts them.
     const QList<QListWidgetItem *> selected = list->selectedItems();
-    const bool highlighted = !selected.isEmpty() && !selected.first()->text().isEmpty();
-    if (highlighted && m_vars.TestsCount > 0 && m_vars.CombineFinished <= 0) {
+    if (!selected.isEmpty() && !m_vars.CombineFinished) {
         delete list->takeItem(list->row(selected.first()));
         // No entry is highlighted after a removal until the user picks one.
         list->setCurrentItem(nullptr);
         list->clearSelection();
         --m_vars.TestsCount;
-    } else if (m_vars.CombineFinished == 1) {
+    } else if (m_vars.CombineFinished) {
         // "Another?": a fresh start that keeps the window open.
         clearWork();
         m_ui->TestsAdded->clear();
@@ -133,7 +133,7 @@ void CombineTestsWindow::onRemoveSelectedClicked()
         m_ui->RemoveSelected->setText(QStringLiteral("Remove Selected"));
         ui::setBackColor(m_ui->TestName, Green);
         m_ui->TestName->setFocus();
-        m_vars.CombineFinished = 0;
+        m_vars.CombineFinished = false;
         m_vars.TestsCount = 0;
         clearFailure();
     }
@@ -142,9 +142,9 @@ void CombineTestsWindow::onRemoveSelectedClicked()
 
 void CombineTestsWindow::onDoneButtonClicked()
 {
-    if (m_vars.CombineFinished > 0)
+    if (m_vars.CombineFinished)
         resetAndHide();
-    else if (m_vars.CombineReady != QLatin1String("FALSE"))
+    else if (m_vars.CombineReady)
         combineAndWrite();
 }
 
@@ -155,7 +155,7 @@ void CombineTestsWindow::resetAndHide()
     m_ui->TestName->setText(QString());
     m_ui->TotalQuestions->setText(QString());
     m_ui->DoneButton->setText(QStringLiteral("Load"));
-    m_vars.CombineFinished = 0;
+    m_vars.CombineFinished = false;
     m_vars.TestsCount = 0;
     m_ui->Dir1->setPath(OpeningFolder);
     clearFailure();
@@ -168,7 +168,7 @@ void CombineTestsWindow::combineAndWrite()
     clearFailure();
     const QString totalBefore = m_ui->TotalQuestions->text();
     QStringList leftOut;
-    for (int i = 0; i < m_vars.TestsCount && i < m_ui->TestsAdded->count(); ++i) {
+    for (int i = 0; i < m_vars.TestsCount; ++i) {
         const QString path = m_ui->TestsAdded->item(i)->text();
         switch (gatherTest(path, m_lists, m_vars.TotalCount)) {
         case SourceOutcome::Gathered:
@@ -208,7 +208,7 @@ void CombineTestsWindow::combineAndWrite()
     m_ui->TestName->setText(cleaned); // its change event runs when the name was cleaned
     m_ui->DoneButton->setText(QStringLiteral("DONE"));
     ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
-    m_vars.CombineFinished = 1;
+    m_vars.CombineFinished = true;
     m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
     const QString questions =
         m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);

@@ -21,11 +21,11 @@ namespace quorvin::combining {
 // The window variables of the combine window.
 struct CombineVariables
 {
-    int TestsCount = 0;         // entries in TestsAdded; the slot of the next accepted test
-    qsizetype TotalCount = 0;   // questions gathered by a combine; next free slot of NewData1..4
-    qint16 CombineFinished = 0; // 1 once a combined test has been written, until a reset
-    QString CombineReady;       // "TRUE" while a name is present and a test is listed
-    quint32 PlainColour = 0;    // back colour of the name box and main button when not green
+    int TestsCount = 0;           // entries in TestsAdded; the slot of the next accepted test
+    qsizetype TotalCount = 0;     // questions gathered by a combine; next free slot of NewData1..4
+    bool CombineFinished = false; // a combined test has been written, until a reset
+    bool CombineReady = false;    // a name is present and a test is listed
+    quint32 PlainColour = 0;      // back colour of the name box and main button when not green
 };
 
 // The "Combine Tests" window: the teacher names a new test, picks test files from a drive,
