@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
+#include "ui/FolderLists.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -23,18 +24,7 @@ using ui::ColorCode::Green;
 const QSize FormSize(354, 504); // 5310 x 7560 twips
 constexpr int NoteMargin = 8;
 
-const QString DriveC = platform::FolderTree::driveC();
 const QString OpeningFolder = platform::FolderTree::rootFolder();
-const QString Backslash = QStringLiteral("\\");
-
-// Lists show their back colour in the viewport, which draws with the Base role.
-void setListBackColor(QWidget *list, quint32 code)
-{
-    ui::setBackColor(list, code);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, ui::resolveColor(code));
-    list->setPalette(palette);
-}
 
 } // namespace
 
@@ -54,9 +44,9 @@ CombineTestsWindow::CombineTestsWindow(QWidget *parent)
     m_statusNote->hide();
     setFixedSize(FormSize.width(), FormSize.height() + m_statusNote->maximumHeight() + NoteMargin);
 
-    for (QWidget *list : {static_cast<QWidget *>(m_ui->Drive1), static_cast<QWidget *>(m_ui->Dir1),
-                          static_cast<QWidget *>(m_ui->File1)})
-        setListBackColor(list, ButtonFace);
+    m_folderLists = new ui::FolderLists(m_ui->Drive1, m_ui->Dir1, m_ui->File1,
+                                        ui::FolderLists::DriveOnFailure::StaysOnDriveC, this);
+    m_folderLists->setBackColor(ButtonFace);
     ui::setBackColor(m_ui->DoneButton, ButtonFace);
 
     connectControls();
@@ -70,8 +60,6 @@ CombineTestsWindow::~CombineTestsWindow() = default;
 void CombineTestsWindow::connectControls()
 {
     connect(m_ui->TestName, &ui::LineBox::changed, this, &CombineTestsWindow::onNameChanged);
-    connect(m_ui->Dir1, &ui::DirListBox::changed, this, &CombineTestsWindow::onDirChanged);
-    connect(m_ui->Drive1, &ui::DriveListBox::changed, this, &CombineTestsWindow::onDriveChanged);
     connect(m_ui->File1, &ui::FileListBox::clicked, this, &CombineTestsWindow::onFileClicked);
     connect(m_ui->RemoveSelected, &QPushButton::clicked, this,
             &CombineTestsWindow::onRemoveSelectedClicked);
@@ -84,22 +72,21 @@ void CombineTestsWindow::openingState()
     m_ui->TestName->setText(QString());
     m_ui->TotalQuestions->setText(QString());
     m_vars.TotalCount = 0;
-    m_vars.CombineFinished = 0;
+    m_vars.CombineFinished = false;
     m_vars.TestsCount = 0;
     m_vars.PlainColour = ButtonFace;
     ui::setBackColor(m_ui->TestName, Green);
     m_ui->Dir1->setPath(OpeningFolder); // its change points File1 at the folder
-    m_vars.CombineReady = QStringLiteral("FALSE");
+    m_vars.CombineReady = false;
 }
 
 void CombineTestsWindow::UpdateCombineButton()
 {
-    if (m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty()) {
-        m_vars.CombineReady = QStringLiteral("TRUE");
+    m_vars.CombineReady = m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty();
+    if (m_vars.CombineReady) {
         m_ui->DoneButton->setText(QStringLiteral("Start Combine"));
         ui::setBackColor(m_ui->DoneButton, Green);
     } else {
-        m_vars.CombineReady = QStringLiteral("FALSE");
         m_ui->DoneButton->setText(QString());
         ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
     }
@@ -111,38 +98,11 @@ void CombineTestsWindow::onNameChanged()
     UpdateCombineButton();
 }
 
-void CombineTestsWindow::onDirChanged()
-{
-    m_ui->File1->setPath(m_ui->Dir1->path());
-}
-
-void CombineTestsWindow::onDriveChanged()
-{
-    // Another drive shows its current folder; drive c: shows its root. A step that fails
-    // brings the lists back to drive c:, and work goes on with the next step.
-    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive()))
-        fallBackToDriveC();
-    if (m_ui->Drive1->drive() != DriveC)
-        return;
-    if (!m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash))
-        fallBackToDriveC();
-}
-
-void CombineTestsWindow::fallBackToDriveC()
-{
-    // Choosing drive c: runs the drive change again when it was another drive. Should even
-    // drive c: fail, the folder and file lists keep what they showed.
-    m_ui->Drive1->setDrive(DriveC);
-    m_ui->Dir1->setPath(m_ui->Drive1->drive() + Backslash);
-}
-
 void CombineTestsWindow::onFileClicked()
 {
-    const QString name = m_ui->File1->fileName();
-    if (name.isEmpty())
+    if (m_ui->File1->fileName().isEmpty())
         return;
-    // A root folder's path already ends with "\"; the doubled one is harmless.
-    const QString path = m_ui->File1->path() + Backslash + name;
+    const QString path = m_folderLists->pickedPath();
     const auto first = testfiles::readFirstRecord(path);
     if (first && first->isHeader()) {
         m_ui->TestsAdded->insertItem(m_vars.TestsCount, path);
@@ -154,15 +114,16 @@ void CombineTestsWindow::onFileClicked()
 void CombineTestsWindow::onRemoveSelectedClicked()
 {
     auto *list = m_ui->TestsAdded;
+    // A highlighted entry is all there is to ask for: entries are paths, never empty, and
+    // TestsCount counts them.
     const QList<QListWidgetItem *> selected = list->selectedItems();
-    const bool highlighted = !selected.isEmpty() && !selected.first()->text().isEmpty();
-    if (highlighted && m_vars.TestsCount > 0 && m_vars.CombineFinished <= 0) {
+    if (!selected.isEmpty() && !m_vars.CombineFinished) {
         delete list->takeItem(list->row(selected.first()));
         // No entry is highlighted after a removal until the user picks one.
         list->setCurrentItem(nullptr);
         list->clearSelection();
         --m_vars.TestsCount;
-    } else if (m_vars.CombineFinished == 1) {
+    } else if (m_vars.CombineFinished) {
         // "Another?": a fresh start that keeps the window open.
         clearWork();
         m_ui->TestsAdded->clear();
@@ -172,7 +133,7 @@ void CombineTestsWindow::onRemoveSelectedClicked()
         m_ui->RemoveSelected->setText(QStringLiteral("Remove Selected"));
         ui::setBackColor(m_ui->TestName, Green);
         m_ui->TestName->setFocus();
-        m_vars.CombineFinished = 0;
+        m_vars.CombineFinished = false;
         m_vars.TestsCount = 0;
         clearFailure();
     }
@@ -181,9 +142,9 @@ void CombineTestsWindow::onRemoveSelectedClicked()
 
 void CombineTestsWindow::onDoneButtonClicked()
 {
-    if (m_vars.CombineFinished > 0)
+    if (m_vars.CombineFinished)
         resetAndHide();
-    else if (m_vars.CombineReady != QLatin1String("FALSE"))
+    else if (m_vars.CombineReady)
         combineAndWrite();
 }
 
@@ -194,7 +155,7 @@ void CombineTestsWindow::resetAndHide()
     m_ui->TestName->setText(QString());
     m_ui->TotalQuestions->setText(QString());
     m_ui->DoneButton->setText(QStringLiteral("Load"));
-    m_vars.CombineFinished = 0;
+    m_vars.CombineFinished = false;
     m_vars.TestsCount = 0;
     m_ui->Dir1->setPath(OpeningFolder);
     clearFailure();
@@ -207,7 +168,7 @@ void CombineTestsWindow::combineAndWrite()
     clearFailure();
     const QString totalBefore = m_ui->TotalQuestions->text();
     QStringList leftOut;
-    for (int i = 0; i < m_vars.TestsCount && i < m_ui->TestsAdded->count(); ++i) {
+    for (int i = 0; i < m_vars.TestsCount; ++i) {
         const QString path = m_ui->TestsAdded->item(i)->text();
         switch (gatherTest(path, m_lists, m_vars.TotalCount)) {
         case SourceOutcome::Gathered:
@@ -247,7 +208,7 @@ void CombineTestsWindow::combineAndWrite()
     m_ui->TestName->setText(cleaned); // its change event runs when the name was cleaned
     m_ui->DoneButton->setText(QStringLiteral("DONE"));
     ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
-    m_vars.CombineFinished = 1;
+    m_vars.CombineFinished = true;
     m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
     const QString questions =
         m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);
@@ -283,8 +244,7 @@ void CombineTestsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Files may have come and gone while the window was hidden: list what is there now.
-    m_ui->Dir1->refresh();
-    m_ui->File1->refresh();
+    m_folderLists->refresh();
     ui::centreOnFirstShow(this, m_centred);
 }
 

@@ -12,19 +12,20 @@ class CombineTests;
 }
 
 namespace quorvin::ui {
+class FolderLists;
 class StatusNote;
-}
+} // namespace quorvin::ui
 
 namespace quorvin::combining {
 
 // The window variables of the combine window.
 struct CombineVariables
 {
-    int TestsCount = 0;         // entries in TestsAdded; the slot of the next accepted test
-    qsizetype TotalCount = 0;   // questions gathered by a combine; next free slot of NewData1..4
-    qint16 CombineFinished = 0; // 1 once a combined test has been written, until a reset
-    QString CombineReady;       // "TRUE" while a name is present and a test is listed
-    quint32 PlainColour = 0;    // back colour of the name box and main button when not green
+    int TestsCount = 0;           // entries in TestsAdded; the slot of the next accepted test
+    qsizetype TotalCount = 0;     // questions gathered by a combine; next free slot of NewData1..4
+    bool CombineFinished = false; // a combined test has been written, until a reset
+    bool CombineReady = false;    // a name is present and a test is listed
+    quint32 PlainColour = 0;      // back colour of the name box and main button when not green
 };
 
 // The "Combine Tests" window: the teacher names a new test, picks test files from a drive,
@@ -55,9 +56,6 @@ private:
     void openingState();
     void connectControls();
     void onNameChanged();
-    void onDirChanged();
-    void onDriveChanged();
-    void fallBackToDriveC();
     void onFileClicked();
     void onRemoveSelectedClicked();
     void onDoneButtonClicked();
@@ -70,6 +68,7 @@ private:
     std::unique_ptr<Ui::CombineTests> m_ui;
     CombineVariables m_vars;
     WorkLists m_lists;
+    ui::FolderLists *m_folderLists = nullptr; // ties Drive1, Dir1 and File1 together
     ui::StatusNote *m_statusNote = nullptr;
     bool m_centred = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/FolderTree.h"
 #include "testfiles/TestContent.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -28,8 +30,8 @@ class TestEditor : public QMainWindow
     Q_OBJECT
 
 public:
-    // The folder the open dialog starts in.
-    static constexpr char OpeningFolder[] = "c:\\Test\\Tests";
+    // The folder the open dialog starts in: the tests folder, as Latin-1 text.
+    static inline const QByteArray OpeningFolder = platform::FolderTree::testsFolder().toLatin1();
 
     explicit TestEditor(QWidget *parent = nullptr);
     ~TestEditor() override;

@@ -5,6 +5,7 @@
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/EscapeKey.h"
+#include "ui/FolderLists.h"
 #include "ui/FormFonts.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
@@ -13,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace quorvin::picking {
 namespace {
@@ -23,18 +23,8 @@ using ui::ColorCode::ButtonText;
 using ui::ColorCode::Red;
 
 const QString TestsFolder = platform::FolderTree::testsFolder();
-const QString DriveC = platform::FolderTree::driveC();
+const QString DriveRoot = platform::FolderTree::driveRoot();
 constexpr int NoteMargin = 4;
-
-// The lists keep their colour code like every control; a list paints its entries on the
-// base colour, so that role follows the code too.
-void setListBackColor(QWidget *list, quint32 code)
-{
-    ui::setBackColor(list, code);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, ui::resolveColor(code));
-    list->setPalette(palette);
-}
 
 // Where a look-alike font runs wider than the font the window was laid out for, a caption
 // gets a smaller size rather than being cut off.
@@ -75,15 +65,13 @@ LoadTestFileWindow::LoadTestFileWindow(QWidget *parent)
         shrinkToFit(caption);
 
     ui::setForeColor(m_ui->Label3, ButtonText);
-    setListBackColor(m_ui->Drive1, ButtonFace);
-    setListBackColor(m_ui->Dir1, ButtonFace);
-    setListBackColor(m_ui->File1, ButtonFace);
+    m_lists = new ui::FolderLists(m_ui->Drive1, m_ui->Dir1, m_ui->File1,
+                                  ui::FolderLists::DriveOnFailure::FollowsFolders, this);
+    m_lists->setBackColor(ButtonFace);
 
     // "IMPORTANT" blinks from creation on, whether the window is shown or hidden.
     m_timer1 = new platform::Timer(QStringLiteral("Timer1"), 1000, true, this);
     connect(m_timer1, &platform::Timer::tick, this, &LoadTestFileWindow::blink);
-    connect(m_ui->Dir1, &ui::DirListBox::changed, this, &LoadTestFileWindow::onDir1Changed);
-    connect(m_ui->Drive1, &ui::DriveListBox::changed, this, &LoadTestFileWindow::onDrive1Changed);
     connect(m_ui->File1, &ui::FileListBox::clicked, this, &LoadTestFileWindow::onFile1Clicked);
     new ui::EscapeKey(this, [this] { close(); });
 
@@ -107,7 +95,7 @@ void LoadTestFileWindow::startUp()
     // The main window's start-up has made the tests folder; should it still be missing,
     // the picker opens on the root of drive c: so the student can look elsewhere.
     if (!m_ui->Dir1->setPath(TestsFolder))
-        m_ui->Dir1->setPath(DriveC + QLatin1Char('\\'));
+        m_ui->Dir1->setPath(DriveRoot);
     m_ui->Dir1->setEnabled(true);
     testlocation = withBackslash(m_ui->Dir1->path());
     m_ui->File1->setEnabled(true);
@@ -130,40 +118,9 @@ void LoadTestFileWindow::focusFileList()
     m_ui->File1->setFocus(Qt::OtherFocusReason);
 }
 
-void LoadTestFileWindow::onDir1Changed()
-{
-    m_ui->File1->setPath(m_ui->Dir1->path());
-}
-
-void LoadTestFileWindow::onDrive1Changed()
-{
-    const QString drive = m_ui->Drive1->drive();
-    // The drive's current folder; for drive c: its root folder.
-    if (!m_ui->Dir1->setPath(drive))
-        fallBackToDriveC();
-    if (drive == DriveC && !m_ui->Dir1->setPath(drive + QLatin1Char('\\')))
-        fallBackToDriveC();
-}
-
-void LoadTestFileWindow::fallBackToDriveC()
-{
-    if (m_fallingBack)
-        return; // drive c: itself failed while falling back: the outer fallback settles it
-    m_fallingBack = true;
-    m_ui->Drive1->setDrive(DriveC); // runs the drive change again for drive c:
-    const bool onDriveC = m_ui->Dir1->setPath(m_ui->Drive1->drive() + QLatin1Char('\\'));
-    m_fallingBack = false;
-    if (onDriveC)
-        return;
-    // Not even drive c: can be read: the folder and file lists stay as they were, and the
-    // drive list goes back to the drive they show.
-    const QSignalBlocker blocker(m_ui->Drive1);
-    m_ui->Drive1->setDrive(m_ui->Dir1->path());
-}
-
 void LoadTestFileWindow::onFile1Clicked()
 {
-    const QString path = m_ui->File1->path() + QLatin1Char('\\') + m_ui->File1->fileName();
+    const QString path = m_lists->pickedPath();
     const auto first = testfiles::readFirstRecord(path);
     if (!first) {
         // Unreadable, empty, too short or gone: not a test; show what the folder holds now.
@@ -194,8 +151,7 @@ void LoadTestFileWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Files may have come and gone while the window was hidden: list what is there now.
-    m_ui->Dir1->refresh();
-    m_ui->File1->refresh();
+    m_lists->refresh();
     ui::centreOnFirstShow(this, m_centred);
 }
 

@@ -13,8 +13,9 @@ namespace quorvin::platform {
 class Timer;
 }
 namespace quorvin::ui {
+class FolderLists;
 class StatusNote;
-}
+} // namespace quorvin::ui
 
 namespace quorvin::picking {
 
@@ -64,17 +65,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void onDir1Changed();
-    void onDrive1Changed();
     void onFile1Clicked();
     void blink();
-    void fallBackToDriveC();
 
     std::unique_ptr<Ui::LoadTestFile> m_ui;
     platform::Timer *m_timer1 = nullptr;
-    ui::StatusNote *m_note = nullptr; // the status line
+    ui::FolderLists *m_lists = nullptr; // ties Drive1, Dir1 and File1 together
+    ui::StatusNote *m_note = nullptr;   // the status line
     bool m_centred = false;
-    bool m_fallingBack = false;
 };
 
 } // namespace quorvin::picking

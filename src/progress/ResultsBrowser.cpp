@@ -2,6 +2,7 @@
 
 #include "platform/Drives.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "progress/AttemptsFilter.h"
 #include "progress/AttemptsModel.h"
@@ -43,8 +44,8 @@
 namespace quorvin::progress {
 namespace {
 
-const QString TestFolder = QStringLiteral("c:\\Test");
-const QString SummaryFolder = QStringLiteral("c:\\Test\\Results");
+const QString TestFolder = platform::FolderTree::rootFolder();
+const QString SummaryFolder = platform::FolderTree::resultsFolder();
 
 // At most this many files are named in the status line; the tip names them all.
 constexpr int NamedProblems = 3;
@@ -77,12 +78,14 @@ QTableWidgetItem *cell(const QString &text)
 // "c:\..." for a folder inside the program's drive c:, else the host path as it is.
 QString shownFolder(const QString &hostPath)
 {
-    const QString driveRoot = QDir::cleanPath(platform::Drives::toHost(QStringLiteral("c:\\")));
+    const QString driveRoot =
+        QDir::cleanPath(platform::Drives::toHost(platform::FolderTree::driveRoot()));
     const QString clean = QDir::cleanPath(hostPath);
     if (!driveRoot.isEmpty() && (clean == driveRoot || clean.startsWith(driveRoot + u'/'))) {
         QString below = clean.mid(driveRoot.size());
         below.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        return below.isEmpty() ? QStringLiteral("c:\\") : QStringLiteral("c:") + below;
+        return below.isEmpty() ? platform::FolderTree::driveRoot()
+                               : platform::FolderTree::driveC() + below;
     }
     return clean;
 }

@@ -1,6 +1,7 @@
 #include "progress/ResumeTest.h"
 
 #include "platform/Drives.h"
+#include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "results/AttemptSummary.h"
 #include "results/RecordFiles.h"
@@ -22,7 +23,7 @@
 namespace quorvin::progress {
 namespace {
 
-const QString TestFolder = QStringLiteral("c:\\Test");
+const QString TestFolder = platform::FolderTree::rootFolder();
 const QString UnfinishedPrefix = QStringLiteral("Not Finished_");
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "results/RecordText.h"
 
+#include "platform/FolderTree.h"
 #include "platform/NameLength.h"
 
 #include <QStringList>
@@ -78,7 +79,7 @@ QString fileNamePiece(const QString &text)
 
 QString resultsFolderOf(const QString &testsFolder)
 {
-    return testsFolder + QStringLiteral("\\Results\\");
+    return platform::FolderTree::resultsFolderOf(testsFolder);
 }
 
 QString resultsFileName(const QString &testName, const QString &studentName,

@@ -1,5 +1,6 @@
 #include "results/ResumableRun.h"
 
+#include "platform/FolderTree.h"
 #include "results/ResultsReader.h"
 
 #include <QCoreApplication>
@@ -147,8 +148,9 @@ QList<UnfinishedRecord> readUnfinishedRecords(QIODevice *device, const StampRead
 QString testsFolderOfRecordFile(const QString &recordPath)
 {
     QString folder = recordPath.left(std::max<qsizetype>(0, recordPath.lastIndexOf(u'\\')));
-    if (folder.endsWith(QLatin1String("\\Results")))
-        folder.chop(8);
+    const QString results = QLatin1Char('\\') + platform::FolderTree::resultsFolderName();
+    if (folder.endsWith(results))
+        folder.chop(results.size());
     return folder;
 }
 

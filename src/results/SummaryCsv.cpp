@@ -1,6 +1,7 @@
 #include "results/SummaryCsv.h"
 
 #include "platform/FileText.h"
+#include "platform/FolderTree.h"
 
 #include <QCoreApplication>
 
@@ -57,7 +58,8 @@ bool isSummaryStart(QByteArray start)
 
 QString summaryFilePath(const QString &stampText)
 {
-    return QStringLiteral("c:\\Test\\Results\\Summary_") + stampText + QStringLiteral(".csv");
+    return platform::FolderTree::resultsFolder() + QStringLiteral("\\Summary_") + stampText +
+           QStringLiteral(".csv");
 }
 
 } // namespace quorvin::results

@@ -1,5 +1,6 @@
 #include "taking/TestReading.h"
 
+#include "platform/FolderTree.h"
 #include "testfiles/RecordReader.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ QString resultsLocationFor(const QString &folder)
 {
     // Up to and with the last backslash; none at all leaves nothing of the folder.
     const qsizetype position = folder.lastIndexOf(QLatin1Char('\\')) + 1;
-    return folder.left(position) + QStringLiteral("Results\\");
+    return folder.left(position) + platform::FolderTree::resultsFolderName() + QLatin1Char('\\');
 }
 
 TestRead readTest(RunState &state, QIODevice &device)

@@ -2,6 +2,7 @@
 
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "ui/FolderLists.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,15 +22,12 @@ DirListBox::DirListBox(QWidget *parent) : QListWidget(parent)
 
 bool DirListBox::setPath(const QString &drivePath)
 {
-    const auto parsed = platform::Drives::parse(drivePath);
-    if (!parsed)
+    const auto folder = readableFolder(drivePath);
+    if (!folder)
         return false;
-    const QString resolved = platform::Drives::format(*parsed);
-    if (!platform::services().files->folderExists(resolved))
-        return false;
-    if (resolved == m_path)
+    if (*folder == m_path)
         return true;
-    m_path = resolved;
+    m_path = *folder;
     refresh();
     Q_EMIT changed();
     return true;

@@ -1,7 +1,7 @@
 #include "ui/FileListBox.h"
 
-#include "platform/Drives.h"
 #include "platform/Services.h"
+#include "ui/FolderLists.h"
 
 #include <QKeyEvent>
 
@@ -41,13 +41,10 @@ void FileListBox::focusInEvent(QFocusEvent *event)
 
 bool FileListBox::setPath(const QString &drivePath)
 {
-    const auto parsed = platform::Drives::parse(drivePath);
-    if (!parsed)
+    const auto folder = readableFolder(drivePath);
+    if (!folder)
         return false;
-    const QString resolved = platform::Drives::format(*parsed);
-    if (!platform::services().files->folderExists(resolved))
-        return false;
-    m_path = resolved;
+    m_path = *folder;
     refresh();
     return true;
 }

@@ -12,8 +12,8 @@
 #include "ui/Colors.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
-#include "ui/StatusNote.h"
 #include "ui/FileListBox.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
@@ -245,10 +245,10 @@ void CombineTestsTest::opensInItsOpeningState()
     QCOMPARE(entries(s.control<ui::FileListBox>("File1")), QStringList{"a.csv"});
 
     const auto &vars = s.window->variables();
-    QCOMPARE(vars.CombineReady, QStringLiteral("FALSE"));
+    QCOMPARE(vars.CombineReady, false);
     QCOMPARE(vars.TestsCount, 0);
     QCOMPARE(vars.TotalCount, 0);
-    QCOMPARE(vars.CombineFinished, 0);
+    QCOMPARE(vars.CombineFinished, false);
     QCOMPARE(vars.PlainColour, Color::ButtonFace);
     QVERIFY(s.window->statusNote()->isHidden());
 }
@@ -313,7 +313,7 @@ void CombineTestsTest::nameAndListArmTheMainButton()
     QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
              QStringLiteral("Start Combine"));
     QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
-    QCOMPARE(s.window->variables().CombineReady, QStringLiteral("TRUE"));
+    QCOMPARE(s.window->variables().CombineReady, true);
 
     QVERIFY(clickEntry(s.control<QListWidget>("TestsAdded"), Capitals));
     s.clickRemove();
@@ -321,7 +321,7 @@ void CombineTestsTest::nameAndListArmTheMainButton()
     QCOMPARE(s.window->variables().TestsCount, 0);
     QVERIFY(s.control<combining::WrapButton>("DoneButton")->text().isEmpty());
     QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
-    QCOMPARE(s.window->variables().CombineReady, QStringLiteral("FALSE"));
+    QCOMPARE(s.window->variables().CombineReady, false);
 
     s.clickDone(); // disarmed: nothing is written
     QVERIFY(QDir(s.fixture.hostPath(NewTestFolder)).isEmpty());
@@ -406,7 +406,7 @@ void CombineTestsTest::combinesTheWorkedExample()
     QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
     QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
              QStringLiteral("Another?"));
-    QCOMPARE(s.window->variables().CombineFinished, 1);
+    QCOMPARE(s.window->variables().CombineFinished, true);
     QCOMPARE(s.window->variables().TotalCount, 3);
     QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
     // No failure: the status line confirms the write in the ordinary colour.
@@ -496,7 +496,7 @@ void CombineTestsTest::writesTheCombinedFile()
     QCOMPARE(s.fixture.readFile(NewTestFolder + QLatin1Char('\\') + fileName), expected);
     QCOMPARE(s.control<QLabel>("TotalQuestions")->text(), total);
     QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(), QStringLiteral("DONE"));
-    QCOMPARE(s.window->variables().CombineFinished, 1);
+    QCOMPARE(s.window->variables().CombineFinished, true);
 }
 
 void CombineTestsTest::aTestInADriveRootIsListedWithItsDoubledBackslash()
@@ -554,8 +554,8 @@ void CombineTestsTest::finishedStateStillResetsAndHides()
     QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
              QStringLiteral("Another?"));
     QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("c:\\Test"));
-    QCOMPARE(window->variables().CombineReady, QStringLiteral("FALSE"));
-    QCOMPARE(window->variables().CombineFinished, 0);
+    QCOMPARE(window->variables().CombineReady, false);
+    QCOMPARE(window->variables().CombineFinished, false);
     QCOMPARE(window->workLists().NewData1.size(), 0);
 
     // Shown again it keeps "Load", which does nothing, and "Another?".
@@ -607,7 +607,7 @@ void CombineTestsTest::anotherStartsAfreshInTheOpenWindow()
     QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::ButtonFace);
     QCOMPARE(s.control<combining::WrapButton>("RemoveSelected")->text(),
              QStringLiteral("Remove Selected"));
-    QCOMPARE(window->variables().CombineFinished, 0);
+    QCOMPARE(window->variables().CombineFinished, false);
     QCOMPARE(window->variables().TestsCount, 0);
     QCOMPARE(window->variables().TotalCount, 0);
 
@@ -733,8 +733,8 @@ void CombineTestsTest::anUnwritableTargetKeepsTheWindowReady()
     s.clickDone();
 
     const auto &vars = s.window->variables();
-    QCOMPARE(vars.CombineFinished, 0);
-    QCOMPARE(vars.CombineReady, QStringLiteral("TRUE"));
+    QCOMPARE(vars.CombineFinished, false);
+    QCOMPARE(vars.CombineReady, true);
     QCOMPARE(s.control<combining::WrapButton>("DoneButton")->text(),
              QStringLiteral("Start Combine"));
     QCOMPARE(ui::backColor(s.control<combining::WrapButton>("DoneButton")), Color::Green);
