@@ -5,18 +5,11 @@
 
 namespace quorvin::authoring::NewTestFile {
 
-QString withSingleQuotes(const QString &text)
-{
-    QString rebuilt = text;
-    rebuilt.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return rebuilt;
-}
-
 testfiles::Record questionForFile(const testfiles::Record &stored)
 {
     testfiles::Record question;
     for (int field = 0; field < 4; ++field)
-        question[field] = withSingleQuotes(stored[field]);
+        question[field] = testfiles::TestFileWriter::textAsWritten(stored[field]);
     return question;
 }
 

@@ -7,14 +7,11 @@
 
 namespace quorvin::authoring {
 
-// Writing the test typed in the test creator: its questions as stored, each double quote in
-// a field turned into a single quote (a field is written between double quotes with no
-// escaping, so a double quote inside would end it early).
+// Writing the test typed in the test creator: its questions as stored, each field as the test
+// file holds it (TestFileWriter::textAsWritten: a double quote becomes a single quote).
 namespace NewTestFile {
 
-QString withSingleQuotes(const QString &text);
-
-// The question as it goes into the file: every field with single quotes for double ones.
+// The question as it goes into the file: every field as the test file holds it.
 testfiles::Record questionForFile(const testfiles::Record &stored);
 
 // Writes "c:\Test\Tests\NewTest\<cleanedName>.csv" anew: header, the stored questions in

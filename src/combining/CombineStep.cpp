@@ -95,13 +95,11 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
 
 void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 {
-    auto asWritten = [](QString field) {
-        return field.replace(QLatin1Char('"'), QLatin1Char('\''));
-    };
+    using testfiles::TestFileWriter::textAsWritten;
     setDecimal(question[0], slot + 1);
-    question[1] = asWritten(lists.NewData2.at(slot));
-    question[2] = asWritten(lists.NewData3.at(slot));
-    question[3] = asWritten(lists.NewData4.at(slot));
+    question[1] = textAsWritten(lists.NewData2.at(slot));
+    question[2] = textAsWritten(lists.NewData3.at(slot));
+    question[3] = textAsWritten(lists.NewData4.at(slot));
 }
 
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,

@@ -11,13 +11,6 @@
 namespace quorvin::results {
 namespace {
 
-QString withSingleQuotes(QStringView text)
-{
-    QString rebuilt = text.toString();
-    rebuilt.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return rebuilt;
-}
-
 // Test files looked at for a record's test, at most: the search is a click's worth of work.
 constexpr int MostFilesLookedAt = 500;
 
@@ -98,9 +91,9 @@ QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
     for (const qsizetype row : chosen) {
         testfiles::Record question;
         question[0] = QString::number(questions.size() + 1);
-        question[1] = withSingleQuotes(rows.field(row, StationaryColumn));
-        question[2] = withSingleQuotes(rows.field(row, QuestionColumn));
-        question[3] = withSingleQuotes(rows.field(row, CorrectAnswerColumn));
+        question[1] = testfiles::TestFileWriter::textAsWritten(rows.text(row, StationaryColumn));
+        question[2] = testfiles::TestFileWriter::textAsWritten(rows.text(row, QuestionColumn));
+        question[3] = testfiles::TestFileWriter::textAsWritten(rows.text(row, CorrectAnswerColumn));
         questions << question;
     }
     return questions;

@@ -1,6 +1,7 @@
 #include "results/RecordText.h"
 
 #include "platform/FolderTree.h"
+#include "platform/NameCleaning.h"
 #include "platform/NameLength.h"
 
 #include <QStringList>
@@ -9,11 +10,6 @@ namespace quorvin::results {
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
-
-bool isFileNameForbidden(QChar c)
-{
-    return c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c);
-}
 
 } // namespace
 
@@ -57,24 +53,12 @@ QString stampTextOf(const QString &dateTime)
 
 QString cleanedStudentName(const QString &name)
 {
-    QString cleaned;
-    cleaned.reserve(name.size());
-    for (const QChar c : name) {
-        if (!QStringLiteral("/\\:*?\"<>|").contains(c))
-            cleaned += c;
-    }
-    return cleaned;
+    return platform::cleanedName(name, platform::LeftOut::StudentName);
 }
 
 QString fileNamePiece(const QString &text)
 {
-    QString piece;
-    piece.reserve(text.size());
-    for (const QChar c : text) {
-        if (!isFileNameForbidden(c))
-            piece += c;
-    }
-    return piece;
+    return platform::cleanedName(text, platform::LeftOut::FileNamePiece);
 }
 
 QString resultsFolderOf(const QString &testsFolder)

@@ -13,13 +13,13 @@ namespace quorvin::results {
 // "11/5/2021 9:08:07 AM" becomes "11-5-2021_9 08 07_AM".
 QString stampTextOf(const QString &dateTime);
 
-// The student's name without the characters / \ : * ? " < > |; blanks and everything else
-// keep their order.
+// The student's name without the characters of platform::LeftOut::StudentName
+// (/ \ : * ? " < > |); blanks and everything else keep their order.
 QString cleanedStudentName(const QString &name);
 
-// A text as a piece of a file name: the characters a file name may not hold
-// (\ / : * ? " < > | and control characters) are left out, so a name taken from a test's
-// header can neither be refused nor lead out of the folder.
+// A text as a piece of a file name: the characters of platform::LeftOut::FileNamePiece, those a
+// file name may not hold (\ / : * ? " < > | and control characters), are left out, so a name
+// taken from a test's header can neither be refused nor lead out of the folder.
 QString fileNamePiece(const QString &text);
 
 // The "Results" folder inside a tests folder: "c:\Test\Tests" -> "c:\Test\Tests\Results\".

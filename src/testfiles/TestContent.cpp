@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace quorvin::testfiles {
 namespace {
@@ -377,9 +378,7 @@ QString fieldText(const QString &text)
     cleaned.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('"')) {
-            cleaned += QLatin1Char('\'');
-        } else if (c == QLatin1Char('\r')) {
+        if (c == QLatin1Char('\r')) {
             cleaned += QLatin1Char(' ');
             if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
@@ -389,7 +388,7 @@ QString fieldText(const QString &text)
             cleaned += c;
         }
     }
-    return cleaned;
+    return TestFileWriter::textAsWritten(std::move(cleaned));
 }
 
 bool mayHoldWrongAnswerLines(QIODevice &device)

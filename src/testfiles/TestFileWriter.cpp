@@ -101,6 +101,12 @@ AsciiWrite writeAsciiTest(platform::OutputFile &output, const QString &testName,
 
 } // namespace
 
+QString textAsWritten(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return text;
+}
+
 QString headerLine(const QString &testName)
 {
     return questionLine(headerRecord(testName));

@@ -1,20 +1,14 @@
 #include "testfiles/TestName.h"
 
 #include "platform/FolderTree.h"
+#include "platform/NameCleaning.h"
 #include "platform/NameLength.h"
 
 namespace quorvin::testfiles {
 
 QString CleanTestName(const QString &name)
 {
-    static const QString leftOut = QStringLiteral("/\\:*?\"<>| ");
-    QString cleaned;
-    cleaned.reserve(name.size());
-    for (const QChar c : name) {
-        if (!leftOut.contains(c))
-            cleaned += c;
-    }
-    return cleaned;
+    return platform::cleanedName(name, platform::LeftOut::TestName);
 }
 
 QString newTestPath(const QString &cleanedName)

@@ -4,9 +4,10 @@
 
 namespace quorvin::testfiles {
 
-// Builds a test name anew, leaving out each of "/", "\", ":", "*", "?", the double quote,
-// "<", ">", "|" and the blank; the other characters keep their order. The result is the
-// header's test name and, followed by ".csv", the new test's file name.
+// Builds a test name anew, leaving out the characters of platform::LeftOut::TestName ("/",
+// "\", ":", "*", "?", the double quote, "<", ">", "|" and the blank); the other characters
+// keep their order. The result is the header's test name and, followed by ".csv", the new
+// test's file name.
 QString CleanTestName(const QString &name);
 
 // The drive path of a new or combined test: "c:\Test\Tests\NewTest\" + name + ".csv", the

@@ -38,6 +38,31 @@ private:
     }
 
 private Q_SLOTS:
+    // The one rule every writer of question texts follows: a double quote would end the field
+    // early, so it is held as a single quote; nothing else changes.
+    void textAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("double quotes become single") << "Say \"hi\" : "
+                                                     << "Say 'hi' : ";
+        QTest::newRow("at both ends and doubled") << "\"\"x\""
+                                                  << "''x'";
+        QTest::newRow("single quotes, commas and blanks stay") << " It's, 'so' "
+                                                               << " It's, 'so' ";
+        QTest::newRow("other characters stay") << QStringLiteral("\u201cCaf\u00e9\u201d \u0142")
+                                               << QStringLiteral("\u201cCaf\u00e9\u201d \u0142");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void textAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(Writer::textAsWritten(text), written);
+    }
+
     void writesTheFormByteForByte()
     {
         const QList<Record> questions = {
