@@ -244,8 +244,7 @@ bool TestEditor::openTest(const QString &drivePath)
 void TestEditor::chooseTest()
 {
     if (!m_openDialog) {
-        m_openDialog = new QFileDialog(this, tr("Open a test to edit"),
-                                       hostOf(QString::fromLatin1(OpeningFolder)),
+        m_openDialog = new QFileDialog(this, tr("Open a test to edit"), hostOf(OpeningFolder),
                                        tr("Tests (*.csv);;All files (*)"));
         m_openDialog->setObjectName(QStringLiteral("OpenTestDialog"));
         m_openDialog->setFileMode(QFileDialog::ExistingFile);

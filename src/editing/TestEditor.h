@@ -31,7 +31,7 @@ class TestEditor : public QMainWindow
 
 public:
     // The folder the open dialog starts in: the tests folder, as Latin-1 text.
-    static inline const QByteArray OpeningFolder = platform::FolderTree::testsFolder().toLatin1();
+    static inline const QString OpeningFolder = platform::FolderTree::testsFolder();
 
     explicit TestEditor(QWidget *parent = nullptr);
     ~TestEditor() override;

@@ -1,6 +1,7 @@
 #include "exchange/ImportSupport.h"
 
 #include "platform/FileText.h"
+#include "testfiles/TestFileWriter.h"
 
 #include <QHash>
 #include <QSet>
@@ -239,9 +240,9 @@ QString testText(QStringView raw, Markup markup)
             out += u' ';
             pendingBlank = false;
         }
-        out += (u == u'"') ? QChar(u'\'') : c;
+        out += c;
     }
-    return out;
+    return testfiles::TestFileWriter::textAsWritten(out);
 }
 
 QString decodeText(const QByteArray &bytes)

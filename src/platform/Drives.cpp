@@ -1,5 +1,7 @@
 #include "platform/Drives.h"
 
+#include "platform/NameCleaning.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -174,7 +176,7 @@ bool Drives::isAllowedName(const QString &name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (const QChar c : name) {
-        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
+        if (LeftOut::FileNamePiece.contains(c))
             return false;
     }
     return true;
