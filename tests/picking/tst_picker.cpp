@@ -10,45 +10,22 @@
 #include "ui_QuorvinWindow.h"
 
 #include <QDir>
-#include <QSet>
 #include <QTest>
 
 using namespace quorvin;
 using picking::LoadTestFileWindow;
+using quorvin::testing::onDriveZ;
 using quorvin::testing::pickTestFile;
 using quorvin::testing::ProgramFixture;
+using quorvin::testing::UnreadableDrives;
 using quorvin::testing::writeTestFile;
 namespace Color = quorvin::ui::ColorCode;
 
 namespace {
 
-// The real file system, except that the folders of some drives cannot be read.
-class UnreadableDrives : public platform::FileSystem
-{
-public:
-    explicit UnreadableDrives(QSet<QChar> letters) : m_letters(std::move(letters)) {}
-    bool folderExists(const QString &drivePath) const override
-    {
-        if (!drivePath.isEmpty() && m_letters.contains(drivePath.at(0).toLower()))
-            return false;
-        return platform::FileSystem::folderExists(drivePath);
-    }
-
-private:
-    QSet<QChar> m_letters;
-};
-
 QString testsFile(const QString &name)
 {
     return QStringLiteral("c:\\Test\\Tests\\") + name;
-}
-
-// The picker's folder given as a path on drive z:, the host's root.
-QString onDriveZ(const QString &hostFolder)
-{
-    QString path = QDir::cleanPath(hostFolder);
-    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QStringLiteral("z:") + path;
 }
 
 } // namespace
@@ -318,10 +295,7 @@ private Q_SLOTS:
         LoadTestFileWindow *picker = takeTest();
         auto &form = picker->form();
         QVERIFY(form.Drive1->setDrive(from));
-        QSet<QChar> letters;
-        for (QChar letter : unreadable)
-            letters.insert(letter);
-        platform::services().files = std::make_unique<UnreadableDrives>(letters);
+        platform::services().files = std::make_unique<UnreadableDrives>(unreadable);
 
         QVERIFY(form.Drive1->setDrive(drive));
 

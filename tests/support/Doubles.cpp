@@ -1,6 +1,15 @@
 #include "support/Doubles.h"
 
+#include <QDir>
+
 namespace quorvin::testing {
+
+QString onDriveZ(const QString &hostFolder)
+{
+    QString path = QDir::cleanPath(hostFolder);
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QStringLiteral("z:") + path;
+}
 
 Doubles installDoubles()
 {

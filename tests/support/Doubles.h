@@ -91,6 +91,26 @@ public:
     QStringList createdFolders;
 };
 
+// The real file system, except that no folder of the given drives can be read (a drive
+// without a disc). Letters in lower case.
+class UnreadableDrives : public platform::FileSystem
+{
+public:
+    explicit UnreadableDrives(const QString &letters) : m_letters(letters) {}
+    bool folderExists(const QString &drivePath) const override
+    {
+        if (!drivePath.isEmpty() && m_letters.contains(drivePath.at(0).toLower()))
+            return false;
+        return platform::FileSystem::folderExists(drivePath);
+    }
+
+private:
+    QString m_letters;
+};
+
+// A host folder as a drive path on drive z:, the host's root.
+QString onDriveZ(const QString &hostFolder);
+
 // The doubles a test works with, owned by the platform services once installed.
 struct Doubles
 {

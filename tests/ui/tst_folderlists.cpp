@@ -8,43 +8,15 @@
 #include "ui/FolderLists.h"
 
 #include <QDir>
-#include <QSet>
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::onDriveZ;
 using quorvin::testing::ProgramFixture;
+using quorvin::testing::UnreadableDrives;
 using ui::FolderLists;
 
 namespace {
-
-// The real file system, except that no folder of the given drives can be read (a drive
-// without a disc).
-class UnreadableDrives : public platform::FileSystem
-{
-public:
-    explicit UnreadableDrives(const QString &letters)
-    {
-        for (const QChar letter : letters)
-            m_letters.insert(letter);
-    }
-    bool folderExists(const QString &drivePath) const override
-    {
-        if (!drivePath.isEmpty() && m_letters.contains(drivePath.at(0).toLower()))
-            return false;
-        return platform::FileSystem::folderExists(drivePath);
-    }
-
-private:
-    QSet<QChar> m_letters;
-};
-
-// A host folder as a drive path on drive z:, the host's root.
-QString onDriveZ(const QString &hostFolder)
-{
-    QString path = QDir::cleanPath(hostFolder);
-    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QStringLiteral("z:") + path;
-}
 
 QStringList entries(const QListWidget *list)
 {
