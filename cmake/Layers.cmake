@@ -2,19 +2,26 @@
 # to the layers below it, so the linker refuses a call upwards or sideways as
 # tests/layers/check_layers.sh refuses such an include.
 #
-#   quorvin_add_layer(<folder> SOURCES <files...> [BELOW <folders...>] [LIBS <libraries...>])
+#   quorvin_add_layer(<folder> SOURCES <files...> [BELOW <folders...>] [LIBS <libraries...>]
+#                     [USES_MAIN_FORM])
 #
 # BELOW names every folder the layer may use (its row of the layer table); LIBS are other
-# libraries it uses. With QUORVIN_LAYER_LINK_CHECK on, the layer's objects are also linked as
+# libraries it uses; USES_MAIN_FORM lets the layer include the main window's generated form. With QUORVIN_LAYER_LINK_CHECK on, the layer's objects are also linked as
 # a shared library that must find every symbol it uses in those layers and libraries: a
 # function of a layer above is an undefined reference there, whatever the program's link
 # order would have let through. Every layer made is listed in the global property
-# QUORVIN_LAYERS, lowest first.
+# QUORVIN_LAYERS, lowest first, and its row in QUORVIN_LAYER_BELOW_quorvin_<folder>.
+#
+#   quorvin_write_layer_table(<file>)
+#
+# writes the table the include check (tests/layers/check_layers.sh) reads: a line a layer,
+# "<folder>: <folders below...>", with "+main-form" at the end of a layer that uses the main
+# window's form. This table is the only copy of the layers' rows.
 
 option(QUORVIN_LAYER_LINK_CHECK "Link each layer on its own to refuse upward calls" ON)
 
 function(quorvin_add_layer layer)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;BELOW;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "USES_MAIN_FORM" "" "SOURCES;BELOW;LIBS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "quorvin_add_layer(${layer}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -32,6 +39,15 @@ function(quorvin_add_layer layer)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(${target} PUBLIC ${below} ${arg_LIBS})
     set_property(GLOBAL APPEND PROPERTY QUORVIN_LAYERS ${target})
+    set_property(GLOBAL PROPERTY QUORVIN_LAYER_BELOW_${target} ${arg_BELOW})
+    set(row "${layer}:")
+    foreach(lower IN LISTS arg_BELOW)
+        string(APPEND row " ${lower}")
+    endforeach()
+    if(arg_USES_MAIN_FORM)
+        string(APPEND row " +main-form")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY QUORVIN_LAYER_TABLE "${row}")
 
     if(QUORVIN_LAYER_LINK_CHECK)
         add_library(${target}_linkcheck SHARED $<TARGET_OBJECTS:${target}>)
@@ -41,4 +57,10 @@ function(quorvin_add_layer layer)
             AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
             LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/layer-link-check)
     endif()
+endfunction()
+
+function(quorvin_write_layer_table file)
+    get_property(rows GLOBAL PROPERTY QUORVIN_LAYER_TABLE)
+    list(JOIN rows "\n" text)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}\n" @ONLY)
 endfunction()

@@ -5,7 +5,7 @@
 #include "platform/FolderTree.h"
 #include "platform/HostPaths.h"
 #include "platform/RandomSource.h"
-#include "taking/ChoiceDrawing.h"
+#include "drawing/ChoiceDrawing.h"
 #include "testfiles/TestContent.h"
 #include "ui/StatusNote.h"
 
@@ -22,7 +22,7 @@ exchange::ExportedTest exportWithDrawing(const testfiles::TestContent &test,
     return exchange::exportTest(
         test, format,
         [&random](qsizetype slot, const QStringList &answers, const QStringList &givenWrong) {
-            return taking::drawQuestionChoices(slot, answers, givenWrong, random);
+            return drawing::drawQuestionChoices(slot, answers, givenWrong, random);
         },
         [&random](qsizetype bound) {
             return std::min<qsizetype>(bound - 1, qsizetype(random.next() * double(bound)));

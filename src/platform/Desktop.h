@@ -4,7 +4,10 @@
 
 namespace quorvin::platform {
 
-// The system beep.
+// The desktop's services as the program uses them. These versions need no window system:
+// ui::useDesktopServices() puts in the desktop's own, which the program uses.
+
+// The system beep; silent here.
 class Beeper
 {
 public:
@@ -20,7 +23,7 @@ public:
     virtual void endProgram();
 };
 
-// Asks the desktop shell to open a document or address.
+// Asks the desktop shell to open a document or address; without a desktop nothing opens.
 class ShellOpener
 {
 public:

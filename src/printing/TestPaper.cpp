@@ -2,7 +2,7 @@
 
 #include "exchange/ExportFormats.h"
 #include "platform/RandomSource.h"
-#include "taking/ChoiceDrawing.h"
+#include "drawing/ChoiceDrawing.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -213,7 +213,7 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
             PaperQuestion printed;
             printed.text = exchange::questionText(question.stationary, question.fluid);
             printed.choices =
-                taking::drawQuestionChoices(slot, answers, question.wrongAnswers, random);
+                drawing::drawQuestionChoices(slot, answers, question.wrongAnswers, random);
             printed.correct =
                 int(std::find(printed.choices.begin(), printed.choices.end(), question.answer) -
                     printed.choices.begin());

@@ -1,6 +1,6 @@
 #include "taking/QuestionOrder.h"
 
-#include "taking/Draws.h"
+#include "drawing/Draws.h"
 
 namespace quorvin::taking {
 
@@ -19,7 +19,7 @@ void drawQuestionOrder(RunState &state, platform::RandomSource &random)
         // A draw on a taken position is drawn again until the question has its place.
         bool placed = false;
         while (!placed) {
-            const int position = drawIndex(random, slotCount);
+            const int position = drawing::drawIndex(random, slotCount);
             if (state.random.at(position).isEmpty()) {
                 state.random.set(position, QString::number(question));
                 placed = true;

@@ -7,7 +7,8 @@
 namespace quorvin::taking {
 
 // Percent of correct answers among the questions answered, truncated after two decimals:
-// Int(correct / answered * 10000) / 100, worked in double precision in that order, so
+// correct / answered * 10000 rounded down to a whole number, then divided by 100, worked in
+// double precision in that order, so
 // 2 of 3 give 66.66 and 57 of 100 give 56.99.
 double scorePercent(int correct, int answered);
 

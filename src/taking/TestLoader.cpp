@@ -2,7 +2,7 @@
 
 #include "platform/Drives.h"
 #include "platform/Services.h"
-#include "taking/ChoiceDrawing.h"
+#include "taking/RunChoices.h"
 #include "taking/MainForm.h"
 #include "taking/QuestionOrder.h"
 #include "taking/RunState.h"

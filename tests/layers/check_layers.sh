@@ -1,58 +1,29 @@
 #!/bin/sh
-# Checks that every folder of src/ includes only the folders below it:
-#
-#   platform/               nothing of the project
-#   ui/                     platform/
-#   testfiles/              platform/, ui/
-#   picking/                platform/, ui/, testfiles/
-#   results/                platform/, testfiles/
-#   exchange/               platform/, testfiles/
-#   taking/                 platform/, ui/, testfiles/, results/
-#   authoring/, combining/  platform/, ui/, testfiles/
-#   progress/               platform/, ui/, testfiles/, results/
-#   editing/                platform/, ui/, testfiles/
-#   importing/, printing/   platform/, ui/, testfiles/, exchange/, and of taking/ only
-#                           taking/ChoiceDrawing.h
-#   app/                    everything
-#
-# and that only app/ and taking/ use the main window's generated form (ui_QuorvinWindow.h).
+# Checks that every folder of src/ includes only the folders below it, as the layer table says,
+# and that only the layers marked "+main-form" use the main window's generated form
+# (ui_QuorvinWindow.h). The table is written by CMake from the layers' declarations
+# (quorvin_add_layer in CMakeLists.txt, cmake/Layers.cmake), where the linker holds to the same
+# rows: a line a layer, "<folder>: <folders below...> [+main-form]".
 # Every offending line is printed; the exit status is 1 when there is one.
 #
-# The same table is the layers' link order in CMakeLists.txt (quorvin_add_layer), where the
-# linker holds to it too (test layers/link_fails).
-#
-# Usage: check_layers.sh SRC_DIR
+# Usage: check_layers.sh SRC_DIR LAYER_TABLE
 
-src=${1:?usage: check_layers.sh SRC_DIR}
+src=${1:?usage: check_layers.sh SRC_DIR LAYER_TABLE}
+table=${2:?usage: check_layers.sh SRC_DIR LAYER_TABLE}
 [ -d "$src" ] || { echo "no such folder: $src" >&2; exit 2; }
+[ -f "$table" ] || { echo "no such layer table: $table" >&2; exit 2; }
 
-may_include() {
-    case $1 in
-    platform) echo "" ;;
-    ui) echo "platform" ;;
-    testfiles) echo "platform ui" ;;
-    picking) echo "platform ui testfiles" ;;
-    results) echo "platform testfiles" ;;
-    exchange) echo "platform testfiles" ;;
-    taking) echo "platform ui testfiles results" ;;
-    authoring | combining) echo "platform ui testfiles" ;;
-    progress) echo "platform ui testfiles results" ;;
-    editing) echo "platform ui testfiles" ;;
-    importing | printing) echo "platform ui testfiles exchange taking" ;;
-    app) echo "platform ui testfiles picking results exchange taking authoring combining editing importing printing progress" ;;
-    *) return 1 ;;
-    esac
-}
-
-known="platform ui testfiles picking results exchange taking authoring combining editing importing printing progress app"
+known=$(sed -n 's/^\([a-z]*\):.*/\1/p' "$table" | tr '\n' ' ')
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
-    if ! allowed=$(may_include "$layer"); then
+    row=$(grep "^$layer:" "$table")
+    if [ -z "$row" ]; then
         echo "src/$layer/: a folder that is not in the layer table"
         status=1
         continue
     fi
+    allowed=${row#*:}
     # Every quoted include of the folder's files, checked in one pass.
     grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$dir" |
         sed "s|^$src/*||" |
@@ -62,8 +33,8 @@ for dir in "$src"/*/; do
                 sub(/^[^"]*"/, "", target)
                 sub(/".*$/, "", target)
                 if (target == "ui_QuorvinWindow.h") {
-                    if (layer != "app" && layer != "taking") {
-                        print $0 ": only app/ and taking/ use the main window\047s form"
+                    if (index(allowed, " +main-form ") == 0) {
+                        print $0 ": " layer "/ may not use the main window\047s form"
                         bad = 1
                     }
                     next
@@ -76,10 +47,6 @@ for dir in "$src"/*/; do
                     next
                 if (index(allowed, " " used " ") == 0) {
                     print $0 ": " layer "/ may not include " used "/"
-                    bad = 1
-                } else if (used == "taking" && (layer == "importing" || layer == "printing") &&
-                           target != "taking/ChoiceDrawing.h") {
-                    print $0 ": " layer "/ may include only taking/ChoiceDrawing.h of taking/"
                     bad = 1
                 }
             }

@@ -9,15 +9,27 @@ check=${1:?usage: check_layers_fails.sh CHECK_SCRIPT}
 tree=$(mktemp -d) || exit 1
 trap 'rm -rf "$tree"' EXIT
 
+cat >"$tree/layers.txt" <<'TABLE'
+platform:
+ui: platform
+testfiles: platform
+results: platform testfiles
+picking: platform ui testfiles
+taking: platform ui testfiles results +main-form
+authoring: platform ui testfiles
+printing: platform ui testfiles
+app: platform ui testfiles picking results taking authoring printing +main-form
+TABLE
+
 mkdir -p "$tree/src/platform" "$tree/src/ui" "$tree/src/testfiles" "$tree/src/results" \
     "$tree/src/taking" "$tree/src/authoring" "$tree/src/app" "$tree/src/printing"
 printf '#include "platform/Timer.h"\n#include <QString>\n' >"$tree/src/ui/Colors.cpp"
 printf '#include "ui/Colors.h"\n#include "testfiles/Record.h"\n' >"$tree/src/taking/Asking.cpp"
 printf '#include "ui_QuorvinWindow.h"\n#include "taking/Asking.h"\n' >"$tree/src/app/Window.cpp"
 printf '#include "platform/Timer.h"\n' >"$tree/src/platform/Timer.cpp"
-printf '#include "taking/ChoiceDrawing.h"\n' >"$tree/src/printing/Paper.cpp"
+printf '#include "testfiles/Record.h"\n' >"$tree/src/printing/Paper.cpp"
 
-if ! sh "$check" "$tree/src" >/dev/null; then
+if ! sh "$check" "$tree/src" "$tree/layers.txt" >/dev/null; then
     echo "FAIL: a tree that follows the table was refused"
     exit 1
 fi
@@ -27,17 +39,19 @@ printf '#include "ui/Colors.h"\n' >>"$tree/src/results/Writer.cpp"
 printf '#include "ui_QuorvinWindow.h"\n' >>"$tree/src/authoring/Creator.cpp"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/authoring/Creator.cpp"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/printing/Paper.cpp"
-mkdir -p "$tree/src/picking"
+mkdir -p "$tree/src/picking" "$tree/src/stray"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/picking/Picker.cpp"
 printf '#include "picking/Picker.h"\n' >>"$tree/src/taking/Loader.cpp"
-out=$(sh "$check" "$tree/src")
+printf '#include "platform/Timer.h"\n' >>"$tree/src/stray/Stray.cpp"
+out=$(sh "$check" "$tree/src" "$tree/layers.txt")
 status=$?
 if [ $status -ne 1 ]; then
     echo "FAIL: exit status $status for a tree that breaks the table"
     exit 1
 fi
 for expected in "testfiles/Picker.cpp:1:" "results/Writer.cpp:1:" "authoring/Creator.cpp:1:" \
-    "authoring/Creator.cpp:2:" "printing/Paper.cpp:2:" "picking/Picker.cpp:1:" "taking/Loader.cpp:1:"; do
+    "authoring/Creator.cpp:2:" "printing/Paper.cpp:2:" "picking/Picker.cpp:1:" "taking/Loader.cpp:1:" \
+    "src/stray/: a folder that is not in the layer table"; do
     case $out in
     *"$expected"*) ;;
     *)

@@ -1,12 +1,13 @@
+#include "drawing/ChoiceDrawing.h"
 #include "support/Doubles.h"
-#include "taking/ChoiceDrawing.h"
+#include "taking/RunChoices.h"
 #include "taking/RunState.h"
 
 #include <QSet>
 #include <QTest>
 
+using quorvin::drawing::drawQuestionChoices;
 using quorvin::taking::drawChoices;
-using quorvin::taking::drawQuestionChoices;
 using quorvin::taking::RunState;
 using quorvin::testing::ScriptedRandom;
 
@@ -45,8 +46,8 @@ private:
 
 private Q_SLOTS:
     // The draws worked out by hand, value by value. With 6 slots a candidate draw r gives slot
-    // Int(6r): 0.0 -> 0, 0.17 -> 1, 0.34 -> 2, 0.5 -> 3, 0.67 -> 4, 0.84 -> 5; the correct
-    // position is Int(4r + 1): 0.0 -> 1, 0.25 -> 2, 0.5 -> 3, 0.75 -> 4.
+    // 6r rounded down: 0.0 -> 0, 0.17 -> 1, 0.34 -> 2, 0.5 -> 3, 0.67 -> 4, 0.84 -> 5; the
+    // correct position is 4r rounded down, plus 1: 0.0 -> 1, 0.25 -> 2, 0.5 -> 3, 0.75 -> 4.
     void drawsInTheGivenOrder_data()
     {
         QTest::addColumn<QStringList>("answers");

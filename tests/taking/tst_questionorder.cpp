@@ -32,7 +32,8 @@ private Q_SLOTS:
         QCOMPARE(state.random.values(), QStringList(6, QString()));
     }
 
-    // With 6 questions a draw r lands on slot Int(6r); a draw on a taken slot is drawn again.
+    // With 6 questions a draw r lands on slot 6r rounded down; a draw on a taken slot is drawn
+    // again.
     void drawsTheOrderAsWorkedOutByHand()
     {
         RunState state = loadedState(QStringList(6, "q"));

@@ -1,12 +1,10 @@
-#include "taking/ChoiceDrawing.h"
+#include "drawing/ChoiceDrawing.h"
 
-#include "taking/Draws.h"
-
-#include <QSet>
+#include "drawing/Draws.h"
 
 #include <algorithm>
 
-namespace quorvin::taking {
+namespace quorvin::drawing {
 namespace {
 
 // For each correct position 1 to 4, the order in which the other three are filled.
@@ -39,7 +37,7 @@ std::array<QString, 4> drawOne(qsizetype slot, const QStringList &answers,
     };
     const int slotCount = static_cast<int>(answers.size());
 
-    const int correct = drawIndex(random, 4) + 1; // Int(4 * r + 1)
+    const int correct = drawIndex(random, 4) + 1;
     const QString &own = answerAt(slot);
     choices[static_cast<size_t>(correct - 1)] = own;
     const auto &order = FillOrder[static_cast<size_t>(correct - 1)];
@@ -86,36 +84,21 @@ std::array<QString, 4> drawOne(qsizetype slot, const QStringList &answers,
 
 } // namespace
 
+ChoiceDrawer::ChoiceDrawer(const QStringList &answers)
+    : m_answers(answers), m_distinct(distinctNonEmpty(answers))
+{}
+
+std::array<QString, 4> ChoiceDrawer::draw(qsizetype slot, const QStringList &givenWrong,
+                                          platform::RandomSource &random) const
+{
+    return drawOne(slot, m_answers, m_distinct, givenWrong, random);
+}
+
 std::array<QString, 4> drawQuestionChoices(qsizetype slot, const QStringList &answers,
                                            const QStringList &givenWrong,
                                            platform::RandomSource &random)
 {
-    return drawOne(slot, answers, distinctNonEmpty(answers), givenWrong, random);
+    return ChoiceDrawer(answers).draw(slot, givenWrong, random);
 }
 
-void drawChoices(RunState &state, platform::RandomSource &random)
-{
-    drawChoices(state, random, {});
-}
-
-void drawChoices(RunState &state, platform::RandomSource &random,
-                 const QList<QStringList> &givenWrong)
-{
-    QStringList answers;
-    answers.reserve(state.LastIndex + 1);
-    for (int slot = 0; slot <= state.LastIndex; ++slot)
-        answers.append(state.Data4.at(slot));
-    const QSet<QString> distinct = distinctNonEmpty(answers);
-    const QStringList noWrong;
-
-    for (int slot = state.FirstIndex; slot <= state.LastIndex; ++slot) {
-        for (int position = 1; position <= 4; ++position)
-            state.selectionPosition(position).set(slot, QString());
-        const QStringList &wrong = slot < givenWrong.size() ? givenWrong.at(slot) : noWrong;
-        const std::array<QString, 4> choices = drawOne(slot, answers, distinct, wrong, random);
-        for (int position = 1; position <= 4; ++position)
-            state.selectionPosition(position).set(slot, choices[static_cast<size_t>(position - 1)]);
-    }
-}
-
-} // namespace quorvin::taking
+} // namespace quorvin::drawing
