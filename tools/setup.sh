@@ -57,6 +57,11 @@ quorvin_install_missing() {
 quorvin_build() {
     local dir=$1
     shift
+    # ccache names the sources by their place in the checkout, not by the checkout's own folder,
+    # and leaves the build folder out of its key: a clone elsewhere (as CI makes) then finds the
+    # compiles of an earlier clone, the precompiled headers first and so all that use them.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+    export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
     cmake -S . -B "$dir" "$@" >/dev/null || return 1
     cmake --build "$dir" -j "$(nproc)" || return 1
 }
