@@ -256,7 +256,10 @@ void TestEditor::chooseTest()
         // A name typed into the dialog and taken with Enter leaves the name box's completion
         // list up; a popup takes every key, so it goes with the dialog, before the editor
         // gets the keys again.
-        connect(m_openDialog, &QDialog::finished, this, &TestEditor::closeOpenDialogPopups);
+        connect(m_openDialog, &QDialog::finished, this, [this] {
+            closeOpenDialogPopups();
+            activateWindow(); // the keys come back to the editor, where its focus is
+        });
         connect(m_openDialog, &QFileDialog::fileSelected, this, [this](const QString &host) {
             closeOpenDialogPopups();
             const QString drivePath = platform::drivePathOfHost(host);

@@ -9,6 +9,7 @@
 #include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "platform/Timer.h"
 #include "printing/PrintTestDialog.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"

@@ -1,6 +1,7 @@
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
 #include "support/ProgramFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 #include "ui_TestEditor.h"
@@ -90,6 +91,9 @@ private:
     }
 
 private Q_SLOTS:
+    // The names a screen reader hears, as the program gives them.
+    void initTestCase() { quorvin::ui::installAccessibleNames(); }
+
     void init()
     {
         m_fixture = std::make_unique<ProgramFixture>();
@@ -378,10 +382,10 @@ private Q_SLOTS:
 
         QVERIFY(!name->completer()->popup()->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        table()->setFocus();
-        table()->setCurrentIndex(table()->model()->index(0, 1));
+        QTRY_VERIFY(table()->hasFocus());
+        const int row = table()->currentIndex().row();
         key(Qt::Key_Down);
-        QCOMPARE(table()->currentIndex().row(), 1);
+        QCOMPARE(table()->currentIndex().row(), row + 1);
     }
 
     // The editor opens centred on its screen, however large it is (a window system centres
