@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
@@ -33,17 +35,19 @@ testfiles::TestContent birds(int count)
     return test;
 }
 
-// The window that asks before printing (where to, or on which printer) is answered with
-// Cancel as soon as it is up.
-void cancelTheNextQuestion(QWidget *preview)
+// The window that asks before printing (where to, or on which printer) is answered as soon
+// as it is up: print, to the PDF file.
+void answerTheNextQuestion(QWidget *preview, const QString &pdf)
 {
     auto *poll = new QTimer(preview);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, preview] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != preview) {
-            modal->close();
-            poll->deleteLater();
-        }
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, preview, pdf] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal || modal == preview)
+            return;
+        if (auto *files = qobject_cast<QFileDialog *>(modal))
+            files->selectFile(pdf);
+        modal->accept();
+        poll->deleteLater();
     });
     poll->start(20);
 }
@@ -71,7 +75,11 @@ private Q_SLOTS:
         QVERIFY(print);
         QCOMPARE(print->text().remove(QLatin1Char('&')), QStringLiteral("Print"));
         QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
-        auto *bar = qobject_cast<QToolBar *>(print->parent());
+        QToolBar *bar = nullptr; // the preview's own bar, which holds "Print"
+        for (QToolBar *found : dialog.findChildren<QToolBar *>()) {
+            if (found->actions().contains(print))
+                bar = found;
+        }
         QVERIFY(bar);
         QSet<QWidget *> reached;
         for (int k = 0; k < 60; ++k) {
@@ -83,7 +91,7 @@ private Q_SLOTS:
         int buttons = 0;
         for (QAction *action : bar->actions()) {
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
-            if (!button || !button->isVisible())
+            if (!button || !button->isVisible() || !button->isEnabled())
                 continue;
             ++buttons;
             QVERIFY2(reached.contains(button), qPrintable(action->text()));
@@ -95,9 +103,10 @@ private Q_SLOTS:
         if (!testing::havePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QSignalSpy printed(print, &QAction::triggered);
-        cancelTheNextQuestion(&dialog);
+        answerTheNextQuestion(&dialog, pdf);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printed.count(), 1);
+        QVERIFY(QFileInfo::exists(pdf));
         const QList<testing::PdfPage> pages = testing::pdfWordPages(pdf);
         QVERIFY(pages.size() >= 3);
         const qreal margin = pointsOfMillimetres(15) - 1;
