@@ -164,7 +164,7 @@ bool MainWindowKeys::scrollPage(QWidget *focus, int step)
     const auto scrolls = [](ui::TextBox *box) {
         return usable(box) && box->verticalScrollBar()->maximum() > 0;
     };
-    // The boxes take no focus of their own: the keys reach them from wherever the focus is.
+    // The keys reach the boxes from wherever the focus is: reading needs no stop of its own.
     QList<ui::TextBox *> boxes;
     const int choice = int(m_window.Option1().indexOf(qobject_cast<QRadioButton *>(focus)));
     if (choice >= 0 && scrolls(m_window.Text2().at(choice)))
