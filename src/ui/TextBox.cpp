@@ -79,8 +79,11 @@ void TextBox::setText(const QString &text)
 
 void TextBox::setLocked(bool locked)
 {
+    const bool behind = m_documentBehind;
     catchUpDocument();
     setReadOnly(locked);
+    if (behind && !locked)
+        moveCursor(QTextCursor::End); // typing goes on after the text, as after setText
 }
 
 void TextBox::catchUpDocument()
