@@ -20,6 +20,8 @@
 #include "progress/ResumeTest.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,6 +49,55 @@ void printLine(std::FILE *stream, const QString &text)
 {
     std::fprintf(stream, "%s\n", qPrintable(text));
     std::fflush(stream);
+}
+
+// The main window asking the first question of an imported test: no lead-in, and the
+// question's 300 characters in its varying part. The test is written into a folder of its
+// own outside the program's tree, so the picture leaves nothing behind among the tests.
+QWidget *mainWindowAskingALongQuestion(Program *program)
+{
+    static QTemporaryDir folder;
+    testfiles::TestContent test;
+    test.name = QStringLiteral("Water cycle");
+    test.questions = {
+        {QString(),
+         QStringLiteral("Water evaporates from the sea and from lakes, rises as vapour, cools high "
+                        "above the ground and condenses into the droplets and ice crystals that "
+                        "make up clouds. When the droplets grow too heavy to stay in the air, they "
+                        "come back down. What is the name of the step in which water falls from "
+                        "clouds as rain, snow or hail?"),
+         QStringLiteral("Precipitation"),
+         {}},
+        {QString(),
+         QStringLiteral("Which step turns liquid water into vapour?"),
+         QStringLiteral("Evaporation"),
+         {}},
+        {QString(),
+         QStringLiteral("Which step turns vapour into droplets?"),
+         QStringLiteral("Condensation"),
+         {}},
+        {QString(),
+         QStringLiteral("How do plants give water off to the air?"),
+         QStringLiteral("Transpiration"),
+         {}},
+        {QString(),
+         QStringLiteral("What is water soaking into the ground called?"),
+         QStringLiteral("Infiltration"),
+         {}},
+        {QString(),
+         QStringLiteral("What is water flowing over the ground called?"),
+         QStringLiteral("Runoff"),
+         {}},
+    };
+    const QString drivePath =
+        platform::drivePathOfHost(folder.filePath(QStringLiteral("Water cycle.csv")));
+    auto *window = program->mainWindow();
+    if (!drivePath.isEmpty() && testfiles::writeTestContent(drivePath, test)) {
+        window->form().Text1->setText(QStringLiteral("Ann"));
+        window->onTestFilePicked(drivePath);
+        window->form().StartNext->click();
+    }
+    return window;
 }
 
 // The windows a picture can be taken of, by the name the program gives them.
@@ -90,6 +142,7 @@ const QList<PictureWindow> &pictureWindows()
          }},
         {"ImportQuestions",
          [](Program *program) -> QWidget * { return program->showImportQuestions(); }},
+        {"QuorvinLongQuestion", mainWindowAskingALongQuestion},
     };
     return windows;
 }
@@ -368,7 +421,8 @@ QString CommandLine::helpText()
             "PNG\n"
             "                              file and exit (WINDOW: %1;\n"
             "                              Quorvin, the main window, when left out)\n"
-            "  --import FILE [--name NAME]  make a test in c:\\Test\\Tests\\NewTest of the "
+            "  --import FILE [--name NAME]\n"
+            "                              make a test in c:\\Test\\Tests\\NewTest of the "
             "questions\n"
             "                              of a GIFT, Aiken, Moodle XML, kvtml or delimited text\n"
             "                              file (a number is added to a name that is taken);\n"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace quorvin::app {
@@ -94,6 +95,9 @@ bool MainWindowKeys::handleKey(QWidget *receiver, QKeyEvent *key)
     if (key->modifiers() != Qt::NoModifier)
         return false;
 
+    if (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)
+        return scrollPage(focus, key->key() == Qt::Key_PageDown ? 1 : -1);
+
     const QList<QRadioButton *> options = m_window.Option1();
     auto *option = qobject_cast<QRadioButton *>(focus);
     if (focus == form.SelectDone) {
@@ -152,6 +156,29 @@ bool MainWindowKeys::moveChoice(QRadioButton *from, int step)
         return true;
     }
     return false;
+}
+
+bool MainWindowKeys::scrollPage(QWidget *focus, int step)
+{
+    auto &form = m_window.form();
+    const auto scrolls = [](ui::TextBox *box) {
+        return usable(box) && box->verticalScrollBar()->maximum() > 0;
+    };
+    // The keys reach the boxes from wherever the focus is: reading needs no stop of its own.
+    QList<ui::TextBox *> boxes;
+    const int choice = int(m_window.Option1().indexOf(qobject_cast<QRadioButton *>(focus)));
+    if (choice >= 0 && scrolls(m_window.Text2().at(choice)))
+        boxes << m_window.Text2().at(choice);
+    else {
+        for (ui::TextBox *part : {form.Text4, form.Text3}) {
+            if (scrolls(part))
+                boxes << part;
+        }
+    }
+    for (ui::TextBox *box : boxes)
+        box->verticalScrollBar()->triggerAction(step > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                         : QAbstractSlider::SliderPageStepSub);
+    return !boxes.isEmpty();
 }
 
 void MainWindowKeys::afterConfirmation()

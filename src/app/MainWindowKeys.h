@@ -14,7 +14,9 @@ class QuorvinWindow;
 // The main window by keyboard and for screen readers. The keys, wherever the focus is in
 // the window except the name box: 1 to 4 (main row or keypad) pick that choice as a click
 // does and leave the focus on "DONE"; Up and Down on a choice, or on "DONE", pick the next
-// usable choice; Left and Right page in review. Enter in the name box goes on to "START".
+// usable choice; Left and Right page in review; PageUp and PageDown scroll a question longer
+// than its box (or, on a choice longer than its box, that choice). Enter in the name box goes
+// on to "START".
 // The focus follows the student: the name box at start-up, "START" once it is available,
 // "DONE" after a number key, "NEXT" after "DONE", the first choice of each new question. A new
 // question and a new score are told to assistive technology through the accessible names of the
@@ -28,6 +30,9 @@ public:
 
     // After start-up and every reset: the focus into the name box while it is usable.
     void focusNameBox();
+    // After a question came on screen other than by "START", "NEXT" or the delay (a resumed
+    // run): the focus to its first choice, and the question told.
+    void afterNewQuestion();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,7 +42,7 @@ private:
     bool pickChoice(int index);
     bool moveChoice(QRadioButton *from, int step);
     void afterConfirmation();
-    void afterNewQuestion();
+    bool scrollPage(QWidget *focus, int step);
     void onStartNextEnabled();
     void announce();
 

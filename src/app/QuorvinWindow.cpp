@@ -16,6 +16,7 @@
 #include "taking/DisplayAdjustments.h"
 #include "taking/KeyPressRelay.h"
 #include "taking/MainForm.h"
+#include "taking/QuestionRow.h"
 #include "taking/ResultsRecords.h"
 #include "taking/Review.h"
 #include "taking/RunResume.h"
@@ -93,17 +94,15 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     // so a listener whom a number key took to "DONE" hears what it confirms.
     for (int k = 0; k < 4; ++k)
         ui::nameAfterBox(Option1().at(k), Text2().at(k));
-    const QString confirm = m_ui->SelectDone->accessibleName();
-    for (QRadioButton *option : Option1()) {
-        connect(option, &QRadioButton::toggled, this, [this, confirm] {
-            QString name = confirm;
-            for (QRadioButton *picked : Option1()) {
-                if (picked->isChecked())
-                    name = tr("Confirm %1").arg(picked->accessibleName());
-            }
-            m_ui->SelectDone->setAccessibleName(name);
-        });
-    }
+    m_confirmRole = m_ui->SelectDone->accessibleName();
+    // The options are deselected from code without a signal when a question comes: the name
+    // follows every pick, every new choice text and every new question.
+    for (QRadioButton *option : Option1())
+        connect(option, &QRadioButton::toggled, this, &QuorvinWindow::nameConfirmButton);
+    for (ui::TextBox *box : Text2())
+        connect(box, &ui::TextBox::changed, this, &QuorvinWindow::nameConfirmButton);
+    connect(m_ui->StartNext, &QPushButton::clicked, this, &QuorvinWindow::nameConfirmButton);
+    connect(m_timer3, &platform::Timer::tick, this, &QuorvinWindow::nameConfirmButton);
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();
@@ -114,6 +113,18 @@ QuorvinWindow::~QuorvinWindow()
     // The keys watch every event of the program; they stop before the controls go, which
     // send events of their own while the window is half taken down.
     delete m_keys;
+}
+
+void QuorvinWindow::nameConfirmButton()
+{
+    QString name = m_confirmRole;
+    for (QRadioButton *picked : Option1()) {
+        if (picked->isChecked())
+            name = tr("Confirm %1").arg(picked->accessibleName());
+    }
+    if (name == m_ui->SelectDone->accessibleName())
+        return;
+    m_ui->SelectDone->setAccessibleName(name);
 }
 
 QList<QRadioButton *> QuorvinWindow::Option1() const
@@ -170,6 +181,12 @@ void QuorvinWindow::connectControls()
             [] { platform::services().programEnd->endProgram(); });
     connect(m_timer2, &platform::Timer::tick, this, &QuorvinWindow::refreshClock);
     m_adjustments = new taking::DisplayAdjustments(*m_ui, m_state, *m_timer3, this);
+    // A question without a lead-in gets the whole row, whatever shows it (a new question,
+    // review, a resumed run) and after the hide check has shown the lead-in's buttons again.
+    const auto fitRow = [this] { taking::fitQuestionRow(*m_ui); };
+    connect(m_ui->Text4, &ui::TextBox::changed, this, fitRow);
+    connect(m_ui->Text3, &ui::TextBox::changed, this, fitRow);
+    connect(m_ui->Check1, &QCheckBox::toggled, this, fitRow);
 
     taking::Asking *asking = m_asking;
     connect(m_ui->StartNext, &QPushButton::clicked, asking, &taking::Asking::onStartNextClicked);
@@ -474,8 +491,11 @@ void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
                               .arg(recordFile)
                               .arg(m_state.CurrentIndex + 1)
                               .arg(m_state.LastIndex + 1));
-    if (m_ui->StartNext->isEnabled() && m_ui->StartNext->text() == QLatin1String("START"))
+    if (m_ui->StartNext->isEnabled() && m_ui->StartNext->text() == QLatin1String("START")) {
         m_asking->onStartNextClicked();
+        nameConfirmButton();
+        m_keys->afterNewQuestion(); // the student answers on from the first choice
+    }
 }
 
 void QuorvinWindow::onTestFilePicked(const QString &drivePath)

@@ -115,11 +115,15 @@ private:
     void onOption6Clicked();
     void openHelpPage();
     void connectLoading();
+    // "DONE" is read with the choice it confirms: "Confirm Choice 2: Oslo", or its role alone
+    // before a pick.
+    void nameConfirmButton();
 
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
     HelpPage::ShowInViewer m_showInViewer;
     taking::RunState m_state;
     QString m_deferredTest; // the test the deferred load loads
+    QString m_confirmRole;  // "DONE"'s role, as its form names it
     platform::Timer *m_timer1 = nullptr;
     platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;

@@ -5,14 +5,18 @@
 #include "platform/HostPaths.h"
 #include "platform/Services.h"
 #include "testfiles/TestName.h"
+#include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
+#include "ui/WindowPlacement.h"
 #include "ui_TestEditor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -47,7 +51,7 @@ TestEditor::TestEditor(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_statusNote = new ui::StatusNote(this);
     m_statusNote->setObjectName(QStringLiteral("StatusNote"));
-    m_statusNote->setAccessibleName(tr("Status"));
+    m_statusNote->setProperty(ui::LabelRoleProperty, tr("Status")); // read with its note
     statusBar()->addWidget(m_statusNote, 1);
     statusBar()->setSizeGripEnabled(false);
 
@@ -249,7 +253,15 @@ void TestEditor::chooseTest()
         m_openDialog->setObjectName(QStringLiteral("OpenTestDialog"));
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
         m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        // A name typed into the dialog and taken with Enter leaves the name box's completion
+        // list up; a popup takes every key, so it goes with the dialog, before the editor
+        // gets the keys again.
+        connect(m_openDialog, &QDialog::finished, this, [this] {
+            closeOpenDialogPopups();
+            activateWindow(); // the keys come back to the editor, where its focus is
+        });
         connect(m_openDialog, &QFileDialog::fileSelected, this, [this](const QString &host) {
+            closeOpenDialogPopups();
             const QString drivePath = platform::drivePathOfHost(host);
             if (drivePath.isEmpty())
                 m_statusNote->report(tr("%1 lies on no drive of the program.").arg(host));
@@ -258,6 +270,14 @@ void TestEditor::chooseTest()
         });
     }
     m_openDialog->open();
+}
+
+void TestEditor::closeOpenDialogPopups()
+{
+    for (QCompleter *completer : m_openDialog->findChildren<QCompleter *>()) {
+        if (completer->popup() && completer->popup()->isVisible())
+            completer->popup()->hide();
+    }
 }
 
 bool TestEditor::save()
@@ -371,6 +391,12 @@ bool TestEditor::settleChanges()
         break;
     }
     return false;
+}
+
+void TestEditor::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 void TestEditor::closeEvent(QCloseEvent *event)

@@ -64,10 +64,12 @@ Q_SIGNALS:
     void testSaved(const QString &drivePath);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void closeOpenDialogPopups();
     enum class Answer
     {
         Save,
@@ -97,6 +99,7 @@ private:
     testfiles::TestFileOriginal m_original;
     QString m_nameRead; // the header's name as read or last saved
     bool m_readInPart = false;
+    bool m_centred = false; // placed on its screen once, at its first showing
     bool m_noteShowsProblems = false;
 };
 

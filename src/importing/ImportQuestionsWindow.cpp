@@ -6,9 +6,11 @@
 #include "platform/FolderTree.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
+#include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
+#include "ui/WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>
@@ -47,7 +49,9 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
                                 tr("Choose a file of questions"));
     auto *fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(m_chooseFile);
-    m_summary = namedControl(new QLabel(this), "ImportSummary", tr("What the file holds"));
+    m_summary = namedControl(new QLabel(this), "ImportSummary", QString());
+    // Read with the count it shows, which changes with every file.
+    m_summary->setProperty(ui::LabelRoleProperty, tr("What the file holds"));
 
     m_preview =
         namedControl(new QTableWidget(0, 4, this), "ImportPreview", tr("Questions to import"));
@@ -121,6 +125,8 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     setTabOrder(m_take, m_edit);
     setTabOrder(m_edit, m_close);
     setTabOrder(m_close, m_sourceFile);
+    // The window starts on "Choose File…": the file box beside it only shows the path.
+    m_chooseFile->setFocus();
 
     connect(m_chooseFile, &QPushButton::clicked, this, &ImportQuestionsWindow::chooseFile);
     connect(m_import, &QPushButton::clicked, this, [this] { importQuestions(); });
@@ -207,8 +213,25 @@ void ImportQuestionsWindow::showImported()
 
 void ImportQuestionsWindow::updateImportButton()
 {
+    const bool nameless = testfiles::CleanTestName(m_testName->text()).isEmpty();
     m_import->setEnabled(m_imported.error.isEmpty() && !m_imported.questions.isEmpty() &&
-                         !testfiles::CleanTestName(m_testName->text()).isEmpty());
+                         !nameless);
+    // A typed name of left-out characters only greys Import out: say why, once.
+    const bool noted = nameless && !m_testName->text().isEmpty();
+    if (noted == m_namelessNoted)
+        return;
+    m_namelessNoted = noted;
+    if (noted)
+        m_statusNote->report(tr("A test name needs a character other than / \\ : * ? \" < > | "
+                                "and the blank."));
+    else
+        m_statusNote->clearNote();
+}
+
+void ImportQuestionsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui::centreOnFirstShow(this, m_centred);
 }
 
 bool ImportQuestionsWindow::askReplace(const QString &drivePath)

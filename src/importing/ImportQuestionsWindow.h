@@ -50,6 +50,9 @@ Q_SIGNALS:
     void takeTestRequested(const QString &drivePath);
     void editTestRequested(const QString &drivePath);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void chooseFile();
     void showImported();
@@ -59,6 +62,8 @@ private:
     exchange::ImportedTest m_imported;
     QString m_writtenPath;
     bool m_editingOffered = false;
+    bool m_centred = false;       // placed on its screen once, at its first showing
+    bool m_namelessNoted = false; // the status line says why a name leaves Import greyed
     std::function<bool(const QString &)> m_askReplace;
 
     QLineEdit *m_sourceFile = nullptr;

@@ -27,12 +27,15 @@ const QString DriveRoot = platform::FolderTree::driveRoot();
 constexpr int NoteMargin = 4;
 
 // Where a look-alike font runs wider than the font the window was laid out for, a caption
-// gets a smaller size rather than being cut off.
+// gets a smaller size rather than being cut off, and keeps some room from the window's edges.
+constexpr int EdgeRoom = 4;
+
 void shrinkToFit(QLabel *label)
 {
     QFont font = label->font();
+    const qreal room = label->contentsRect().width() - 2 * EdgeRoom;
     while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+           QFontMetricsF(font, label).horizontalAdvance(label->text()) > room) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);
     }

@@ -6,6 +6,8 @@
 #include "platform/HostPaths.h"
 #include "ui/StatusNote.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace quorvin::printing {
 
@@ -38,11 +41,27 @@ PrintTestDialog::PrintTestDialog(const testfiles::TestContent &test, QWidget *pa
     m_key->setChecked(true);
 
     if (auto *bar = findChild<QToolBar *>()) {
-        bar->addSeparator();
-        bar->addWidget(versionsLabel);
-        bar->addWidget(m_versions);
-        bar->addWidget(m_key);
+        // Every button of the preview's bar is reached by Tab, as any button of a dialog is.
+        for (QToolButton *button : bar->findChildren<QToolButton *>())
+            button->setFocusPolicy(Qt::TabFocus);
+        // The bar ends with "Print": Ctrl+P prints, as in every program that prints.
+        const QList<QAction *> actions = bar->actions();
+        if (!actions.isEmpty()) {
+            m_printAction = actions.last();
+            m_printAction->setShortcut(QKeySequence::Print);
+        }
     }
+    // The paper's options stand in a bar of their own under the preview's, where they never
+    // slip into its overflow menu however wide its page counter grows.
+    auto *options = new QToolBar(this);
+    options->setObjectName(QStringLiteral("PaperOptions"));
+    options->setAccessibleName(tr("Paper options"));
+    options->addWidget(versionsLabel);
+    options->addWidget(m_versions);
+    options->addSeparator();
+    options->addWidget(m_key);
+    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
+        column->insertWidget(1, options);
     m_preview = findChild<QPrintPreviewWidget *>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &PrintTestDialog::paint);
     if (m_preview) {

@@ -5,6 +5,7 @@
 
 #include <QPrintPreviewDialog>
 
+class QAction;
 class QCheckBox;
 class QSpinBox;
 class QPrintPreviewWidget;
@@ -16,8 +17,9 @@ class StatusNote;
 namespace quorvin::printing {
 
 // The print preview of a test paper (PrintTest): the paper's options, the number of versions
-// (PrintVersions) and whether the answer keys are printed (PrintKey), stand in the preview's
-// tool bar, and the preview follows them. The seed is drawn once when the window opens, so
+// (PrintVersions) and whether the answer keys are printed (PrintKey), stand in a tool bar under
+// the preview's (PaperOptions), and the preview follows them. Every button takes the focus by
+// Tab; Ctrl+P prints. The seed is drawn once when the window opens, so
 // the paper does not change under the user's eyes and prints as it is shown.
 class PrintTestDialog : public QPrintPreviewDialog
 {
@@ -31,6 +33,7 @@ public:
     QSpinBox *versionsBox() const { return m_versions; }
     QCheckBox *keyBox() const { return m_key; }
     QPrintPreviewWidget *previewWidget() const { return m_preview; }
+    QAction *printAction() const { return m_printAction; } // Ctrl+P
 
 private:
     void paint(QPrinter *printer);
@@ -40,6 +43,7 @@ private:
     QSpinBox *m_versions = nullptr;
     QCheckBox *m_key = nullptr;
     QPrintPreviewWidget *m_preview = nullptr;
+    QAction *m_printAction = nullptr;
 };
 
 // "Print Test…": asks for a test file in a file dialog opening in "c:\Test\Tests", reads it

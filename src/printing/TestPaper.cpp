@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <random>
@@ -36,7 +37,14 @@ qsizetype drawBelow(platform::RandomSource &random, qsizetype count)
     return std::min<qsizetype>(count - 1, qsizetype(random.next() * double(count)));
 }
 
-// Lays text out down the pages of one painter.
+// The margins of every paper, from the print preview and the command line alike: room for
+// the grip of any printer.
+const QMarginsF PaperMargins(15, 15, 15, 15);
+
+// Lays text out down the pages of one painter, in parts (a version's questions, a version's
+// key) that each start on a page of their own. A part's pages after its first carry a header:
+// the part's name on the left and "Page n of m" on the right, counted within the part. A part
+// is laid out twice: once to count its pages, without drawing, then drawn with that count.
 class PageWriter
 {
 public:
@@ -52,13 +60,30 @@ public:
         m_gap = QFontMetricsF(m_body, &device).height() * 0.6;
     }
 
-    // Starts a new page unless the current one is still empty.
-    void startPage()
+    // Starts a part on a new page; `pages` is its page count, 0 while counting.
+    void beginPart(const QString &header, int pages, bool drawing)
     {
-        if (m_started)
-            m_device.newPage();
-        m_started = true;
+        m_header = header;
+        m_partPages = pages;
+        m_drawing = drawing;
+        m_page = 0;
+        nextPage();
+    }
+
+    int pagesOfPart() const { return m_page; }
+
+    void nextPage()
+    {
+        if (m_drawing) {
+            if (m_deviceStarted)
+                m_device.newPage();
+            m_deviceStarted = true;
+        }
+        ++m_page;
         m_y = 0;
+        if (m_page > 1)
+            writeHeader();
+        m_top = m_y;
     }
 
     qreal width() const { return m_width; }
@@ -66,30 +91,39 @@ public:
     // The height a text takes when wrapped from x to the right margin.
     qreal heightOf(const QString &text, const QFont &font, qreal x) const
     {
-        m_painter.setFont(font);
-        return m_painter.boundingRect(QRectF(x, 0, m_width - x, 1e9), Qt::TextWordWrap, text)
-            .height();
+        QTextLayout layout(text, font, &m_device);
+        qreal height = 0;
+        layOut(layout, x, [&height](const QTextLine &line) { height += line.height(); });
+        return height;
     }
 
-    // Makes room for a block of this height: a new page when it does not fit on this one.
+    // Makes room for a block of this height: a new page when it does not fit on this one
+    // and the page already holds something. A block taller than a page goes on over pages.
     void keepTogether(qreal height)
     {
-        if (m_y > 0 && m_y + height > m_height)
-            startPage();
+        if (m_y > m_top && m_y + height > m_height)
+            nextPage();
     }
 
+    // Writes a text wrapped from x to the right margin, line by line: a line that does not fit
+    // on the page goes to the next.
     void write(const QString &text, const QFont &font, qreal x)
     {
-        m_painter.setFont(font);
-        const QRectF drawn =
-            m_painter.boundingRect(QRectF(x, m_y, m_width - x, 1e9), Qt::TextWordWrap, text);
-        m_painter.drawText(drawn, Qt::TextWordWrap, text);
-        m_y += drawn.height();
+        QTextLayout layout(text, font, &m_device);
+        layOut(layout, x, [&](const QTextLine &line) {
+            if (m_y > m_top && m_y + line.height() > m_height)
+                nextPage();
+            if (m_drawing)
+                line.draw(&m_painter, QPointF(x, m_y - line.y()));
+            m_y += line.height();
+        });
     }
 
     // Writes one line at a place of its own, leaving the running place as it is.
     void writeAt(const QString &text, const QFont &font, qreal x, qreal y)
     {
+        if (!m_drawing)
+            return;
         m_painter.setFont(font);
         m_painter.drawText(QPointF(x, y + QFontMetricsF(font, &m_device).ascent()), text);
     }
@@ -104,13 +138,50 @@ public:
     const QFont &small() const { return m_small; }
 
 private:
+    template <typename Each> void layOut(QTextLayout &layout, qreal x, Each each) const
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(m_width - x);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            each(layout.lineAt(i));
+    }
+
+    void writeHeader()
+    {
+        const QString number = QStringLiteral("Page %1 of %2").arg(m_page).arg(m_partPages);
+        const QFontMetricsF metrics(m_small, &m_device);
+        const qreal numberWidth = metrics.horizontalAdvance(number);
+        if (m_drawing) {
+            m_painter.setFont(m_small);
+            const QString name = metrics.elidedText(m_header, Qt::ElideRight,
+                                                    m_width - numberWidth - metrics.height());
+            m_painter.drawText(QPointF(0, metrics.ascent()), name);
+            m_painter.drawText(QPointF(m_width - numberWidth, metrics.ascent()), number);
+        }
+        m_y = metrics.height() + m_gap;
+    }
+
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
     qreal m_width;
     qreal m_height;
     qreal m_y = 0;
+    qreal m_top = 0; // where a page's body begins, below its header
     qreal m_gap = 0;
-    bool m_started = false;
+    bool m_drawing = false;
+    bool m_deviceStarted = false;
+    QString m_header;
+    int m_page = 0;
+    int m_partPages = 0;
     QFont m_body;
     QFont m_heading;
     QFont m_small;
@@ -123,9 +194,13 @@ QString headingOf(const TestPaper &paper, const PaperVersion &version)
                : QStringLiteral("%1 \u2013 %2").arg(paper.testName, version.label);
 }
 
-void paintVersion(PageWriter &pages, const TestPaper &paper, const PaperVersion &version)
+QString keyHeadingOf(const TestPaper &paper, const PaperVersion &version)
 {
-    pages.startPage();
+    return QStringLiteral("Answer key: %1").arg(headingOf(paper, version));
+}
+
+void layOutVersion(PageWriter &pages, const TestPaper &paper, const PaperVersion &version)
+{
     pages.write(headingOf(paper, version), pages.heading(), 0);
     pages.skip(pages.gap());
     pages.write(QStringLiteral("Name: ________________________________    Date: ________________"),
@@ -142,7 +217,7 @@ void paintVersion(PageWriter &pages, const TestPaper &paper, const PaperVersion 
         qreal height = pages.heightOf(stem, pages.body(), 0);
         for (const QString &choice : choices)
             height += pages.heightOf(choice, pages.body(), indent);
-        // A question and its choices stand on one page.
+        // A question and its choices stand on one page, unless they alone need more.
         pages.keepTogether(height);
         pages.write(stem, pages.body(), 0);
         for (const QString &choice : choices)
@@ -151,24 +226,24 @@ void paintVersion(PageWriter &pages, const TestPaper &paper, const PaperVersion 
     }
 }
 
-void paintKey(PageWriter &pages, const TestPaper &paper, const PaperVersion &version)
+void layOutKey(PageWriter &pages, const TestPaper &paper, const PaperVersion &version)
 {
-    pages.startPage();
-    pages.write(QStringLiteral("Answer key: %1").arg(headingOf(paper, version)), pages.heading(),
-                0);
+    pages.write(keyHeadingOf(paper, version), pages.heading(), 0);
     pages.skip(pages.gap());
     // Five columns of "12. C", filled top to bottom.
     const int columns = 5;
     const qreal columnWidth = pages.width() / columns;
     const qreal lineHeight = pages.heightOf(QStringLiteral("0. A"), pages.body(), 0);
-    const qreal top = pages.y();
+    qreal top = pages.y();
     int column = 0;
     qreal y = top;
     for (qsizetype n = 0; n < version.questions.size(); ++n) {
         if (y + lineHeight > pages.height()) {
             y = top;
             if (++column == columns) {
-                pages.startPage();
+                pages.nextPage();
+                top = pages.y();
+                y = top;
                 column = 0;
             }
         }
@@ -177,6 +252,16 @@ void paintKey(PageWriter &pages, const TestPaper &paper, const PaperVersion &ver
         pages.writeAt(entry, pages.body(), column * columnWidth, y);
         y += lineHeight;
     }
+}
+
+// Lays a part out once to count its pages, then draws it with its page count.
+template <typename LayOut> void paintPart(PageWriter &pages, const QString &header, LayOut layOut)
+{
+    pages.beginPart(header, 0, false);
+    layOut();
+    const int count = pages.pagesOfPart();
+    pages.beginPart(header, count, true);
+    layOut();
 }
 
 } // namespace
@@ -227,15 +312,19 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
 
 bool paintTestPaper(const TestPaper &paper, QPagedPaintDevice &device)
 {
+    device.setPageMargins(PaperMargins, QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     PageWriter pages(painter, device);
-    for (const PaperVersion &version : paper.versions)
-        paintVersion(pages, paper, version);
+    for (const PaperVersion &version : paper.versions) {
+        paintPart(pages, headingOf(paper, version), [&] { layOutVersion(pages, paper, version); });
+    }
     if (paper.includeKey) {
-        for (const PaperVersion &version : paper.versions)
-            paintKey(pages, paper, version);
+        for (const PaperVersion &version : paper.versions) {
+            paintPart(pages, keyHeadingOf(paper, version),
+                      [&] { layOutKey(pages, paper, version); });
+        }
     }
     return painter.end();
 }
@@ -246,7 +335,6 @@ bool writeTestPaperPdf(const TestPaper &paper, const QString &hostPath, QString 
     writer.setTitle(paper.testName);
     writer.setCreator(QStringLiteral("Quorvin"));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!paintTestPaper(paper, writer) || !QFileInfo(hostPath).isFile()) {
         if (errorText)
             *errorText = QStringLiteral("could not write %1").arg(hostPath);

@@ -49,10 +49,12 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
 // The letter of a choice place: 0 gives "A".
 QString choiceLetter(int place);
 
-// Lays the paper out on the device's pages: for each version a heading with the test's name,
-// the version, a line for the student's name and one for the date, then the questions
-// numbered, each with its four lettered choices, never split over two pages; then, when
-// asked for, each version's answer key on a page of its own.
+// Lays the paper out on the device's pages, with 15 mm margins: for each version a heading with
+// the test's name, the version, a line for the student's name and one for the date, then the
+// questions numbered, each with its four lettered choices, kept on one page unless they alone
+// need more; then, when asked for, each version's answer key on a page of its own. Every page
+// of a version or a key after its first is headed with the test's name, the version and
+// "Page n of m", counted within that version or key.
 // False when the device cannot be painted on.
 bool paintTestPaper(const TestPaper &paper, QPagedPaintDevice &device);
 

@@ -13,6 +13,7 @@
 #include "results/RecordText.h"
 #include "results/ResultsStatistics.h"
 #include "results/SummaryCsv.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
@@ -155,6 +156,7 @@ void ResultsBrowser::buildControls()
     m_attempts->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_attempts->setSelectionMode(QAbstractItemView::SingleSelection);
     m_attempts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_attempts->setTabKeyNavigation(false); // one Tab stop; the arrows move inside the list
     m_attempts->verticalHeader()->hide();
     m_attempts->setWordWrap(false);
     m_attempts->verticalHeader()->setDefaultSectionSize(m_attempts->fontMetrics().height() + 8);
@@ -203,7 +205,7 @@ void ResultsBrowser::buildControls()
 
     m_statusNote = new ui::StatusNote;
     m_statusNote->setObjectName(QStringLiteral("StatusNote"));
-    m_statusNote->setAccessibleName(tr("Status"));
+    m_statusNote->setProperty(ui::LabelRoleProperty, tr("Status")); // read with its note
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);

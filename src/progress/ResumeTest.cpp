@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "results/AttemptSummary.h"
 #include "results/RecordFiles.h"
+#include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
 #include "ui/StatusNote.h"
@@ -50,7 +51,7 @@ ResumeTest::ResumeTest(QWidget *parent) : QWidget(parent), m_forms(*platform::se
     m_resume->setAutoDefault(true); // Enter on the focused button presses it
     m_statusNote = new ui::StatusNote;
     m_statusNote->setObjectName(QStringLiteral("StatusNote"));
-    m_statusNote->setAccessibleName(tr("Status"));
+    m_statusNote->setProperty(ui::LabelRoleProperty, tr("Status")); // read with its note
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

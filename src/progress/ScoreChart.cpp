@@ -13,6 +13,9 @@
 namespace quorvin::progress {
 namespace {
 
+// The size of an attempt's mark on the chart, in pixels.
+constexpr qreal PointSize = 10;
+
 // Colours told apart on screen and in print, in a fixed order.
 const QList<QColor> &studentColours()
 {
@@ -81,10 +84,12 @@ void ScoreChart::showScores(const QString &testName, const QList<results::ScoreS
         line->setName(one.student);
         line->setColor(colour);
         line->setPointsVisible(true);
+        // A finished attempt's dot and an unfinished attempt's ring are of one size.
+        line->setMarkerSize(PointSize);
         auto *hollow = new QScatterSeries(chart);
         hollow->setName(one.student);
         hollow->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        hollow->setMarkerSize(11);
+        hollow->setMarkerSize(PointSize);
         hollow->setBrush(Qt::NoBrush);
         hollow->setPen(QPen(colour, 2));
         for (qsizetype p = 0; p < one.points.size(); ++p) {

@@ -492,14 +492,35 @@ TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal)
     return readTestContent(buffer, true);
 }
 
+namespace {
+
+// A file whose every line ends in a line feed alone: saved changed, it keeps that.
+bool endsLinesWithLineFeedsAlone(const TestFileOriginal &original)
+{
+    const auto lineFeedsAlone = [](const QByteArray &bytes) { return !bytes.contains('\r'); };
+    return (original.upToEnd.contains('\n') || original.afterEnd.contains('\n')) &&
+           lineFeedsAlone(original.upToEnd) && lineFeedsAlone(original.afterEnd);
+}
+
+QString withLineEnds(QString text, bool lineFeedsAlone)
+{
+    if (lineFeedsAlone)
+        text.replace(QLatin1String(platform::FileText::LineEnd), QLatin1String("\n"));
+    return text;
+}
+
+} // namespace
+
 QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *original)
 {
+    const bool lineFeeds =
+        original && !original->isEmpty() && endsLinesWithLineFeedsAlone(*original);
     if (original && !original->isEmpty() && sameTexts(test, original->content)) {
         if (test == original->content)
             return original->upToEnd + original->afterEnd;
         // The test's part stays as it was; the wrong-answer lines are written anew in the file's
         // own encoding, so the file never mixes two.
-        const QString tail = wrongLinesText(test);
+        const QString tail = withLineEnds(wrongLinesText(test), lineFeeds);
         if (isAsciiBytes(original->upToEnd))
             return original->upToEnd + platform::FileText::encode(tail);
         if (original->utf8)
@@ -507,7 +528,7 @@ QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *ori
         if (platform::FileText::fitsWindows1252(tail))
             return original->upToEnd + platform::FileText::encodeForAppend(tail, false);
     }
-    return platform::FileText::encode(wholeTestText(test));
+    return platform::FileText::encode(withLineEnds(wholeTestText(test), lineFeeds));
 }
 
 bool writeTestContent(const QString &drivePath, const TestContent &test, QString *errorText)

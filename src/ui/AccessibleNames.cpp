@@ -218,7 +218,12 @@ QString buttonAccessibleName(const QString &caption, const QString &role)
     const QString shown = caption.trimmed();
     if (role.isEmpty())
         return shown;
-    if (!saysSomething(shown) || role.startsWith(shown, Qt::CaseInsensitive))
+    // A role that begins with the caption says it ("Close program", "Remove selected test"
+    // for "Remove Selected"); but a caption in capitals ("START") is the word the window
+    // shows, and comes first unless the role begins with it exactly.
+    const Qt::CaseSensitivity sameWord =
+        shown == shown.toUpper() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (!saysSomething(shown) || role.startsWith(shown, sameWord))
         return role;
     if (shown.contains(role, Qt::CaseInsensitive))
         return shown;

@@ -33,6 +33,9 @@ TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    // A word longer than the box (an address, a formula) breaks where it must instead of
+    // running out of sight.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The document's own signal: it keeps the cached text right even while this box's
     // signals are blocked.
     connect(document(), &QTextDocument::contentsChanged, this, &TextBox::onContentsChanged);
@@ -76,8 +79,11 @@ void TextBox::setText(const QString &text)
 
 void TextBox::setLocked(bool locked)
 {
+    const bool behind = m_documentBehind;
     catchUpDocument();
     setReadOnly(locked);
+    if (behind && !locked)
+        moveCursor(QTextCursor::End); // typing goes on after the text, as after setText
 }
 
 void TextBox::catchUpDocument()
@@ -87,7 +93,8 @@ void TextBox::catchUpDocument()
         return;
     m_documentBehind = false;
     setPlainText(m_lastText); // the same text: no second change is signalled
-    moveCursor(QTextCursor::End);
+    // A locked box is read, not typed into: a text longer than the box shows from its start.
+    moveCursor(QTextCursor::Start);
 }
 
 void TextBox::paintEvent(QPaintEvent *event)

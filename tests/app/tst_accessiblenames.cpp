@@ -6,15 +6,19 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "editing/TestEditor.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "platform/Timer.h"
 #include "printing/PrintTestDialog.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
+#include "support/ImportFixtures.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/AccessibleNames.h"
+#include "ui/StatusNote.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -266,6 +270,9 @@ private Q_SLOTS:
             << "NEXT"
             << "Start or next question"
             << "NEXT: Start or next question";
+        QTest::newRow("a caption in capitals comes first") << "START"
+                                                           << "Start or next question"
+                                                           << "START: Start or next question";
         QTest::newRow("role begins with the caption") << "Close"
                                                       << "Close program"
                                                       << "Close program";
@@ -363,6 +370,60 @@ private Q_SLOTS:
         QVERIFY(testing::press(run.ui().StartNext));
         QCOMPARE(names(), QStringList({"Choice 1: empty", "Choice 2: no", "Choice 3: yes",
                                        "Choice 4: maybe"}));
+    }
+
+    // "DONE" names the pick of the question on screen: none before a pick, on a new question
+    // and after another test was loaded; the pick's text when its choice changes.
+    void doneNamesThePickOnScreen()
+    {
+        testing::StartedRun run(testing::capitalsQuestions());
+        auto &form = run.ui();
+        const auto done = [&form] { return accessibleText(form.SelectDone, QAccessible::Name); };
+        QVERIFY(testing::press(form.StartNext));
+        QCOMPARE(done(), QStringLiteral("SELECT: Confirm choice"));
+        QVERIFY(testing::press(run.window->Option1().at(0)));
+        QCOMPARE(done(), QStringLiteral("DONE: Confirm Choice 1: Juneau"));
+        QVERIFY(testing::press(form.SelectDone));
+        QVERIFY(testing::press(form.StartNext));
+        QCOMPARE(done(), QStringLiteral("SELECT: Confirm choice"));
+        QVERIFY(testing::press(run.window->Option1().at(2)));
+        QCOMPARE(done(), QStringLiteral("DONE: Confirm Choice 3: Juneau"));
+
+        // Another test: nothing of the old one is read.
+        testing::writeTestFile(run.fixture, QStringLiteral("c:\\Test\\Tests\\Six.csv"),
+                               QStringLiteral("Six"), 6);
+        QVERIFY(testing::pickTestFile(QStringLiteral("Six.csv")));
+        run.window->Timer4()->fire();
+        QVERIFY(testing::press(form.StartNext));
+        QCOMPARE(done(), QStringLiteral("SELECT: Confirm choice"));
+        QVERIFY(testing::press(run.window->Option1().at(1)));
+        QCOMPARE(done(), QStringLiteral("DONE: Confirm ") +
+                             accessibleText(run.window->Option1().at(1), QAccessible::Name));
+        QVERIFY(!done().contains(QStringLiteral("Juneau")));
+    }
+
+    // Status and count lines are read with what they show: the import window's count of
+    // questions, the editor's and the resume window's notes.
+    void linesAreReadWithWhatTheyShow()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), testing::birds);
+        auto *import = Program::instance()->showImportQuestions();
+        import->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+        auto *summary = import->findChild<QLabel *>(QStringLiteral("ImportSummary"));
+        QVERIFY(summary->text().contains(QStringLiteral("7 question(s) to import")));
+        QCOMPARE(accessibleText(summary, QAccessible::Name),
+                 QStringLiteral("What the file holds: ") + summary->text());
+
+        testing::writeTestFile(fixture, QStringLiteral("c:\\Test\\Tests\\Six.csv"),
+                               QStringLiteral("Six"), 6);
+        auto *editor =
+            Program::instance()->showTestEditor(QStringLiteral("c:\\Test\\Tests\\Six.csv"));
+        QVERIFY(editor && editor->save());
+        QVERIFY(!editor->statusNote()->text().isEmpty());
+        QCOMPARE(accessibleText(editor->statusNote(), QAccessible::Name),
+                 QStringLiteral("Status: ") + editor->statusNote()->text());
     }
 };
 

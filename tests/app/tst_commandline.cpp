@@ -1,8 +1,13 @@
 #include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/QuorvinWindow.h"
 #include "support/ProgramFixture.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,13 +273,41 @@ private Q_SLOTS:
         QVERIFY(help.contains(QStringLiteral("QUORVIN_DRIVE_C")));
     }
 
+    // Every option's description, and every line that goes on with one, starts in one column.
+    void helpDescriptionsStartInOneColumn()
+    {
+        const QStringList lines = CommandLine::helpText().split(QLatin1Char('\n'));
+        const qsizetype options = lines.indexOf(QStringLiteral("  --edit FILE                 "
+                                                               "start with the test editor open "
+                                                               "on the test FILE"));
+        QVERIFY(options > 0);
+        static const QRegularExpression entry(QStringLiteral("^  (\\S+( \\S+)*)(  +)(\\S.*)?$"));
+        int checked = 0;
+        for (qsizetype i = options; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
+            const QString &line = lines.at(i);
+            const qsizetype column = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
+            if (column > 2) {
+                QCOMPARE(column, 30); // a line going on with a description
+            } else {
+                const auto match = entry.match(line);
+                if (match.hasMatch() && match.capturedLength(4) > 0)
+                    QCOMPARE(match.capturedStart(4), 30);
+                else
+                    QVERIFY2(line.size() <= 30 || !line.contains(QStringLiteral("  ")),
+                             qPrintable(line)); // an option alone, its description below
+            }
+            ++checked;
+        }
+        QVERIFY(checked >= 10);
+    }
+
     void screenshotWritesAPictureOfTheWindow_data()
     {
         QTest::addColumn<QString>("window");
         const QStringList names = quorvin::app::pictureWindowNames();
-        QCOMPARE(names,
-                 (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests", "About",
-                              "ResultsBrowser", "ResumeTest", "TestEditor", "ImportQuestions"}));
+        QCOMPARE(names, (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
+                                     "About", "ResultsBrowser", "ResumeTest", "TestEditor",
+                                     "ImportQuestions", "QuorvinLongQuestion"}));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
@@ -288,15 +321,34 @@ private Q_SLOTS:
         const QString file = out.filePath(QStringLiteral("window.png"));
         QString error;
         QVERIFY2(quorvin::app::saveWindowPicture(window, file, &error), qPrintable(error));
+        // The main window asking a long question is the main window.
+        const QString objectName =
+            window.startsWith(QStringLiteral("Quorvin")) ? QStringLiteral("Quorvin") : window;
         QWidget *shown = nullptr;
         for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-            if (topLevel->objectName() == window && topLevel->isVisible())
+            if (topLevel->objectName() == objectName && topLevel->isVisible())
                 shown = topLevel;
         }
         QVERIFY(shown);
         const QImage picture(file);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), shown->size() * shown->devicePixelRatio());
+    }
+
+    // The picture of an imported question: asked, without a lead-in, shown from its start.
+    void screenshotShowsALongImportedQuestion()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        QTemporaryDir out;
+        QString error;
+        QVERIFY2(quorvin::app::saveWindowPicture(QStringLiteral("QuorvinLongQuestion"),
+                                                 out.filePath(QStringLiteral("long.png")), &error),
+                 qPrintable(error));
+        auto &form = quorvin::Program::instance()->mainWindow()->form();
+        QCOMPARE(form.QuestionNumber->text(), QStringLiteral("1"));
+        QVERIFY(form.Text4->text().isEmpty());
+        QVERIFY(form.Text3->text().size() >= 300);
+        QVERIFY(!fixture.exists(QStringLiteral("c:\\Test\\Tests\\Water cycle.csv")));
     }
 
     void screenshotOfAnUnknownWindowFails()

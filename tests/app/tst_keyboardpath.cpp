@@ -5,6 +5,7 @@
 #include "app/QuorvinWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
+#include "results/ResumableRun.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -447,6 +448,37 @@ private Q_SLOTS:
             QStringLiteral("Question number: 2 of 6: The Capital of : ") + form.Text3->text();
         QCOMPARE(accessibleName(form.QuestionNumber), question);
         QVERIFY(wasTold(form.QuestionNumber, question));
+    }
+
+    // After "Resume Test" the focus is on the first choice, as after "NEXT": Enter does not
+    // land on the delay's buttons. The record names its student and answered one question.
+    void focusOnTheFirstChoiceAfterResumeTest()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        app::QuorvinWindow *window = fixture.mainWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        results::ResumableRun record;
+        record.testName = QStringLiteral("Capitals");
+        record.student = QStringLiteral("Ann");
+        for (const testing::LoadedQuestion &question : testing::capitalsQuestions()) {
+            results::ResumeQuestion row{
+                question.stationary, question.fluid, question.answer, {}, {}, {}};
+            for (int k = 0; k < 4; ++k)
+                row.choices[size_t(k)] = question.choices.value(k);
+            record.questions << row;
+        }
+        record.questions[0].result = QStringLiteral("Correct");
+        record.questions[0].answerChosen = record.questions[0].answer;
+        window->form().DecreaseTimeDelay->setFocus(); // where the focus was seen to stay
+        window->resumeRun(record,
+                          QStringLiteral("c:\\Test\\Tests\\Results\\Not Finished_Capitals.csv"));
+        QCOMPARE(window->form().QuestionNumber->text(), QStringLiteral("2"));
+        QCOMPARE(focusName(), QStringLiteral("Option1_0"));
+        const int delay = window->state().DelaySeconds;
+        QVERIFY(type(Qt::Key_Return));
+        QCOMPARE(window->state().DelaySeconds, delay);
     }
 };
 

@@ -1,13 +1,21 @@
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
 #include "support/ProgramFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/StatusNote.h"
+#include "ui/WindowPlacement.h"
 #include "ui_TestEditor.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +91,9 @@ private:
     }
 
 private Q_SLOTS:
+    // The names a screen reader hears, as the program gives them.
+    void initTestCase() { quorvin::ui::installAccessibleNames(); }
+
     void init()
     {
         m_fixture = std::make_unique<ProgramFixture>();
@@ -321,9 +332,75 @@ private Q_SLOTS:
               "SaveTest", "FindText", "FindNext", "StatusNote"}) {
             auto *widget = editor.findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(widget, name);
-            QVERIFY2(!widget->accessibleName().isEmpty(), name);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), name);
         }
         QCOMPARE(editor.objectName(), QStringLiteral("TestEditor"));
+    }
+
+    // A changed test whose lines all end in a line feed alone is saved so; its wrong-answer
+    // lines too.
+    void aChangedTestKeepsLineFeedsAlone()
+    {
+        QByteArray lineFeeds = Cafe;
+        lineFeeds.replace("\r\n", "\n");
+        m_fixture->writeFile(TestPath, lineFeeds);
+        TestEditor &editor = openEditor();
+        QVERIFY(editor.model()->setData(editor.model()->index(1, 3), QStringLiteral("the")));
+        QVERIFY(editor.save());
+        QByteArray changed = lineFeeds;
+        changed.replace("\"th\xE9\"", "\"the\"");
+        QCOMPARE(m_fixture->readFile(TestPath), changed);
+        // Only a wrong answer changed: the lines after the test's end are written anew.
+        QVERIFY(editor.model()->setData(editor.model()->index(6, 4), QStringLiteral("wine")));
+        QVERIFY(editor.save());
+        QVERIFY(!m_fixture->readFile(TestPath).contains('\r'));
+    }
+
+    // A file name typed into the open dialog and taken with Enter leaves no completion list
+    // behind: the keys after it reach the editor's table.
+    void aNameTypedInTheOpenDialogLeavesTheKeysToTheEditor()
+    {
+        m_fixture->writeFile(QStringLiteral("c:\\Test\\Tests\\Cafe copy.csv"), Cafe);
+        TestEditor &editor = openEditor(QString());
+        editor.chooseTest();
+        auto *dialog = editor.findChild<QFileDialog *>(QStringLiteral("OpenTestDialog"));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name && name->completer());
+        // The folder is read in the background; the list completes once it is there.
+        auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        QTRY_VERIFY(files && files->model()->rowCount(files->rootIndex()) >= 2);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Caf"));
+        QTRY_VERIFY(name->completer()->popup()->isVisible());
+        QTest::keyClicks(name, QStringLiteral("e.csv"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(editor.drivePath(), TestPath);
+
+        QVERIFY(!name->completer()->popup()->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTRY_VERIFY(table()->hasFocus());
+        const int row = table()->currentIndex().row();
+        key(Qt::Key_Down);
+        QCOMPARE(table()->currentIndex().row(), row + 1);
+    }
+
+    // The editor opens centred on its screen, however large it is (a window system centres
+    // only windows well smaller than the screen, if any).
+    void opensCentred()
+    {
+        m_editor = new TestEditor;
+        TestEditor &editor = *m_editor;
+        const QRect screen = editor.screen()->availableGeometry();
+        editor.resize(screen.size() * 0.95);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QRect frame = editor.frameGeometry();
+        QVERIFY(frame.width() < screen.width() && frame.height() < screen.height());
+        QCOMPARE(frame.topLeft(), quorvin::ui::placedInside(frame, screen));
     }
 };
 

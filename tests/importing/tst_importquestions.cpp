@@ -9,12 +9,14 @@
 #include "testfiles/TestContent.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
+#include "ui/WindowPlacement.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -206,6 +208,45 @@ private Q_SLOTS:
         QVERIFY(fixture.exists(QStringLiteral("c:\\Test\\Tests\\NewTest\\Birds.csv")));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!Program::instance()->existingImportQuestions());
+    }
+
+    // The window opens centred on its screen, with the focus on "Choose File…", not in the
+    // read-only file box.
+    void opensCentredOnChooseFile()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        ImportQuestionsWindow *window = openWindow(fixture);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), named<QPushButton>(window, "ChooseFile"));
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY(frame.width() < screen.width() && frame.height() < screen.height());
+        QCOMPARE(frame.topLeft(), quorvin::ui::placedInside(frame, screen));
+    }
+
+    // A name of left-out characters only greys Import out, and the status line says why; a
+    // usable name takes the note away.
+    void aNameThatCleansToNothingSaysWhy()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), birds);
+        ImportQuestionsWindow *window = openWindow(fixture);
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+        auto *name = named<QLineEdit>(window, "TestName");
+        auto *import = named<QPushButton>(window, "ImportButton");
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("???"));
+        QVERIFY(!import->isEnabled());
+        QVERIFY(isRed(window->statusNote()));
+        QVERIFY2(window->statusNote()->text().contains(QStringLiteral("test name")),
+                 qPrintable(window->statusNote()->text()));
+        QTest::keyClick(name, Qt::Key_B);
+        QVERIFY(import->isEnabled());
+        QVERIFY(window->statusNote()->text().isEmpty());
     }
 };
 

@@ -324,6 +324,26 @@ private Q_SLOTS:
         QVERIFY(pickTestFile("t.csv")); // hidden again by the pick
         QVERIFY(picker->Timer1()->isEnabled());
     }
+
+    // The warnings stand whole inside the window with room at both edges, at any scale (the
+    // suite runs at 1x and at 1.5x).
+    void warningsKeepRoomFromTheEdges()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        LoadTestFileWindow *picker = Program::instance()->loadTestFile();
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        for (QLabel *label :
+             {picker->form().Label1, picker->form().Label2, picker->form().Label3}) {
+            const qreal text = QFontMetricsF(label->font(), label).horizontalAdvance(label->text());
+            QVERIFY2(text <= label->contentsRect().width() - 6,
+                     qPrintable(QStringLiteral("%1: %2 of %3")
+                                    .arg(label->text())
+                                    .arg(text)
+                                    .arg(label->contentsRect().width())));
+        }
+    }
 };
 
 QTEST_MAIN(PickerTest)

@@ -1,6 +1,7 @@
 // The test paper: drawn from a seed, laid out in pages, read back from its PDF by its text.
 #include "exchange/ExportFormats.h"
 #include "printing/TestPaper.h"
+#include "support/PdfWords.h"
 
 #include <QMap>
 #include <QProcess>
@@ -257,6 +258,110 @@ private Q_SLOTS:
                                              QStringLiteral("/nonexistent-folder/x/paper.pdf"),
                                              &error));
         QVERIFY(error.contains(QStringLiteral("paper.pdf")));
+    }
+
+    // Every page keeps 15 mm margins. A version's or a key's pages after its first are headed
+    // with its name and "Page n of m", counted within it; its first page is not.
+    void pagesKeepTheirMarginsAndAreHeaded_data()
+    {
+        QTest::addColumn<int>("versions");
+        QTest::newRow("one version") << 1;
+        QTest::newRow("two versions") << 2;
+    }
+
+    void pagesKeepTheirMarginsAndAreHeaded()
+    {
+        QFETCH(int, versions);
+        if (!testing::havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        TestContent test = longTest();
+        for (int n = 41; n <= 300; ++n)
+            test.questions.append({QString(),
+                                   QStringLiteral("what is item %1?").arg(n),
+                                   QStringLiteral("Answer %1").arg(n),
+                                   {}});
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("paper.pdf"));
+        QVERIFY(
+            printing::writeTestPaperPdf(printing::makeTestPaper(test, {versions, 5, true}), pdf));
+        const QList<testing::PdfPage> pages = testing::pdfWordPages(pdf);
+        QVERIFY(pages.size() >= 4 * versions);
+        const qreal margin = testing::pointsOfMillimetres(15) - 1;
+        static const QRegularExpression pageNumber(QStringLiteral("Page (\\d+) of (\\d+)$"));
+        QStringList parts;         // the name of each part, from its first page's heading
+        QList<int> partPages;      // how many pages each part has
+        QList<int> announcedPages; // the m of its headers
+        for (const testing::PdfPage &page : pages) {
+            const QRectF words = page.wordsBox();
+            QVERIFY(words.left() >= margin && words.top() >= margin);
+            QVERIFY(words.right() <= page.size.width() - margin);
+            QVERIFY(words.bottom() <= page.size.height() - margin);
+            const QString header = page.textAbove(margin + 14);
+            const auto numbered = pageNumber.match(header);
+            if (!numbered.hasMatch()) {
+                QVERIFY(page.text().startsWith(test.name) ||
+                        page.text().startsWith(QStringLiteral("Answer key: ")));
+                parts << page.textAbove(margin + 24);
+                partPages << 1;
+                announcedPages << 0;
+                continue;
+            }
+            QVERIFY(!parts.isEmpty());
+            QCOMPARE(numbered.captured(1).toInt(), ++partPages.last());
+            QVERIFY2(parts.last().startsWith(header.left(header.indexOf(QStringLiteral(" Page")))),
+                     qPrintable(header + QStringLiteral(" / ") + parts.last()));
+            announcedPages.last() = numbered.captured(2).toInt();
+        }
+        QCOMPARE(parts.size(), 2 * versions);
+        for (int part = 0; part < parts.size(); ++part) {
+            if (partPages.at(part) > 1)
+                QCOMPARE(announcedPages.at(part), partPages.at(part));
+        }
+        QVERIFY(partPages.first() > 1);
+        if (versions == 2)
+            QVERIFY(parts.at(1).contains(QStringLiteral("Version B")));
+    }
+
+    // A question with its choices that needs more than a page goes on over pages, whole, and
+    // never below the bottom margin; the question after it starts where it ends.
+    void aQuestionLongerThanAPageIsPrintedWhole()
+    {
+        if (!testing::havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        TestContent test = longTest();
+        QStringList words;
+        for (int k = 0; words.join(QLatin1Char(' ')).size() < 4000; ++k)
+            words << QStringLiteral("long%1").arg(k);
+        test.questions[2].stationary.clear();
+        test.questions[2].fluid = words.join(QLatin1Char(' '));
+        QStringList answerWords;
+        for (int k = 0; answerWords.join(QLatin1Char(' ')).size() < 3000; ++k)
+            answerWords << QStringLiteral("answer%1").arg(k);
+        test.questions[2].answer = answerWords.join(QLatin1Char(' '));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("paper.pdf"));
+        QVERIFY(printing::writeTestPaperPdf(printing::makeTestPaper(test, {1, 5, false}), pdf));
+        const QList<testing::PdfPage> pages = testing::pdfWordPages(pdf);
+        QStringList printed;
+        const qreal margin = testing::pointsOfMillimetres(15) - 1;
+        for (const testing::PdfPage &page : pages) {
+            QVERIFY(page.wordsBox().bottom() <= page.size.height() - margin);
+            for (const testing::PdfWord &word : page.words) {
+                if (&page == &pages.first() || word.box.top() > margin + 14) // not the header
+                    printed << word.text;
+            }
+        }
+        const auto inOrder = [&printed](const QStringList &expected) {
+            qsizetype at = printed.indexOf(expected.first());
+            for (const QString &word : expected) {
+                if (at < 0 || at >= printed.size() || printed.at(at) != word)
+                    return false;
+                ++at;
+            }
+            return true;
+        };
+        QVERIFY(inOrder(words));
+        QVERIFY(inOrder(answerWords));
     }
 };
 

@@ -15,12 +15,15 @@
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -360,6 +363,58 @@ private Q_SLOTS:
         QVERIFY(browser);
         QTest::keyClick(findNamed<QTableView>(browser.data(), "Attempts"), Qt::Key_Escape);
         QTRY_VERIFY(browser.isNull());
+    }
+
+    // A finished attempt's dot and an unfinished attempt's ring are drawn at one size.
+    void finishedAndUnfinishedAttemptsAreMarkedAlike()
+    {
+        ScoreChart chart(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm AP"));
+        chart.setStudents({QStringLiteral("Bo")});
+        results::ScoreSeries bo;
+        bo.student = QStringLiteral("Bo");
+        const QDateTime when(QDate(2021, 11, 3), QTime(14, 0));
+        bo.points = {
+            {when, 50, true}, {when.addDays(1), 66.66, false}, {when.addDays(2), 80, true}};
+        chart.showScores(QStringLiteral("Capitals"), {bo});
+        qreal dot = 0;
+        qreal ring = 0;
+        for (QAbstractSeries *series : chart.chart()->series()) {
+            auto *points = static_cast<QXYSeries *>(series);
+            if (series->type() == QAbstractSeries::SeriesTypeLine && points->pointsVisible())
+                dot = points->markerSize();
+            else if (series->type() == QAbstractSeries::SeriesTypeScatter)
+                ring = static_cast<QScatterSeries *>(series)->markerSize();
+        }
+        QVERIFY(dot > 0 && ring > 0);
+        QVERIFY2(dot >= ring * 0.75 && dot <= ring * 1.25,
+                 qPrintable(QStringLiteral("dot %1, ring %2").arg(dot).arg(ring)));
+    }
+
+    // The attempts list is one Tab stop: the arrows move inside it, Tab goes on past it and
+    // Shift+Tab back before it.
+    void theAttemptsListIsOneTabStop()
+    {
+        ProgramFixture fixture;
+        fixture.writeFile(AnnFile, capitalsRecord("Ann Lee", "11-5-2021_9 08 07_AM", "CCCWCC") +
+                                       capitalsRecord("Bo", "11-3-2021_2 00 00_PM", "WCWCCC"));
+        fixture.start();
+        ResultsBrowser *browser = openResults();
+        QVERIFY(browser);
+        QApplication::setActiveWindow(browser);
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        auto *attempts = findNamed<QTableView>(browser, "Attempts");
+        attempts->setFocus(Qt::TabFocusReason);
+        selectRow(browser, 0);
+        QTest::keyClick(attempts, Qt::Key_Down);
+        QCOMPARE(attempts->currentIndex().row(), 1);
+        QTest::keyClick(attempts, Qt::Key_Tab);
+        QWidget *after = QApplication::focusWidget();
+        QVERIFY(after && after != attempts);
+        QCOMPARE(after->window(), browser);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), attempts);
+        QTest::keyClick(attempts, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != attempts);
     }
 };
 

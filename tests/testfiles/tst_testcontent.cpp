@@ -298,11 +298,12 @@ private Q_SLOTS:
 
     // A new or changed test is written whole by the writers' rules: numbered 1 to N in order,
     // every text cleaned of double quotes and line breaks, the wrong-answer lines after the end.
+    // (A file whose lines all end in a line feed alone keeps that: the editor's tests.)
     void writesAChangedTestAnew()
     {
         const TestFileContent content =
-            read("\"BOT\",\"Hand\",\"Q\",\"A\"\n7,\"a\",\"b\",\"c\"\n3,\"d\",\"e\",\"f\"\n"
-                 "\"EOT\",,,\nWRONG,2,g\n");
+            read("\"BOT\",\"Hand\",\"Q\",\"A\"\r\n7,\"a\",\"b\",\"c\"\r\n3,\"d\",\"e\",\"f\"\r\n"
+                 "\"EOT\",,,\r\nWRONG,2,g\r\n");
         TestContent changed = content.test;
         std::swap(changed.questions[0], changed.questions[1]);
         changed.name = QStringLiteral("Two \"lines\"\r\nhere");

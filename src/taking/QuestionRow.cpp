@@ -1,0 +1,54 @@
+#include "taking/QuestionRow.h"
+
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QPushButton>
+
+namespace quorvin::taking {
+namespace {
+
+// The places the form gives the row's controls.
+const QRect LeadInBox(128, 136, 297, 59);
+const QRect QuestionBox(448, 136, 305, 59);
+const QPoint LeadInButtons(112, 136);
+const QPoint QuestionButtons(432, 136);
+constexpr int ButtonStep = 30; // from "+" down to "-"
+
+void placeButtons(QPushButton *bigger, QPushButton *smaller, QPoint at)
+{
+    bigger->move(at);
+    smaller->move(at + QPoint(0, ButtonStep));
+}
+
+} // namespace
+
+bool questionHasWholeRow(const Ui::QuorvinWindow &form)
+{
+    return form.Text3->geometry().left() == LeadInBox.left();
+}
+
+void fitQuestionRow(const Ui::QuorvinWindow &form)
+{
+    const bool whole = form.Text4->text().isEmpty() && !form.Text3->text().isEmpty();
+    if (whole) {
+        // Hidden every time: the hide check and a new load would show them again.
+        form.Text4->hide();
+        form.QuestionStationaryBigger->hide();
+        form.QuestionStationarySmaller->hide();
+        form.Text3->setGeometry(QRect(LeadInBox.topLeft(), QuestionBox.bottomRight()));
+        placeButtons(form.QuestionFluidBigger, form.QuestionFluidSmaller, LeadInButtons);
+        return;
+    }
+    if (!questionHasWholeRow(form))
+        return;
+    // Back to the form's row; the lead-in and its buttons show as the question box and its
+    // buttons do.
+    form.Text3->setGeometry(QuestionBox);
+    placeButtons(form.QuestionFluidBigger, form.QuestionFluidSmaller, QuestionButtons);
+    form.Text4->setVisible(!form.Text3->isHidden());
+    form.QuestionStationaryBigger->setVisible(!form.QuestionFluidBigger->isHidden());
+    form.QuestionStationarySmaller->setVisible(!form.QuestionFluidSmaller->isHidden());
+}
+
+} // namespace quorvin::taking
