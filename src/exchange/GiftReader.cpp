@@ -79,6 +79,28 @@ bool partialCredit(const Choice &choice)
     return choice.weighted && choice.weight > 0 && choice.weight < 100;
 }
 
+// Whether the lines of a block so far hold an answer set that is closed, and how many
+// braces are open; escaped braces do not count.
+struct BraceState
+{
+    int open = 0;
+    bool closedSet = false;
+
+    void scan(QStringView line)
+    {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == u'\\') {
+                ++i;
+            } else if (line[i] == u'{') {
+                ++open;
+            } else if (line[i] == u'}' && open > 0) {
+                --open;
+                closedSet = closedSet || open == 0;
+            }
+        }
+    }
+};
+
 class GiftReader
 {
 public:
@@ -87,45 +109,67 @@ public:
     void read(QStringView text);
 
 private:
+    void readBlock(QStringView block, qsizetype line);
     void readQuestion(QStringView block, qsizetype line);
     void readAnswers(QStringView answers, const QString &question, Markup markup, qsizetype line);
     QString text(QStringView raw, Markup markup) const { return testText(unescaped(raw), markup); }
 
     ImportedTest &m_test;
     QuestionCollector m_collector;
-    bool m_titleSeen = false;
+    QString m_category; // the last category line's path; null before the first
+    bool m_titleSet = false;
 };
 
 void GiftReader::read(QStringView text)
 {
     QString block;
     qsizetype blockLine = 0;
+    BraceState braces;
+    const auto flush = [&] {
+        if (!block.isEmpty() && !m_collector.full())
+            readBlock(block, blockLine);
+        block.clear();
+        braces = BraceState();
+    };
     LineCursor lines(text);
     while (!lines.atEnd() && !m_collector.full()) {
         const auto [line, lineNumber] = lines.next();
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
-            if (!block.isEmpty())
-                readQuestion(block, blockLine);
-            block.clear();
+            flush();
             continue;
         }
         if (trimmed.startsWith(u"//"))
             continue;
+        // A category line ends the question before it, blank line or not; so does a titled
+        // question after a closed answer set.
         if (trimmed.startsWith(u"$CATEGORY:")) {
-            if (!m_titleSeen)
-                m_test.title = categoryTitle(trimmed.sliced(10).trimmed());
-            m_titleSeen = true;
+            flush();
+            m_category = trimmed.sliced(10).trimmed().toString();
             continue;
         }
+        if (trimmed.startsWith(u"::") && braces.closedSet && braces.open == 0)
+            flush();
         if (block.isEmpty())
             blockLine = lineNumber;
         else
             block += u'\n';
         block += line;
+        braces.scan(line);
     }
-    if (!block.isEmpty() && !m_collector.full())
-        readQuestion(block, blockLine);
+    flush();
+}
+
+// One block of lines as a question; the test is named after the category in force at the
+// first question kept.
+void GiftReader::readBlock(QStringView block, qsizetype line)
+{
+    const qsizetype before = m_test.questions.size();
+    readQuestion(block, line);
+    if (!m_titleSet && m_test.questions.size() > before && !m_category.isNull()) {
+        m_test.title = categoryTitle(m_category);
+        m_titleSet = true;
+    }
 }
 
 void GiftReader::readQuestion(QStringView block, qsizetype line)

@@ -148,7 +148,8 @@ bool looksDelimited(QStringView text)
 
 } // namespace
 
-ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
+ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
+                             const ColumnChoice &columns)
 {
     if (bytes.size() > ImportLimits::MaxFileBytes)
         return failed(QStringLiteral("The file is larger than %1 MB.")
@@ -191,7 +192,7 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
     case Kind::Aiken:
         return readAiken(text);
     case Kind::Delimited:
-        return readDelimited(text);
+        return readDelimited(text, columns);
     case Kind::MoodleXml:
     case Kind::Kvtml:
         return failed(
@@ -203,15 +204,28 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
                                  "Moodle XML, kvtml or delimited text."));
 }
 
-ImportedTest importQuestionsFromFile(const QString &hostPath)
+std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *error)
 {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
     const QByteArray bytes = file.read(ImportLimits::MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
-    return importQuestions(bytes, QFileInfo(hostPath).fileName());
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+ImportedTest importQuestionsFromFile(const QString &hostPath, const ColumnChoice &columns)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = importFileBytes(hostPath, &error);
+    if (!bytes)
+        return failed(error);
+    return importQuestions(*bytes, QFileInfo(hostPath).fileName(), columns);
 }
 
 } // namespace quorvin::exchange
