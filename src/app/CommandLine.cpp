@@ -249,16 +249,16 @@ std::optional<testfiles::TestContent> readTestArgument(const QString &file)
 int runImport(const QString &file, const QString &name, const exchange::ColumnChoice &columns)
 {
     const exchange::ImportedTest imported = exchange::importQuestionsFromFile(file, columns);
-    for (const QString &note : imported.notes)
-        printLine(stderr, QStringLiteral("%1: %2").arg(file, note));
     if (!imported.error.isEmpty()) {
+        for (const QString &note : imported.notes) // how the columns that failed were taken
+            printLine(stderr, QStringLiteral("%1: %2").arg(file, note));
         printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, imported.error));
         return 1;
     }
     for (const exchange::LeftOutItem &item : imported.leftOut)
         printLine(stderr,
                   QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason));
-    for (const QString &line : importReport(file, imported).mid(imported.notes.size()))
+    for (const QString &line : importReport(file, imported))
         printLine(stderr, line);
     if (imported.questions.isEmpty()) {
         printLine(stderr, QStringLiteral("quorvin: %1: no question to import").arg(file));
