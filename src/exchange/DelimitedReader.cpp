@@ -39,6 +39,9 @@ public:
         return m_text.sliced(m_at, end - m_at);
     }
 
+    qsizetype position() const { return m_at; }
+    void skipToEnd() { m_at = m_text.size(); }
+
     void skipLine()
     {
         m_at += peekLine().size();
@@ -164,6 +167,26 @@ QChar separatorNamed(QStringView value)
     return QChar();
 }
 
+// Quizlet can write its rows with semicolons between them instead of line ends: one line
+// of "term<TAB>definition;term<TAB>definition;...". The line's number then, else 0.
+qsizetype semicolonRowsLine(QStringView text, qsizetype firstLine)
+{
+    const QStringView rest = text.trimmed();
+    if (rest.contains(u'\n') || rest.contains(u'\r') || !rest.contains(u';') ||
+        rest.startsWith(u'#'))
+        return 0;
+    const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
+    qsizetype pieces = 0;
+    for (const QStringView piece : rest.split(u';')) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        if (piece.count(separator) != 1)
+            return 0;
+        ++pieces;
+    }
+    return pieces >= 2 ? firstLine : 0;
+}
+
 // The separator of the first row: a tab if it has one, else a semicolon, else a comma.
 QChar guessedSeparator(QStringView line)
 {
@@ -276,6 +299,23 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
 
     // Every row first: the header and the key column are found from all of them.
     QList<Row> read;
+    QString semicolonRows;
+    if (const qsizetype line = semicolonRowsLine(text.sliced(rows.position()), rows.nextLine())) {
+        semicolonRows = text.sliced(rows.position()).trimmed().toString();
+        semicolonRows.replace(u';', u'\n');
+        for (const QStringView piece : QStringView(semicolonRows).split(u'\n')) {
+            if (piece.trimmed().isEmpty())
+                continue;
+            const bool tab = piece.contains(u'\t');
+            const qsizetype at = piece.indexOf(tab ? u'\t' : u',');
+            Row row;
+            row.line = line;
+            row.fields = {testText(piece.first(at), markup),
+                          testText(piece.sliced(at + 1), markup)};
+            read << row;
+        }
+        rows.skipToEnd();
+    }
     while (!rows.atEnd()) {
         if (separator.isNull()) {
             const QStringView first = rows.peekLine();

@@ -136,6 +136,17 @@ Kind kindByName(const QString &fileName)
     return Kind::Unknown;
 }
 
+// Whether the text has Aiken's ANSWER lines, though its choices are not written as Aiken
+// writes them (else it would have been taken for Aiken).
+bool looksLikeAiken(QStringView text)
+{
+    for (const QStringView line : firstLines(text, 2000)) {
+        if (line.trimmed().startsWith(u"ANSWER:"))
+            return true;
+    }
+    return false;
+}
+
 bool looksDelimited(QStringView text)
 {
     for (const QStringView line : firstLines(text, 50)) {
@@ -184,6 +195,12 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
     Kind kind = kindByContent(content);
     if (kind == Kind::Unknown)
         kind = named;
+    if (kind == Kind::Unknown && looksLikeAiken(content))
+        return failed(QStringLiteral(
+            "The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a "
+            "line of its own that begins with a capital letter, a full stop or a closing bracket "
+            "and a blank (\"A. Paris\" or \"B) Rome\"), after the question and before its line "
+            "\"ANSWER: A\"."));
     if (kind == Kind::Unknown && looksDelimited(content))
         kind = Kind::Delimited;
     switch (kind) {

@@ -78,6 +78,17 @@ private Q_SLOTS:
         QTest::newRow("quotes inside a field stay, as single quotes")
             << QByteArray("\"Hello\" she said\thi\nsay \"no\"\tno\n") << QString()
             << QStringList{"1: 'Hello' she said = hi", "2: say 'no' = no"} << QStringList{};
+        QTest::newRow("a byte-order mark before the first row")
+            << QByteArray("\xEF\xBB\xBF"
+                          "France\tParis\n")
+            << QString() << QStringList{"1: France = Paris"} << QStringList{};
+        QTest::newRow("Quizlet: term and definition, rows between semicolons")
+            << QByteArray("dog\tchien;cat\tchat;\"big\" house\tgrande maison;") << QString()
+            << QStringList{"1: dog = chien", "1: cat = chat", "1: 'big' house = grande maison"}
+            << QStringList{};
+        QTest::newRow("Quizlet: commas between term and definition, semicolons between rows")
+            << QByteArray("#html:false\nsun,soleil;moon,lune\n") << QString()
+            << QStringList{"2: sun = soleil", "2: moon = lune"} << QStringList{};
         QTest::newRow("a header row and a key column of numbers")
             << QByteArray("Question,Answer 1,Answer 2,Answer 3,correct\n"
                           "Capital of France?,Berlin,Paris,Rome,2\n"
