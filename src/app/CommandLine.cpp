@@ -264,8 +264,8 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
         printLine(stderr, QStringLiteral("quorvin: %1: no question to import").arg(file));
         return 1;
     }
-    const QString testName = exchange::freeNewTestName(
-        name.isEmpty() ? exchange::proposedTestName(imported, file) : name);
+    const QString givenName = name.isEmpty() ? exchange::proposedTestName(imported, file) : name;
+    const QString testName = exchange::freeNewTestName(givenName);
     if (testName.isEmpty()) {
         printLine(stderr, QStringLiteral("quorvin: the test's name is empty once cleaned"));
         return 1;
@@ -277,8 +277,9 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
     }
     const QString path = testfiles::newTestPath(testName);
     QString errorText;
-    if (!testfiles::writeTestContent(path, exchange::testContentOf(imported, testName),
-                                     &errorText)) {
+    if (!testfiles::writeTestContent(
+            path, exchange::testContentOf(imported, exchange::importedTestName(givenName)),
+            &errorText)) {
         printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, errorText));
         return 1;
     }

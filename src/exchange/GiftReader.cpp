@@ -59,6 +59,16 @@ QString unescaped(QStringView text)
     return out;
 }
 
+// The text format markers are no text: they go wherever they stand (an answer, a matching
+// pair's side), not only at the question's start.
+QString withoutMarkers(QString text)
+{
+    for (const QStringView marker : {QStringView(u"[html]"), QStringView(u"[moodle]"),
+                                     QStringView(u"[plain]"), QStringView(u"[markdown]")})
+        text.remove(marker.toString());
+    return text;
+}
+
 struct Choice
 {
     QChar mark; // '=' or '~'
@@ -101,6 +111,10 @@ struct BraceState
     }
 };
 
+// The comment this program's export writes above a question with a lead-in:
+// // lead-in: "Capital of "
+constexpr QStringView LeadInComment = u"// lead-in: \"";
+
 class GiftReader
 {
 public:
@@ -112,11 +126,23 @@ private:
     void readBlock(QStringView block, qsizetype line);
     void readQuestion(QStringView block, qsizetype line);
     void readAnswers(QStringView answers, const QString &question, Markup markup, qsizetype line);
-    QString text(QStringView raw, Markup markup) const { return testText(unescaped(raw), markup); }
+    QString text(QStringView raw, Markup markup) const
+    {
+        return testText(withoutMarkers(unescaped(raw)), markup);
+    }
 
     ImportedTest &m_test;
     QuestionCollector m_collector;
-    QString m_category; // the last category line's path; null before the first
+    void add(qsizetype line, const QString &question, const QString &answer,
+             const QStringList &wrong)
+    {
+        const auto [stationary, fluid] = splitAtLeadIn(question, m_blockLeadIn);
+        m_collector.add(line, stationary, fluid, answer, wrong);
+    }
+
+    QString m_category;    // the last category line's path; null before the first
+    QString m_leadIn;      // a lead-in comment waiting for its question
+    QString m_blockLeadIn; // the lead-in of the question being read
     bool m_titleSet = false;
 };
 
@@ -137,22 +163,31 @@ void GiftReader::read(QStringView text)
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
             flush();
+            m_leadIn.clear();
             continue;
         }
-        if (trimmed.startsWith(u"//"))
+        if (trimmed.startsWith(u"//")) {
+            // This program's export carries a question's lead-in in a comment just above it.
+            if (block.isEmpty() && trimmed.startsWith(LeadInComment) && trimmed.endsWith(u'"') &&
+                trimmed.size() > LeadInComment.size())
+                m_leadIn = trimmed.sliced(LeadInComment.size()).chopped(1).toString();
             continue;
+        }
         // A category line ends the question before it, blank line or not; so does a titled
         // question after a closed answer set.
         if (trimmed.startsWith(u"$CATEGORY:")) {
             flush();
+            m_leadIn.clear();
             m_category = trimmed.sliced(10).trimmed().toString();
             continue;
         }
         if (trimmed.startsWith(u"::") && braces.closedSet && braces.open == 0)
             flush();
-        if (block.isEmpty())
+        if (block.isEmpty()) {
             blockLine = lineNumber;
-        else
+            m_blockLeadIn = m_leadIn;
+            m_leadIn.clear();
+        } else
             block += u'\n';
         block += line;
         braces.scan(line);
@@ -248,11 +283,11 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             if (head.compare(QStringView(word), Qt::CaseInsensitive) == 0) {
                 const QString right = truth ? QStringLiteral("True") : QStringLiteral("False");
                 const QString wrong = truth ? QStringLiteral("False") : QStringLiteral("True");
-                m_collector.add(line, QString(), question, right, {wrong});
+                add(line, question, right, {wrong});
                 return;
             }
         }
-        m_collector.add(line, QString(), question, text(head, markup), {});
+        add(line, question, text(head, markup), {});
         return;
     }
     if (!answers.first(marks.first()).trimmed().isEmpty()) {
@@ -338,7 +373,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             m_collector.leaveOut(line, QStringLiteral("no answer with full credit"));
             return;
         }
-        m_collector.add(line, QString(), question, text(right.first()->body, markup), {});
+        add(line, question, text(right.first()->body, markup), {});
         return;
     }
     if (right.size() > 1 || (right.isEmpty() && partial)) {
@@ -349,7 +384,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
         m_collector.leaveOut(line, QStringLiteral("no right answer"));
         return;
     }
-    m_collector.add(line, QString(), question, text(right.first()->body, markup), wrong);
+    add(line, question, text(right.first()->body, markup), wrong);
 }
 
 } // namespace

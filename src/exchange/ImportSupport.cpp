@@ -271,6 +271,18 @@ QString testText(QStringView raw, Markup markup)
     return testfiles::TestFileWriter::textAsWritten(out);
 }
 
+std::pair<QString, QString> splitAtLeadIn(const QString &question, QStringView leadIn)
+{
+    const QString stationary = testText(leadIn, Markup::Plain);
+    if (stationary.isEmpty() || !question.startsWith(stationary))
+        return {QString(), question};
+    const QString fluid = question.sliced(stationary.size());
+    // The lead-in ends where a word ends, not inside one.
+    if (!fluid.isEmpty() && !fluid.front().isSpace())
+        return {QString(), question};
+    return {leadIn.back().isSpace() ? stationary + u' ' : stationary, fluid.trimmed()};
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {

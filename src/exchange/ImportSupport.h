@@ -52,6 +52,12 @@ char32_t namedCharacter(QStringView name);
 // ends are trimmed and a double quote becomes a single quote. Non-ASCII characters stay.
 QString testText(QStringView raw, Markup markup);
 
+// A question's text split into its stationary and fluid parts by a lead-in the file carries
+// apart from it (written by this program's export): the lead-in as test text, with its end
+// blank kept, and the rest. The whole text as the fluid part when it does not begin with
+// the lead-in.
+std::pair<QString, QString> splitAtLeadIn(const QString &question, QStringView leadIn);
+
 // A text file's bytes as text: UTF-16 when the bytes begin with its byte-order mark, else
 // UTF-8 when they are valid UTF-8 (with or without its mark), else Windows-1252.
 QString decodeText(const QByteArray &bytes);

@@ -301,7 +301,6 @@ bool ImportQuestionsWindow::importQuestions()
         m_statusNote->report(tr("Type a name for the test."));
         return false;
     }
-    m_testName->setText(name);
     const QString path = testfiles::newTestPath(name);
     if (!exchange::makeNewTestFolder()) {
         m_statusNote->report(
@@ -314,7 +313,10 @@ bool ImportQuestionsWindow::importQuestions()
         return false;
     }
     QString errorText;
-    if (!testfiles::writeTestContent(path, exchange::testContentOf(m_imported, name), &errorText)) {
+    if (!testfiles::writeTestContent(
+            path,
+            exchange::testContentOf(m_imported, exchange::importedTestName(m_testName->text())),
+            &errorText)) {
         m_statusNote->report(tr("The test was not written to %1: %2").arg(path, errorText));
         return false;
     }

@@ -160,6 +160,7 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray firstBytes = written.readAll();
         QVERIFY(firstBytes.contains("\"WRONG\",\"1\",\"sparrow\",\"eagle\"\r\n"));
+        QVERIFY(firstBytes.startsWith("\"BOT\",\"Bird Quiz\",")); // blanks kept inside
 
         const Run second = place.run(arguments);
         QCOMPARE(second.exitCode, 0);

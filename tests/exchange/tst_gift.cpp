@@ -86,6 +86,15 @@ private Q_SLOTS:
                            "5: Is *this* &amp; that? = True [False]",
                            "7: Is this HTML by default? = True [False]"}
             << QStringList{};
+        QTest::newRow("format markers go wherever they stand")
+            << QByteArray("::M::[markdown]Match. {\n"
+                          "  =[html]<b>Canada</b> -> [plain]Ottawa\n"
+                          "  =[moodle]Italy -> Rome\n"
+                          "}\n\n"
+                          "[html]Pick. {=[html]<i>yes</i> ~[plain]no}\n")
+            << QStringList{"1: Match. | <b>Canada</b> = Ottawa", "1: Match. | Italy = Rome",
+                           "6: Pick. = yes [no]"}
+            << QStringList{};
         QTest::newRow("feedback and weights: partial credit is no wrong answer")
             << QByteArray("Where was he from? {\n"
                           "~Jerusalem#An important city, but no.\n"

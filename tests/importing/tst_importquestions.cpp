@@ -152,7 +152,7 @@ private Q_SLOTS:
 
         const testfiles::TestFileContent written = testfiles::readTestContentFile(path);
         QCOMPARE(written.outcome, testfiles::TestFileContent::Outcome::Complete);
-        QCOMPARE(written.test.name, QStringLiteral("BirdQuiz"));
+        QCOMPARE(written.test.name, QStringLiteral("Bird Quiz")); // blanks kept inside
         QCOMPARE(written.test.questions.size(), 7);
         QCOMPARE(written.test.questions.at(0).answer, QStringLiteral("penguin"));
         QCOMPARE(written.test.questions.at(0).wrongAnswers, (QStringList{"sparrow", "eagle"}));
