@@ -74,9 +74,9 @@ struct ImportFiles
         QByteArray bank = "Question,Answer 1,Answer 2,Answer 3,Answer 4,correct\n";
         for (int i = 0; i < 10'000; ++i) {
             const QByteArray n = QByteArray::number(i);
-            bank += (i % 10 == 0 ? "\"What is " + n + ",\nreally?\"" : "What is " + n + "?") +
-                    "," + n + " a," + n + " b," + n + " c," + n + " d," +
-                    QByteArray::number(i % 4 + 1) + "\n";
+            bank += (i % 10 == 0 ? "\"What is " + n + ",\nreally?\"" : "What is " + n + "?") + "," +
+                    n + " a," + n + " b," + n + " c," + n + " d," + QByteArray::number(i % 4 + 1) +
+                    "\n";
         }
         bankPath = write("bank.csv", bank);
     }
