@@ -8,8 +8,9 @@
 namespace {
 
 // A GIFT bank of 10,000 questions (multiple choice in HTML with feedback and weights, true or
-// false, short answer, with comments and categories between them) and a kvtml file of 10,000
-// entries (half with multiple-choice wrong answers), written once.
+// false, short answer, with comments and categories between them), a kvtml file of 10,000
+// entries (half with multiple-choice wrong answers) and a spreadsheet bank of 10,000 keyed
+// rows, written once.
 struct ImportFiles
 {
     ImportFiles()
@@ -67,6 +68,17 @@ struct ImportFiles
         }
         kvtml += "</entries>\n</kvtml>\n";
         kvtmlPath = write("words.kvtml", kvtml);
+
+        // A spreadsheet bank: a header row and a key column, the header and the key found
+        // from the rows, one quoted field with a line break in every tenth row.
+        QByteArray bank = "Question,Answer 1,Answer 2,Answer 3,Answer 4,correct\n";
+        for (int i = 0; i < 10'000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            bank += (i % 10 == 0 ? "\"What is " + n + ",\nreally?\"" : "What is " + n + "?") + "," +
+                    n + " a," + n + " b," + n + " c," + n + " d," + QByteArray::number(i % 4 + 1) +
+                    "\n";
+        }
+        bankPath = write("bank.csv", bank);
     }
 
     QString write(const char *name, const QByteArray &bytes)
@@ -81,6 +93,7 @@ struct ImportFiles
     QTemporaryDir dir;
     QString giftPath;
     QString kvtmlPath;
+    QString bankPath;
 };
 
 ImportFiles &files()
@@ -135,5 +148,17 @@ void BM_ImportKvtml10000(benchmark::State &state)
     import(state, files().kvtmlPath);
 }
 BENCHMARK(BM_ImportKvtml10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadKeyedBankBytes(benchmark::State &state)
+{
+    readBytes(state, files().bankPath);
+}
+BENCHMARK(BM_ReadKeyedBankBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportKeyedBank10000(benchmark::State &state)
+{
+    import(state, files().bankPath);
+}
+BENCHMARK(BM_ImportKeyedBank10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

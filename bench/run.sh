@@ -57,6 +57,7 @@ ratio("Listing 10,000 results records of 20 questions vs reading their bytes", m
 ratio("Combining 200 tests of 498 vs copying the bytes", ms("BM_Combine200Tests/real_time"), ms("BM_CopyCombinedBytes/real_time"), "<= 3x")
 ratio("Importing a GIFT bank of 10,000 questions vs reading its bytes", ms("BM_ImportGift10000/real_time"), ms("BM_ReadGiftBytes/real_time"), "<= 1000 ms")
 ratio("Importing a kvtml file of 10,000 entries vs reading its bytes", ms("BM_ImportKvtml10000/real_time"), ms("BM_ReadKvtmlBytes/real_time"), "<= 1000 ms")
+ratio("Importing a keyed spreadsheet bank of 10,000 rows vs reading its bytes", ms("BM_ImportKeyedBank10000/real_time"), ms("BM_ReadKeyedBankBytes/real_time"), "<= 1000 ms")
 ratio("Opening a 100,000-question test in the editor vs copying its bytes", ms("BM_EditorOpens"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it unchanged in the editor vs copying its bytes", ms("BM_EditorSaves/0"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it after a change in the editor vs copying its bytes", ms("BM_EditorSaves/1"), ms("BM_CopyTestBytes"), "<= 1000 ms")

@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/ExportTest.h"
 #include "app/HelpPage.h"
+#include "app/ImportArguments.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
@@ -211,16 +212,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 bool CommandLine::parseImport(const QStringList &operands)
 {
-    // FILE, then --name NAME when given.
-    if (operands.size() == 1 ||
-        (operands.size() == 3 && operands.at(1) == QLatin1String("--name") &&
-         !operands.at(2).isEmpty())) {
-        m_file = operands.at(0);
-        m_name = operands.value(2);
-        return !m_file.isEmpty();
-    }
-    m_error = QStringLiteral("--import needs a file (and may take --name NAME)");
-    return false;
+    const std::optional<ImportArguments> arguments = parseImportArguments(operands, &m_error);
+    if (!arguments)
+        return false;
+    m_file = arguments->file;
+    m_name = arguments->name;
+    m_columns = arguments->columns;
+    return true;
 }
 
 bool CommandLine::parseExport(const QStringList &operands)
@@ -301,22 +299,26 @@ std::optional<testfiles::TestContent> readTestArgument(const QString &file)
     return test;
 }
 
-int runImport(const QString &file, const QString &name)
+int runImport(const QString &file, const QString &name, const exchange::ColumnChoice &columns)
 {
-    const exchange::ImportedTest imported = exchange::importQuestionsFromFile(file);
+    const exchange::ImportedTest imported = exchange::importQuestionsFromFile(file, columns);
     if (!imported.error.isEmpty()) {
+        for (const QString &note : imported.notes) // how the columns that failed were taken
+            printLine(stderr, QStringLiteral("%1: %2").arg(file, note));
         printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, imported.error));
         return 1;
     }
     for (const exchange::LeftOutItem &item : imported.leftOut)
         printLine(stderr,
                   QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason));
+    for (const QString &line : importReport(file, imported))
+        printLine(stderr, line);
     if (imported.questions.isEmpty()) {
         printLine(stderr, QStringLiteral("quorvin: %1: no question to import").arg(file));
         return 1;
     }
-    const QString testName = exchange::freeNewTestName(
-        name.isEmpty() ? exchange::proposedTestName(imported, file) : name);
+    const QString givenName = name.isEmpty() ? exchange::proposedTestName(imported, file) : name;
+    const QString testName = exchange::freeNewTestName(givenName);
     if (testName.isEmpty()) {
         printLine(stderr, QStringLiteral("quorvin: the test's name is empty once cleaned"));
         return 1;
@@ -328,8 +330,9 @@ int runImport(const QString &file, const QString &name)
     }
     const QString path = testfiles::newTestPath(testName);
     QString errorText;
-    if (!testfiles::writeTestContent(path, exchange::testContentOf(imported, testName),
-                                     &errorText)) {
+    if (!testfiles::writeTestContent(
+            path, exchange::testContentOf(imported, exchange::importedTestName(givenName)),
+            &errorText)) {
         printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, errorText));
         return 1;
     }
@@ -396,7 +399,7 @@ int CommandLine::runOnFiles() const
 {
     switch (m_kind) {
     case Kind::Import:
-        return runImport(m_file, m_name);
+        return runImport(m_file, m_name, m_columns);
     case Kind::Export:
         return runExport(m_format, m_test, m_file);
     case Kind::Print:
@@ -411,7 +414,8 @@ QString CommandLine::helpText()
     QString text =
         QStringLiteral(
             "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name "
-            "NAME] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] "
+            "NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print "
+            "TEST OUT.pdf [--versions N] [--seed S] "
             "[--no-key] | --version | --help]\n"
             "\n"
             "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
@@ -426,7 +430,12 @@ QString CommandLine::helpText()
             "questions\n"
             "                              of a GIFT, Aiken, Moodle XML, kvtml or delimited text\n"
             "                              file (a number is added to a name that is taken);\n"
-            "                              print what is left out, then the test written\n"
+            "                              print what is left out, then the test written;\n"
+            "                              for delimited text, after it:\n"
+            "                              --columns ROLES  what each column holds, e.g.\n"
+            "                                question,choice,choice,choice,key (roles: question,\n"
+            "                                stationary, answer, wrong, choice, key, ignore)\n"
+            "                              --header yes|no|auto  whether row 1 names the columns\n"
             "  --export FORMAT TEST OUT    write a test for another program; FORMAT: gift, aiken,\n"
             "                              moodlexml or tsv\n"
             "  --print TEST OUT.pdf        write a test paper as a PDF file; after it:\n"

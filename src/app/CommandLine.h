@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/DelimitedColumns.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ public:
         Screenshot,
         Version,
         Help,
-        Import, // --import FILE [--name NAME]
+        Import, // --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto]
         Export, // --export FORMAT TEST OUT
         Print,  // --print TEST OUT.pdf [--versions N] [--seed S] [--no-key]
         Error
@@ -36,6 +38,7 @@ public:
     // --import: the file and the test's name (empty: proposed from the file).
     QString importFile() const { return m_file; }
     QString importName() const { return m_name; }
+    exchange::ColumnChoice importColumns() const { return m_columns; }
     // --export and --print: the test and the file written, as the shell gives them.
     QString testFile() const { return m_test; }
     QString outputFile() const { return m_file; }
@@ -73,6 +76,7 @@ private:
     int m_versions = 1;
     std::optional<quint64> m_seed;
     bool m_includeKey = true;
+    exchange::ColumnChoice m_columns;
 
     bool parseImport(const QStringList &operands);
     bool parseExport(const QStringList &operands);

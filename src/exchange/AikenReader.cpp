@@ -5,7 +5,9 @@
 
 // An Aiken file: each question is its text, its choices, each on a line of its own beginning
 // with a capital letter and "." or ")" and a blank ("A. Paris", "B) Rome"), and the line
-// "ANSWER: " with the right choice's letter. Questions are separated by blank lines.
+// "ANSWER: " with the right choice's letter. Questions are separated by blank lines. A
+// question without its ANSWER line is left out alone: the next line that is no choice begins
+// the next question.
 namespace quorvin::exchange {
 
 namespace {
@@ -96,6 +98,10 @@ void AikenReader::finish(QStringView answerLine)
         m_collector.leaveOut(m_line, QStringLiteral("the ANSWER line names no choice"));
         return;
     }
+    if (m_choices.size() < 2) {
+        m_collector.leaveOut(m_line, QStringLiteral("fewer than two choices"));
+        return;
+    }
     m_collector.add(m_line, QString(), testText(m_question, Markup::Plain), answer, wrong);
 }
 
@@ -146,6 +152,11 @@ void AikenReader::read(QStringView text)
                 break;
             if (isAnswerLine(line)) {
                 finish(line);
+            } else if (choiceLetter(line) < 0) {
+                // The ANSWER line is missing: that question is left out, and this line
+                // begins the next one.
+                m_collector.leaveOut(m_line, QStringLiteral("no ANSWER line"));
+                startQuestion(line, lineNumber);
             } else if (const int letter = choiceLetter(line); letter >= 0) {
                 for (const auto &choice : std::as_const(m_choices)) {
                     if (choice.first == letter) {
@@ -156,9 +167,6 @@ void AikenReader::read(QStringView text)
                 }
                 if (m_state == State::Choices)
                     m_choices.append({letter, testText(line.sliced(3), Markup::Plain)});
-            } else {
-                fail(QStringLiteral("line %1 is neither a choice nor the ANSWER line")
-                         .arg(lineNumber));
             }
             break;
         }

@@ -5,11 +5,11 @@
 #include <QSet>
 
 // Delimited text, as spreadsheets and flash-card programs write it: one row per question, its
-// fields separated by a tab, a semicolon or a comma: the question, the answer, then any wrong
-// answers. A field may be quoted ("..."), with "" for a quote inside and line breaks allowed.
-// Lines at the top of the form "#key:value" set the separator, whether the text is HTML, the
-// deck's name and which columns hold tags, decks, note types or ids; any other line that
-// begins with "#" is a comment.
+// fields separated by a tab, a semicolon or a comma: by default the question, the answer, then
+// any wrong answers; a header row and a key column change that (DelimitedColumns.h). A field may be
+// quoted ("..."), with "" for a quote inside and line breaks allowed. Lines at the top of the form
+// "#key:value" set the separator, whether the text is HTML, the deck's name and which columns hold
+// tags, decks, note types or ids; any other line that begins with "#" is a comment.
 namespace quorvin::exchange {
 
 namespace {
@@ -39,45 +39,49 @@ public:
         return m_text.sliced(m_at, end - m_at);
     }
 
+    qsizetype position() const { return m_at; }
+    void skipToEnd() { m_at = m_text.size(); }
+
     void skipLine()
     {
         m_at += peekLine().size();
         skipLineEnd();
     }
 
+    // The next row. A quoted field may run over lines; one whose quote is never closed makes
+    // this row a left-out row of its first line only, and reading goes on at the next line. A
+    // closing quote followed by more text ("Hello" she said) quoted nothing: the field is
+    // read as written, quotes and all, up to the separator.
     Row next()
     {
         Row row;
         row.line = m_line;
+        const qsizetype rowStart = m_at;
         QString field;
         bool any = false;
         while (m_at < m_text.size()) {
             const QChar c = m_text[m_at];
             if (c == u'"' && field.isEmpty() && !any) {
-                // A quoted field: runs to the lone closing quote; "" is one quote.
-                ++m_at;
-                any = true;
-                bool closed = false;
-                while (m_at < m_text.size()) {
-                    const QChar q = m_text[m_at];
-                    if (q == u'"') {
-                        if (m_at + 1 < m_text.size() && m_text[m_at + 1] == u'"') {
-                            field += u'"';
-                            m_at += 2;
-                            continue;
-                        }
-                        ++m_at;
-                        closed = true;
-                        break;
-                    }
-                    if (q == u'\n' ||
-                        (q == u'\r' && !(m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n')))
-                        ++m_line;
-                    field += q;
-                    ++m_at;
-                }
-                if (!closed)
+                const qsizetype fieldStart = m_at;
+                const qsizetype fieldLine = m_line;
+                if (!readQuoted(field)) {
+                    m_at = rowStart;
+                    m_line = row.line;
+                    skipLine();
+                    row.fields.clear();
                     row.unclosedQuote = true;
+                    return row;
+                }
+                any = true;
+                if (m_at < m_text.size() && m_text[m_at] != m_separator && m_text[m_at] != u'\n' &&
+                    m_text[m_at] != u'\r') {
+                    m_at = fieldStart;
+                    m_line = fieldLine;
+                    field.clear();
+                    while (m_at < m_text.size() && m_text[m_at] != m_separator &&
+                           m_text[m_at] != u'\n' && m_text[m_at] != u'\r')
+                        field += m_text[m_at++];
+                }
                 continue;
             }
             if (c == m_separator) {
@@ -99,6 +103,31 @@ public:
     }
 
 private:
+    // Reads a quoted field from its opening quote to the lone closing quote ("" is one
+    // quote). False when the text ends before the closing quote.
+    bool readQuoted(QString &field)
+    {
+        ++m_at;
+        while (m_at < m_text.size()) {
+            const QChar q = m_text[m_at];
+            if (q == u'"') {
+                if (m_at + 1 < m_text.size() && m_text[m_at + 1] == u'"') {
+                    field += u'"';
+                    m_at += 2;
+                    continue;
+                }
+                ++m_at;
+                return true;
+            }
+            if (q == u'\n' ||
+                (q == u'\r' && !(m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n')))
+                ++m_line;
+            field += q;
+            ++m_at;
+        }
+        return false;
+    }
+
     void push(Row &row, QString &field)
     {
         if (row.fields.size() < ImportLimits::MaxFields)
@@ -138,6 +167,26 @@ QChar separatorNamed(QStringView value)
     return QChar();
 }
 
+// Quizlet can write its rows with semicolons between them instead of line ends: one line
+// of "term<TAB>definition;term<TAB>definition;...". The line's number then, else 0.
+qsizetype semicolonRowsLine(QStringView text, qsizetype firstLine)
+{
+    const QStringView rest = text.trimmed();
+    if (rest.contains(u'\n') || rest.contains(u'\r') || !rest.contains(u';') ||
+        rest.startsWith(u'#'))
+        return 0;
+    const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
+    qsizetype pieces = 0;
+    for (const QStringView piece : rest.split(u';')) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        if (piece.count(separator) != 1)
+            return 0;
+        ++pieces;
+    }
+    return pieces >= 2 ? firstLine : 0;
+}
+
 // The separator of the first row: a tab if it has one, else a semicolon, else a comma.
 QChar guessedSeparator(QStringView line)
 {
@@ -148,9 +197,71 @@ QChar guessedSeparator(QStringView line)
     return u'\t';
 }
 
+QString joined(const QStringList &parts)
+{
+    QStringList filled;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            filled << part;
+    }
+    return filled.join(u' ');
+}
+
+// One row as a question: with a key column, the choice it names is the answer and the other
+// choices are wrong answers; without one, the first answer or choice column is the answer.
+void addRow(QuestionCollector &collector, const Row &row, const QList<ColumnRole> &roles)
+{
+    QStringList questions, stationary, answers, wrong;
+    QString key;
+    bool keyed = false;
+    for (qsizetype column = 0; column < roles.size(); ++column) {
+        const QString value = row.fields.value(column);
+        switch (roles.at(column)) {
+        case ColumnRole::Question:
+            questions << value;
+            break;
+        case ColumnRole::Stationary:
+            stationary << value;
+            break;
+        case ColumnRole::Answer:
+        case ColumnRole::Choice:
+            answers << value;
+            break;
+        case ColumnRole::Wrong:
+            wrong << value;
+            break;
+        case ColumnRole::Key:
+            key = value;
+            keyed = true;
+            break;
+        case ColumnRole::Ignore:
+            break;
+        }
+    }
+    QString answer;
+    if (keyed) {
+        const qsizetype choice = keyedChoice(key, answers.size());
+        if (key.isEmpty()) {
+            collector.leaveOut(row.line, QStringLiteral("no key: the key column is empty"));
+            return;
+        }
+        if (choice < 0) {
+            collector.leaveOut(
+                row.line, QStringLiteral("the key '%1' names no answer column").arg(key.left(20)));
+            return;
+        }
+        answer = answers.takeAt(choice);
+    } else if (!answers.isEmpty()) {
+        answer = answers.takeFirst();
+    }
+    const QString lead = joined(stationary);
+    collector.add(row.line, lead.isEmpty() ? QString() : lead + u' ', joined(questions), answer,
+                  answers + wrong);
+}
+
 } // namespace
 
-ImportedTest readDelimited(QStringView text)
+ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
 {
     ImportedTest test;
     test.format = QStringLiteral("Delimited text");
@@ -186,7 +297,26 @@ ImportedTest readDelimited(QStringView text)
         rows.skipLine();
     }
 
-    while (!rows.atEnd() && !collector.full()) {
+    // Every row first: the header and the key column are found from all of them.
+    QList<Row> read;
+    QString semicolonRows;
+    if (const qsizetype line = semicolonRowsLine(text.sliced(rows.position()), rows.nextLine())) {
+        semicolonRows = text.sliced(rows.position()).trimmed().toString();
+        semicolonRows.replace(u';', u'\n');
+        for (const QStringView piece : QStringView(semicolonRows).split(u'\n')) {
+            if (piece.trimmed().isEmpty())
+                continue;
+            const bool tab = piece.contains(u'\t');
+            const qsizetype at = piece.indexOf(tab ? u'\t' : u',');
+            Row row;
+            row.line = line;
+            row.fields = {testText(piece.first(at), markup),
+                          testText(piece.sliced(at + 1), markup)};
+            read << row;
+        }
+        rows.skipToEnd();
+    }
+    while (!rows.atEnd()) {
         if (separator.isNull()) {
             const QStringView first = rows.peekLine();
             if (first.trimmed().isEmpty() || first.startsWith(u'#')) {
@@ -200,25 +330,48 @@ ImportedTest readDelimited(QStringView text)
             rows.skipLine();
             continue;
         }
-        const Row row = rows.next();
+        Row row = rows.next();
         QStringList fields;
-        for (qsizetype i = 0; i < row.fields.size(); ++i) {
-            if (!specialColumns.contains(i))
-                fields << testText(row.fields.at(i), markup);
-        }
         bool blank = true;
-        for (const QString &field : std::as_const(fields))
-            blank = blank && field.isEmpty();
+        for (qsizetype i = 0; i < row.fields.size(); ++i) {
+            if (specialColumns.contains(i))
+                continue;
+            fields << testText(row.fields.at(i), markup);
+            blank = blank && fields.last().isEmpty();
+        }
+        if (blank && !row.unclosedQuote)
+            continue; // an empty line
+        row.fields = fields;
+        read << row;
+    }
+
+    QList<QStringList> table;
+    table.reserve(read.size());
+    for (const Row &row : std::as_const(read)) {
+        if (!row.unclosedQuote)
+            table << row.fields;
+    }
+    const ColumnLayout layout = columnLayout(table, columns);
+    test.columns = layout;
+    test.notes = layout.decisions;
+    if (!layout.error.isEmpty()) {
+        test.error = QStringLiteral("The columns cannot be read so: %1.").arg(layout.error);
+        return test;
+    }
+    bool headerPassed = !layout.header;
+    for (const Row &row : std::as_const(read)) {
+        if (collector.full())
+            break;
         if (row.unclosedQuote) {
             collector.leaveOut(row.line,
                                QStringLiteral("a quoted field without its closing quote"));
             continue;
         }
-        if (blank)
-            continue; // an empty line
-        const QString question = fields.value(0);
-        const QString answer = fields.value(1);
-        collector.add(row.line, QString(), question, answer, fields.mid(2));
+        if (!headerPassed) {
+            headerPassed = true;
+            continue;
+        }
+        addRow(collector, row, layout.roles);
     }
     return test;
 }

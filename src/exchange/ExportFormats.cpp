@@ -71,6 +71,10 @@ QByteArray writeGift(const testfiles::TestContent &test)
     out += QStringLiteral("// %1").arg(test.name) + LineEnd;
     out += QStringLiteral("$CATEGORY: %1").arg(giftText(test.name)) + LineEnd + LineEnd;
     for (const testfiles::TestQuestion &question : test.questions) {
+        // Moodle reads the lead-in and the varying part as one text; the comment just above
+        // keeps the lead-in apart for this program's import, and Moodle passes over it.
+        if (!question.stationary.trimmed().isEmpty())
+            out += QStringLiteral("// lead-in: \"") + question.stationary + u'"' + LineEnd;
         // The marker says the text is HTML, so a line never begins with "//" or "$" and a
         // reader decodes the entities of htmlText().
         out += QStringLiteral("[html]") +
@@ -158,6 +162,9 @@ QByteArray writeMoodleXml(const testfiles::TestContent &test)
         writeXmlText(xml, QStringLiteral("questiontext"),
                      htmlText(questionText(question.stationary, question.fluid)),
                      QStringLiteral("html"));
+        // The lead-in apart, for this program's import; Moodle passes over the element.
+        if (!question.stationary.trimmed().isEmpty())
+            writeXmlText(xml, QStringLiteral("leadin"), question.stationary);
         writeXmlAnswer(xml, 100, question.answer);
         if (choices) {
             for (const QString &wrong : question.wrongAnswers)

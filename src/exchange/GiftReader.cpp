@@ -59,6 +59,16 @@ QString unescaped(QStringView text)
     return out;
 }
 
+// The text format markers are no text: they go wherever they stand (an answer, a matching
+// pair's side), not only at the question's start.
+QString withoutMarkers(QString text)
+{
+    for (const QStringView marker : {QStringView(u"[html]"), QStringView(u"[moodle]"),
+                                     QStringView(u"[plain]"), QStringView(u"[markdown]")})
+        text.remove(marker.toString());
+    return text;
+}
+
 struct Choice
 {
     QChar mark; // '=' or '~'
@@ -79,6 +89,32 @@ bool partialCredit(const Choice &choice)
     return choice.weighted && choice.weight > 0 && choice.weight < 100;
 }
 
+// Whether the lines of a block so far hold an answer set that is closed, and how many
+// braces are open; escaped braces do not count.
+struct BraceState
+{
+    int open = 0;
+    bool closedSet = false;
+
+    void scan(QStringView line)
+    {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == u'\\') {
+                ++i;
+            } else if (line[i] == u'{') {
+                ++open;
+            } else if (line[i] == u'}' && open > 0) {
+                --open;
+                closedSet = closedSet || open == 0;
+            }
+        }
+    }
+};
+
+// The comment this program's export writes above a question with a lead-in:
+// // lead-in: "Capital of "
+constexpr QStringView LeadInComment = u"// lead-in: \"";
+
 class GiftReader
 {
 public:
@@ -87,45 +123,88 @@ public:
     void read(QStringView text);
 
 private:
+    void readBlock(QStringView block, qsizetype line);
     void readQuestion(QStringView block, qsizetype line);
     void readAnswers(QStringView answers, const QString &question, Markup markup, qsizetype line);
-    QString text(QStringView raw, Markup markup) const { return testText(unescaped(raw), markup); }
+    QString text(QStringView raw, Markup markup) const
+    {
+        return testText(withoutMarkers(unescaped(raw)), markup);
+    }
 
     ImportedTest &m_test;
     QuestionCollector m_collector;
-    bool m_titleSeen = false;
+    void add(qsizetype line, const QString &question, const QString &answer,
+             const QStringList &wrong)
+    {
+        const auto [stationary, fluid] = splitAtLeadIn(question, m_blockLeadIn);
+        m_collector.add(line, stationary, fluid, answer, wrong);
+    }
+
+    QString m_category;    // the last category line's path; null before the first
+    QString m_leadIn;      // a lead-in comment waiting for its question
+    QString m_blockLeadIn; // the lead-in of the question being read
+    bool m_titleSet = false;
 };
 
 void GiftReader::read(QStringView text)
 {
     QString block;
     qsizetype blockLine = 0;
+    BraceState braces;
+    const auto flush = [&] {
+        if (!block.isEmpty() && !m_collector.full())
+            readBlock(block, blockLine);
+        block.clear();
+        braces = BraceState();
+    };
     LineCursor lines(text);
     while (!lines.atEnd() && !m_collector.full()) {
         const auto [line, lineNumber] = lines.next();
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
-            if (!block.isEmpty())
-                readQuestion(block, blockLine);
-            block.clear();
+            flush();
+            m_leadIn.clear();
             continue;
         }
-        if (trimmed.startsWith(u"//"))
+        if (trimmed.startsWith(u"//")) {
+            // This program's export carries a question's lead-in in a comment just above it.
+            if (block.isEmpty() && trimmed.startsWith(LeadInComment) && trimmed.endsWith(u'"') &&
+                trimmed.size() > LeadInComment.size())
+                m_leadIn = trimmed.sliced(LeadInComment.size()).chopped(1).toString();
             continue;
+        }
+        // A category line ends the question before it, blank line or not; so does a titled
+        // question after a closed answer set.
         if (trimmed.startsWith(u"$CATEGORY:")) {
-            if (!m_titleSeen)
-                m_test.title = categoryTitle(trimmed.sliced(10).trimmed());
-            m_titleSeen = true;
+            flush();
+            m_leadIn.clear();
+            m_category = trimmed.sliced(10).trimmed().toString();
             continue;
         }
-        if (block.isEmpty())
+        if (trimmed.startsWith(u"::") && braces.closedSet && braces.open == 0)
+            flush();
+        if (block.isEmpty()) {
             blockLine = lineNumber;
-        else
+            m_blockLeadIn = m_leadIn;
+            m_leadIn.clear();
+        } else
             block += u'\n';
         block += line;
+        braces.scan(line);
     }
-    if (!block.isEmpty() && !m_collector.full())
-        readQuestion(block, blockLine);
+    flush();
+}
+
+// One block of lines as a question; the test is named after the category in force at the
+// first question kept.
+void GiftReader::readBlock(QStringView block, qsizetype line)
+{
+    const qsizetype before = m_test.questions.size();
+    readQuestion(block, line);
+    if (!m_titleSet && m_test.questions.size() > before && !m_category.isNull()) {
+        m_test.title = categoryTitle(m_category);
+        m_titleSet = true;
+    }
 }
 
 void GiftReader::readQuestion(QStringView block, qsizetype line)
@@ -204,11 +283,11 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             if (head.compare(QStringView(word), Qt::CaseInsensitive) == 0) {
                 const QString right = truth ? QStringLiteral("True") : QStringLiteral("False");
                 const QString wrong = truth ? QStringLiteral("False") : QStringLiteral("True");
-                m_collector.add(line, QString(), question, right, {wrong});
+                add(line, question, right, {wrong});
                 return;
             }
         }
-        m_collector.add(line, QString(), question, text(head, markup), {});
+        add(line, question, text(head, markup), {});
         return;
     }
     if (!answers.first(marks.first()).trimmed().isEmpty()) {
@@ -294,7 +373,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             m_collector.leaveOut(line, QStringLiteral("no answer with full credit"));
             return;
         }
-        m_collector.add(line, QString(), question, text(right.first()->body, markup), {});
+        add(line, question, text(right.first()->body, markup), {});
         return;
     }
     if (right.size() > 1 || (right.isEmpty() && partial)) {
@@ -305,7 +384,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
         m_collector.leaveOut(line, QStringLiteral("no right answer"));
         return;
     }
-    m_collector.add(line, QString(), question, text(right.first()->body, markup), wrong);
+    add(line, question, text(right.first()->body, markup), wrong);
 }
 
 } // namespace

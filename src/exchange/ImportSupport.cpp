@@ -130,12 +130,32 @@ qsizetype decodeReference(QStringView html, qsizetype at, QString &out)
         appendCodePoint(out, value);
         return end + 1;
     }
-    const auto found = namedReferences().constFind(body.toString());
-    if (found == namedReferences().constEnd())
+    const char32_t named = namedCharacter(body);
+    if (named == 0)
         return at;
-    appendCodePoint(out, found.value());
+    appendCodePoint(out, named);
     return end + 1;
 }
+
+// Serves the XML reader the HTML names it does not know. What it returns is read as XML
+// again, so the five characters XML itself gives a meaning to come back as character
+// references, and an unknown name as its own text.
+class HtmlEntities : public QXmlStreamEntityResolver
+{
+public:
+    QString resolveUndeclaredEntity(const QString &name) override
+    {
+        const char32_t character = namedCharacter(name);
+        if (character == 0)
+            return QStringLiteral("&#38;") + name + u';';
+        if (character == u'&' || character == u'<' || character == u'>' || character == u'"' ||
+            character == u'\'')
+            return QStringLiteral("&#%1;").arg(uint(character));
+        QString text;
+        appendCodePoint(text, character);
+        return text;
+    }
+};
 
 bool startsTag(QStringView html, qsizetype at)
 {
@@ -162,6 +182,12 @@ bool breaksText(QStringView name)
 }
 
 } // namespace
+
+char32_t namedCharacter(QStringView name)
+{
+    const auto found = namedReferences().constFind(name.toString());
+    return found == namedReferences().constEnd() ? 0 : found.value();
+}
 
 QString textOfHtml(QStringView html)
 {
@@ -245,6 +271,18 @@ QString testText(QStringView raw, Markup markup)
     return testfiles::TestFileWriter::textAsWritten(out);
 }
 
+std::pair<QString, QString> splitAtLeadIn(const QString &question, QStringView leadIn)
+{
+    const QString stationary = testText(leadIn, Markup::Plain);
+    if (stationary.isEmpty() || !question.startsWith(stationary))
+        return {QString(), question};
+    const QString fluid = question.sliced(stationary.size());
+    // The lead-in ends where a word ends, not inside one.
+    if (!fluid.isEmpty() && !fluid.front().isSpace())
+        return {QString(), question};
+    return {leadIn.back().isSpace() ? stationary + u' ' : stationary, fluid.trimmed()};
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -298,9 +336,11 @@ TextLine LineCursor::next()
     return line;
 }
 
-XmlWalk::XmlWalk(const QByteArray &bytes) : m_xml(bytes)
+XmlWalk::XmlWalk(const QByteArray &bytes)
+    : m_entities(std::make_unique<HtmlEntities>()), m_xml(bytes)
 {
     m_xml.setNamespaceProcessing(false);
+    m_xml.setEntityResolver(m_entities.get());
 }
 
 bool XmlWalk::next()

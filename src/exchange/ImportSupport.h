@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 // What every import reader shares: the limits that keep a hostile file's cost bounded, the
 // rule that turns another program's text into text a test can hold, and the collector that
 // checks each question before it is kept.
@@ -41,10 +43,20 @@ enum class Markup
 // begins no tag stays as it is, and so does an unknown reference.
 QString textOfHtml(QStringView html);
 
+// The character an HTML named character reference stands for ("eacute" -> U+00E9), or 0 when
+// the name is not known.
+char32_t namedCharacter(QStringView name);
+
 // Text a test can hold: HTML turned into its text when markup says so, then every line break,
 // tab, no-break space and other control character becomes a blank, runs of blanks become one, the
 // ends are trimmed and a double quote becomes a single quote. Non-ASCII characters stay.
 QString testText(QStringView raw, Markup markup);
+
+// A question's text split into its stationary and fluid parts by a lead-in the file carries
+// apart from it (written by this program's export): the lead-in as test text, with its end
+// blank kept, and the rest. The whole text as the fluid part when it does not begin with
+// the lead-in.
+std::pair<QString, QString> splitAtLeadIn(const QString &question, QStringView leadIn);
 
 // A text file's bytes as text: UTF-16 when the bytes begin with its byte-order mark, else
 // UTF-8 when they are valid UTF-8 (with or without its mark), else Windows-1252.
@@ -80,8 +92,9 @@ private:
 
 // Walks an XML file's elements one by one, keeping the names of the open ones. It never
 // loads a DTD or an external entity, and it refuses elements nested deeper than the limit as
-// broken XML. Character data goes to the text target, which each start and end of an element
-// clears.
+// broken XML. HTML's named references (&eacute; &nbsp;), which converters write into XML
+// without declaring them, are read as their characters; an unknown name stays as written. Character
+// data goes to the text target, which each start and end of an element clears.
 class XmlWalk
 {
 public:
@@ -111,6 +124,7 @@ public:
     bool finish(ImportedTest &test) const;
 
 private:
+    std::unique_ptr<QXmlStreamEntityResolver> m_entities;
     QXmlStreamReader m_xml;
     QList<QString> m_path;
     QString *m_textTarget = nullptr;

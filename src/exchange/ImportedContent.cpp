@@ -1,5 +1,6 @@
 #include "exchange/ImportedContent.h"
 
+#include "exchange/ImportSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
 #include "testfiles/TestName.h"
@@ -14,6 +15,11 @@ QString proposedTestName(const ImportedTest &imported, const QString &fileName)
     if (!title.isEmpty())
         return title;
     return QFileInfo(fileName).completeBaseName();
+}
+
+QString importedTestName(const QString &typed)
+{
+    return testText(typed, Markup::Plain);
 }
 
 testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name)

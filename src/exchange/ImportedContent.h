@@ -14,6 +14,11 @@ inline constexpr qsizetype QuestionsToTake = 6;
 // the ending.
 QString proposedTestName(const ImportedTest &imported, const QString &fileName);
 
+// The name an imported test carries inside its file: the name as typed, blanks kept (only
+// runs of them made one), a double quote made a single one. Its file name is the cleaned
+// name (testfiles::CleanTestName), which cannot hold blanks.
+QString importedTestName(const QString &typed);
+
 // The imported questions as a test of that name, given wrong answers kept.
 testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name);
 

@@ -136,6 +136,17 @@ Kind kindByName(const QString &fileName)
     return Kind::Unknown;
 }
 
+// Whether the text has Aiken's ANSWER lines, though its choices are not written as Aiken
+// writes them (else it would have been taken for Aiken).
+bool looksLikeAiken(QStringView text)
+{
+    for (const QStringView line : firstLines(text, 2000)) {
+        if (line.trimmed().startsWith(u"ANSWER:"))
+            return true;
+    }
+    return false;
+}
+
 bool looksDelimited(QStringView text)
 {
     for (const QStringView line : firstLines(text, 50)) {
@@ -148,7 +159,8 @@ bool looksDelimited(QStringView text)
 
 } // namespace
 
-ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
+ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
+                             const ColumnChoice &columns)
 {
     if (bytes.size() > ImportLimits::MaxFileBytes)
         return failed(QStringLiteral("The file is larger than %1 MB.")
@@ -183,6 +195,12 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
     Kind kind = kindByContent(content);
     if (kind == Kind::Unknown)
         kind = named;
+    if (kind == Kind::Unknown && looksLikeAiken(content))
+        return failed(QStringLiteral(
+            "The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a "
+            "line of its own that begins with a capital letter, a full stop or a closing bracket "
+            "and a blank (\"A. Paris\" or \"B) Rome\"), after the question and before its line "
+            "\"ANSWER: A\"."));
     if (kind == Kind::Unknown && looksDelimited(content))
         kind = Kind::Delimited;
     switch (kind) {
@@ -191,7 +209,7 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
     case Kind::Aiken:
         return readAiken(text);
     case Kind::Delimited:
-        return readDelimited(text);
+        return readDelimited(text, columns);
     case Kind::MoodleXml:
     case Kind::Kvtml:
         return failed(
@@ -203,15 +221,28 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName)
                                  "Moodle XML, kvtml or delimited text."));
 }
 
-ImportedTest importQuestionsFromFile(const QString &hostPath)
+std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *error)
 {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
     const QByteArray bytes = file.read(ImportLimits::MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
-    return importQuestions(bytes, QFileInfo(hostPath).fileName());
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+ImportedTest importQuestionsFromFile(const QString &hostPath, const ColumnChoice &columns)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = importFileBytes(hostPath, &error);
+    if (!bytes)
+        return failed(error);
+    return importQuestions(*bytes, QFileInfo(hostPath).fileName(), columns);
 }
 
 } // namespace quorvin::exchange

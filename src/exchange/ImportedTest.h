@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/DelimitedColumns.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,11 +34,17 @@ struct ImportedTest
     QList<ImportedQuestion> questions;
     QList<LeftOutItem> leftOut; // every question/entry not imported, with its line and reason
     QString error;              // non-empty: nothing read (another kind of file, empty, broken XML)
+    QStringList notes;          // what the reader found and chose, one line each
+    std::optional<ColumnLayout> columns; // delimited text: the layout it was read with
 };
 
 // Detects the format by content first, then by the file name's ending.
-ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName);
+// Delimited text is read with the columns chosen (by default found from the rows).
+ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
+                             const ColumnChoice &columns = {});
 // Reads a file from the host path (bounded size) and imports it; error set when unreadable.
-ImportedTest importQuestionsFromFile(const QString &hostPath);
+ImportedTest importQuestionsFromFile(const QString &hostPath, const ColumnChoice &columns = {});
+// The file's bytes (bounded size), or an error.
+std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *error);
 
 } // namespace quorvin::exchange

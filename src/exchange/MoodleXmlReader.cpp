@@ -32,6 +32,7 @@ struct Question
     QString text;
     Markup markup = Markup::Html;
     QString category;
+    QString leadIn; // this program's export writes the lead-in apart (<leadin>)
     QList<Answer> answers;
     QList<Subquestion> subquestions;
 };
@@ -62,6 +63,14 @@ QString reasonForType(const QString &type)
     return QStringLiteral("a question of type '%1'").arg(testText(type, Markup::Plain).left(40));
 }
 
+// Adds a question, split into its lead-in and the rest where the file carries the lead-in.
+bool addQuestion(QuestionCollector &collector, const Question &q, const QString &question,
+                 const QString &answer, const QStringList &wrong)
+{
+    const auto [stationary, fluid] = splitAtLeadIn(question, q.leadIn);
+    return collector.add(q.line, stationary, fluid, answer, wrong);
+}
+
 void takeQuestion(const Question &q, QuestionCollector &collector)
 {
     const QString question = testText(q.text, q.markup);
@@ -82,8 +91,8 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
         else if (right.isEmpty())
             collector.leaveOut(q.line, QStringLiteral("no right answer"));
         else
-            collector.add(q.line, QString(), question,
-                          testText(right.first()->text, right.first()->markup), wrong);
+            addQuestion(collector, q, question,
+                        testText(right.first()->text, right.first()->markup), wrong);
         return;
     }
     if (q.type == u"truefalse") {
@@ -103,14 +112,13 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
         if (right.isEmpty())
             collector.leaveOut(q.line, QStringLiteral("no right answer"));
         else
-            collector.add(q.line, QString(), question, right, {wrong});
+            addQuestion(collector, q, question, right, {wrong});
         return;
     }
     if (q.type == u"shortanswer") {
         for (const Answer &answer : q.answers) {
             if (fullCredit(answer.fraction)) {
-                collector.add(q.line, QString(), question, testText(answer.text, answer.markup),
-                              {});
+                addQuestion(collector, q, question, testText(answer.text, answer.markup), {});
                 return;
             }
         }
@@ -196,6 +204,8 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
                     xml.setTextTarget(&question.subquestions.last().text);
                 else if (parent == u"category")
                     xml.setTextTarget(&question.category);
+                else if (parent == u"leadin")
+                    xml.setTextTarget(&question.leadIn);
             } else if (inQuestion && depth == 5 && name == u"text" &&
                        path.at(2) == u"subquestion" && path.at(3) == u"answer" &&
                        !question.subquestions.isEmpty()) {

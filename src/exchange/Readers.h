@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/DelimitedColumns.h"
 #include "exchange/ImportedTest.h"
 
 #include <QByteArray>
@@ -12,7 +13,7 @@ namespace quorvin::exchange {
 
 ImportedTest readGift(QStringView text);
 ImportedTest readAiken(QStringView text);
-ImportedTest readDelimited(QStringView text);
+ImportedTest readDelimited(QStringView text, const ColumnChoice &columns = {});
 ImportedTest readMoodleXml(const QByteArray &bytes);
 ImportedTest readKvtml(const QByteArray &bytes);
 

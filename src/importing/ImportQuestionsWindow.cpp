@@ -1,6 +1,8 @@
 #include "importing/ImportQuestionsWindow.h"
 
+#include "exchange/ImportAccount.h"
 #include "exchange/ImportedContent.h"
+#include "importing/ColumnRolesPanel.h"
 #include "platform/Drives.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
@@ -13,9 +15,11 @@
 #include "ui/WindowPlacement.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,15 +57,18 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     // Read with the count it shows, which changes with every file.
     m_summary->setProperty(ui::LabelRoleProperty, tr("What the file holds"));
 
+    m_columns = new ColumnRolesPanel(this);
+    m_columns->hide();
+    m_account = namedControl(new QLabel(this), "ImportAccount",
+                             tr("Questions imported and items left out"));
+    m_account->setWordWrap(true);
     m_preview =
-        namedControl(new QTableWidget(0, 4, this), "ImportPreview", tr("Questions to import"));
-    m_preview->setHorizontalHeaderLabels(
-        {tr("Line"), tr("Question"), tr("Answer"), tr("Wrong answers")});
+        namedControl(new QTableWidget(0, 3, this), "ImportPreview", tr("Questions to import"));
+    m_preview->setHorizontalHeaderLabels({tr("Line"), tr("Question"), tr("Answer")});
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setTabKeyNavigation(false);
     m_preview->verticalHeader()->hide();
-    m_preview->horizontalHeader()->setStretchLastSection(true);
     m_preview->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     auto *previewLabel = new QLabel(tr("&Questions:"), this);
     previewLabel->setObjectName(QStringLiteral("ImportPreviewLabel"));
@@ -108,7 +115,9 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fileRow);
     layout->addWidget(m_summary);
+    layout->addWidget(m_columns);
     layout->addWidget(previewLabel);
+    layout->addWidget(m_account);
     layout->addWidget(m_preview, 3);
     layout->addWidget(leftOutLabel);
     layout->addWidget(m_leftOut, 1);
@@ -129,6 +138,7 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     m_chooseFile->setFocus();
 
     connect(m_chooseFile, &QPushButton::clicked, this, &ImportQuestionsWindow::chooseFile);
+    connect(m_columns, &ColumnRolesPanel::choiceChanged, this, &ImportQuestionsWindow::readAgain);
     connect(m_import, &QPushButton::clicked, this, [this] { importQuestions(); });
     connect(m_testName, &QLineEdit::returnPressed, this, [this] {
         if (m_import->isEnabled())
@@ -167,7 +177,17 @@ void ImportQuestionsWindow::chooseFile()
 
 void ImportQuestionsWindow::openFile(const QString &hostPath)
 {
-    m_imported = exchange::importQuestionsFromFile(hostPath);
+    QString error;
+    const std::optional<QByteArray> bytes = exchange::importFileBytes(hostPath, &error);
+    m_bytes = bytes.value_or(QByteArray());
+    m_fileName = QFileInfo(hostPath).fileName();
+    m_columns->reset();
+    if (bytes) {
+        m_imported = exchange::importQuestions(m_bytes, m_fileName);
+    } else {
+        m_imported = exchange::ImportedTest();
+        m_imported.error = error;
+    }
     m_sourceFile->setText(QDir::toNativeSeparators(hostPath));
     m_writtenPath.clear();
     m_take->hide();
@@ -185,12 +205,39 @@ void ImportQuestionsWindow::openFile(const QString &hostPath)
     updateImportButton();
 }
 
+// The same file read again with the columns and the header as the teacher now has them.
+void ImportQuestionsWindow::readAgain()
+{
+    m_imported = exchange::importQuestions(m_bytes, m_fileName, m_columns->choice());
+    showImported();
+    if (!m_imported.error.isEmpty())
+        m_statusNote->report(tr("Nothing to import from %1: %2").arg(m_fileName, m_imported.error));
+    else
+        m_statusNote->clearNote();
+    updateImportButton();
+}
+
 void ImportQuestionsWindow::showImported()
 {
     m_preview->setRowCount(0);
     m_leftOut->clear();
+    m_columns->setVisible(m_imported.columns.has_value());
+    if (m_imported.columns) {
+        m_columns->showLayout(*m_imported.columns);
+        QWidget *previous = m_chooseFile;
+        for (QWidget *next : QList<QWidget *>{m_columns->headerRow()}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+        for (qsizetype column = 0; column < m_columns->columnCount(); ++column) {
+            setTabOrder(previous, m_columns->roleOf(column));
+            previous = m_columns->roleOf(column);
+        }
+        setTabOrder(previous, m_preview);
+    }
     if (!m_imported.error.isEmpty()) {
         m_summary->clear();
+        m_account->clear();
         return;
     }
     m_summary->setText(tr("%1: %n question(s) to import", nullptr, int(m_imported.questions.size()))
@@ -198,17 +245,41 @@ void ImportQuestionsWindow::showImported()
                        (m_imported.leftOut.isEmpty()
                             ? QString()
                             : tr(", %n left out", nullptr, int(m_imported.leftOut.size()))));
+    m_account->setText(exchange::importAccount(m_imported));
+    showPreview();
+    for (const exchange::LeftOutItem &item : m_imported.leftOut)
+        m_leftOut->addItem(tr("Line %1: %2").arg(item.line).arg(item.reason));
+}
+
+// One row per question: its line (and the line it repeats), its text, its answer, and each
+// given wrong answer in a cell of its own, so that they can be told apart.
+void ImportQuestionsWindow::showPreview()
+{
+    qsizetype wrongColumns = 0;
+    for (const exchange::ImportedQuestion &question : std::as_const(m_imported.questions))
+        wrongColumns = std::max(wrongColumns, question.wrongAnswers.size());
+    QStringList heads{tr("Line"), tr("Question"), tr("Answer")};
+    for (qsizetype i = 1; i <= wrongColumns; ++i)
+        heads << tr("Wrong answer %1").arg(i);
+    m_preview->setColumnCount(int(heads.size()));
+    m_preview->setHorizontalHeaderLabels(heads);
+    m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_preview->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    QHash<qsizetype, qsizetype> repeats; // a repeated question -> the line of the first one
+    for (const auto &[index, earlier] : exchange::repeatedIndexes(m_imported))
+        repeats.insert(index, m_imported.questions.at(earlier).line);
     m_preview->setRowCount(int(m_imported.questions.size()));
     for (int row = 0; row < m_imported.questions.size(); ++row) {
         const exchange::ImportedQuestion &question = m_imported.questions.at(row);
-        const QStringList cells{QString::number(question.line),
-                                (question.stationary + question.fluid).trimmed(), question.answer,
-                                question.wrongAnswers.join(QStringLiteral("; "))};
+        QString line = QString::number(question.line);
+        if (repeats.contains(row))
+            line = tr("%1 (repeats %2)").arg(line).arg(repeats.value(row));
+        QStringList cells{line, (question.stationary + question.fluid).trimmed(), question.answer};
+        cells += question.wrongAnswers;
         for (int column = 0; column < cells.size(); ++column)
             m_preview->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
-    for (const exchange::LeftOutItem &item : m_imported.leftOut)
-        m_leftOut->addItem(tr("Line %1: %2").arg(item.line).arg(item.reason));
 }
 
 void ImportQuestionsWindow::updateImportButton()
@@ -253,7 +324,6 @@ bool ImportQuestionsWindow::importQuestions()
         m_statusNote->report(tr("Type a name for the test."));
         return false;
     }
-    m_testName->setText(name);
     const QString path = testfiles::newTestPath(name);
     if (!exchange::makeNewTestFolder()) {
         m_statusNote->report(
@@ -266,7 +336,10 @@ bool ImportQuestionsWindow::importQuestions()
         return false;
     }
     QString errorText;
-    if (!testfiles::writeTestContent(path, exchange::testContentOf(m_imported, name), &errorText)) {
+    if (!testfiles::writeTestContent(
+            path,
+            exchange::testContentOf(m_imported, exchange::importedTestName(m_testName->text())),
+            &errorText)) {
         m_statusNote->report(tr("The test was not written to %1: %2").arg(path, errorText));
         return false;
     }

@@ -18,6 +18,8 @@ class StatusNote;
 
 namespace quorvin::importing {
 
+class ColumnRolesPanel;
+
 // The window "Import Questions" (ImportQuestions): a file of questions from another program
 // is chosen, its questions shown in a preview table (ImportPreview) and what is left out
 // listed apart with its line and reason; the test's name (TestName) is proposed from the
@@ -56,10 +58,14 @@ protected:
 private:
     void chooseFile();
     void showImported();
+    void showPreview();
+    void readAgain();
     void updateImportButton();
     bool askReplace(const QString &drivePath);
 
     exchange::ImportedTest m_imported;
+    QByteArray m_bytes; // the file as read, to read again with other columns
+    QString m_fileName;
     QString m_writtenPath;
     bool m_editingOffered = false;
     bool m_centred = false;       // placed on its screen once, at its first showing
@@ -69,6 +75,8 @@ private:
     QLineEdit *m_sourceFile = nullptr;
     QPushButton *m_chooseFile = nullptr;
     QLabel *m_summary = nullptr;
+    ColumnRolesPanel *m_columns = nullptr;
+    QLabel *m_account = nullptr;
     QTableWidget *m_preview = nullptr;
     QListWidget *m_leftOut = nullptr;
     QLineEdit *m_testName = nullptr;

@@ -261,14 +261,66 @@ private Q_SLOTS:
         QCOMPARE(command.includeKey(), key);
     }
 
+    // --columns and --header after the file, in any order with --name; each once.
+    void parsesTheImportColumns_data()
+    {
+        QTest::addColumn<QStringList>("operands");
+        QTest::addColumn<QString>("roles"); // empty: none given; "error": refused
+        QTest::addColumn<int>("header");
+
+        const int autoHeader = int(quorvin::exchange::HeaderRow::Auto);
+        QTest::newRow("roles and header")
+            << QStringList{"b.csv", "--columns", "question,choice,choice,key", "--header", "yes"}
+            << "question,choice,choice,key" << int(quorvin::exchange::HeaderRow::Yes);
+        QTest::newRow("header before the name")
+            << QStringList{"b.csv", "--header", "no", "--name", "Bank"} << ""
+            << int(quorvin::exchange::HeaderRow::No);
+        QTest::newRow("roles of any case, blanks around")
+            << QStringList{"b.csv", "--columns", "Question, Answer ,wrong,IGNORE"}
+            << "question,answer,wrong,ignore" << autoHeader;
+        QTest::newRow("an unknown role")
+            << QStringList{"b.csv", "--columns", "question,right"} << "error" << autoHeader;
+        QTest::newRow("an empty role")
+            << QStringList{"b.csv", "--columns", "question,,answer"} << "error" << autoHeader;
+        QTest::newRow("an unknown header")
+            << QStringList{"b.csv", "--header", "maybe"} << "error" << autoHeader;
+        QTest::newRow("columns twice")
+            << QStringList{"b.csv", "--columns", "question,answer", "--columns", "question,answer"}
+            << "error" << autoHeader;
+        QTest::newRow("header without its value")
+            << QStringList{"b.csv", "--header"} << "error" << autoHeader;
+    }
+    void parsesTheImportColumns()
+    {
+        QFETCH(QStringList, operands);
+        QFETCH(QString, roles);
+        QFETCH(int, header);
+
+        const CommandLine command =
+            CommandLine::parse(QStringList{"quorvin", "--import"} + operands);
+        if (roles == u"error") {
+            QCOMPARE(command.kind(), CommandLine::Kind::Error);
+            QVERIFY(!command.error().isEmpty());
+            return;
+        }
+        QCOMPARE(command.kind(), CommandLine::Kind::Import);
+        QCOMPARE(command.importFile(), QStringLiteral("b.csv"));
+        QStringList names;
+        for (const quorvin::exchange::ColumnRole role : command.importColumns().roles)
+            names << quorvin::exchange::columnRoleName(role);
+        QCOMPARE(names.join(u','), roles);
+        QCOMPARE(int(command.importColumns().header), header);
+    }
+
     void helpNamesTheOptionsAndTheDrive()
     {
         const QString help = CommandLine::helpText();
         QVERIFY(help.contains(QStringLiteral("--screenshot")));
         QVERIFY(help.contains(QStringLiteral("--edit FILE")));
         for (const char *option :
-             {"--import FILE [--name NAME]", "--export FORMAT TEST OUT", "--print TEST OUT.pdf",
-              "--versions N", "--seed S", "--no-key", "gift, aiken", "moodlexml or tsv"})
+             {"--import FILE [--name NAME]", "--columns ROLES", "--header yes|no|auto",
+              "--export FORMAT TEST OUT", "--print TEST OUT.pdf", "--versions N", "--seed S",
+              "--no-key", "gift, aiken", "moodlexml or tsv"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains(QStringLiteral("QUORVIN_DRIVE_C")));
     }

@@ -160,6 +160,7 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray firstBytes = written.readAll();
         QVERIFY(firstBytes.contains("\"WRONG\",\"1\",\"sparrow\",\"eagle\"\r\n"));
+        QVERIFY(firstBytes.startsWith("\"BOT\",\"Bird Quiz\",")); // blanks kept inside
 
         const Run second = place.run(arguments);
         QCOMPARE(second.exitCode, 0);
@@ -168,6 +169,51 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(place.newTest(QStringLiteral("BirdQuiz-2.csv"))));
         written.seek(0);
         QCOMPARE(written.readAll(), firstBytes);
+    }
+
+    // A bank with a header row and a key column: the keyed answers are right, every decision
+    // and the account are printed; --columns and --header say otherwise.
+    void importTakesTheKeyColumn()
+    {
+        Place place;
+        place.write(QStringLiteral("bank.csv"), "Question,Answer 1,Answer 2,Answer 3,correct\n"
+                                                "Capital of France?,Berlin,Paris,Rome,2\n"
+                                                "Capital of Italy?,Madrid,Oslo,Rome,3\n"
+                                                "Capital of Spain?,Madrid,Oslo,Rome,\n");
+        const Run found = place.run({"--import", "bank.csv", "--name", "Capitals"});
+        QCOMPARE(found.exitCode, 0);
+        QCOMPARE(found.err,
+                 QStringLiteral("bank.csv:4: left out: no key: the key column is empty\n"
+                                "bank.csv: Row 1 is a header: each of its cells names a column.\n"
+                                "bank.csv: Column 5 (correct) is the key: each row's number or "
+                                "letter names its right answer among the 3 answer columns.\n"
+                                "bank.csv: Columns: 1 question, 2 choice, 3 choice, 4 choice, 5 "
+                                "key.\n"
+                                "bank.csv: 2 questions, 1 left out: no key: the key column is "
+                                "empty (1)\n"
+                                "quorvin: note: a test needs at least 6 questions to be taken\n"));
+        QFile written(place.newTest(QStringLiteral("Capitals.csv")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n"
+                                               "\"1\",\"\",\"Capital of France?\",\"Paris\"\r\n"
+                                               "\"2\",\"\",\"Capital of Italy?\",\"Rome\"\r\n"
+                                               "\"EOT\",,,\r\n"
+                                               "\"WRONG\",\"1\",\"Berlin\",\"Rome\"\r\n"
+                                               "\"WRONG\",\"2\",\"Madrid\",\"Oslo\"\r\n"));
+
+        const Run given =
+            place.run({"--import", "bank.csv", "--columns", "question,answer,wrong,wrong,ignore",
+                       "--header", "no", "--name", "Given"});
+        QCOMPARE(given.exitCode, 0);
+        QVERIFY2(given.err.contains(QStringLiteral("bank.csv: Columns: 1 question, 2 answer, 3 "
+                                                   "wrong, 4 wrong, 5 ignore.\n")),
+                 qPrintable(given.err));
+        QCOMPARE(given.out, QStringLiteral("c:\\Test\\Tests\\NewTest\\Given.csv: 4 questions\n"));
+
+        const Run refused = place.run({"--import", "bank.csv", "--columns", "question,key"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("a key column, but no choice column")),
+                 qPrintable(refused.err));
     }
 
     // The same seed gives the same paper; --no-key leaves the keys out.

@@ -43,6 +43,19 @@ private Q_SLOTS:
             << QByteArray("One?\nA. a\nB. b\nANSWER: A\nTwo?\nA. c\nB. d\nANSWER: B\n")
             << QStringList{"1: One? = a [b]", "5: Two? = d [c]"} << QStringList{};
 
+        QTest::newRow("a question without its ANSWER line costs only itself")
+            << QByteArray("One?\nA. a\nB. b\n"            // 1-3, no ANSWER line
+                          "Two?\nA. c\nB. d\nANSWER: B\n" // 4-7
+                          "\n"
+                          "Three?\nA. e\nB. f\n" // 9-11, no ANSWER line
+                          "\n"
+                          "Four?\nA. g\nB. h\nANSWER: A\n") // 13-16
+            << QStringList{"4: Two? = d [c]", "13: Four? = g [h]"}
+            << QStringList{"1: no ANSWER line", "9: no ANSWER line"};
+        QTest::newRow("a question with one choice is left out")
+            << QByteArray("Alone?\nA. only\nANSWER: A\n\nPair?\nA. x\nB. y\nANSWER: B\n")
+            << QStringList{"5: Pair? = y [x]"} << QStringList{"1: fewer than two choices"};
+
         QTest::newRow("every kind that is left out, with its line")
             << QByteArray("A heading without choices\n" // 1
                           "\n"                          // 2
@@ -80,7 +93,8 @@ private Q_SLOTS:
             << QStringList{"1: no choices",
                            "3: several right answers",
                            "8: the ANSWER line names no choice",
-                           "13: line 15 is neither a choice nor the ANSWER line",
+                           "13: no ANSWER line",
+                           "15: the ANSWER line names no choice",
                            "19: two choices with the letter A",
                            "24: a choice or ANSWER line without its question",
                            "31: no ANSWER line"};

@@ -67,7 +67,68 @@ private Q_SLOTS:
                           "more\n")
             << QString() << QStringList{"1: alone = in its row", "4: kept = yes"}
             << QStringList{"2: no answer", "3: no question text",
-                           "5: a quoted field without its closing quote"};
+                           "5: a quoted field without its closing quote", "6: no answer"};
+        QTest::newRow("a quote never closed costs its own row only")
+            << QByteArray("q1;\"broken quote;x\nq2;y\nq3;z\nq4;w\n") << QString()
+            << QStringList{"2: q2 = y", "3: q3 = z", "4: q4 = w"}
+            << QStringList{"1: a quoted field without its closing quote"};
+        QTest::newRow("a quote closed lines later by another field's quote")
+            << QByteArray("q1;\"broken;x\nq2;y\nq3;\"z\"\n") << QString()
+            << QStringList{"1: q1 = 'broken [x]", "2: q2 = y", "3: q3 = z"} << QStringList{};
+        QTest::newRow("quotes inside a field stay, as single quotes")
+            << QByteArray("\"Hello\" she said\thi\nsay \"no\"\tno\n") << QString()
+            << QStringList{"1: 'Hello' she said = hi", "2: say 'no' = no"} << QStringList{};
+        QTest::newRow("a byte-order mark before the first row")
+            << QByteArray("\xEF\xBB\xBF"
+                          "France\tParis\n")
+            << QString() << QStringList{"1: France = Paris"} << QStringList{};
+        QTest::newRow("Quizlet: term and definition, rows between semicolons")
+            << QByteArray("dog\tchien;cat\tchat;\"big\" house\tgrande maison;") << QString()
+            << QStringList{"1: dog = chien", "1: cat = chat", "1: 'big' house = grande maison"}
+            << QStringList{};
+        QTest::newRow("Quizlet: commas between term and definition, semicolons between rows")
+            << QByteArray("#html:false\nsun,soleil;moon,lune\n") << QString()
+            << QStringList{"2: sun = soleil", "2: moon = lune"} << QStringList{};
+        QTest::newRow("a header row and a key column of numbers")
+            << QByteArray("Question,Answer 1,Answer 2,Answer 3,correct\n"
+                          "Capital of France?,Berlin,Paris,Rome,2\n"
+                          "Capital of Italy?,Madrid,Oslo,Rome,3\n")
+            << QString()
+            << QStringList{"2: Capital of France? = Paris [Berlin; Rome]",
+                           "3: Capital of Italy? = Rome [Madrid; Oslo]"}
+            << QStringList{};
+        QTest::newRow("a key column of letters, Spanish words, rows the key cannot name")
+            << QByteArray("Pregunta;Opción 1;Opción 2;Opción 3;Clave\n"
+                          "¿Capital de Francia?;Berlín;París;Roma;b\n"
+                          "¿Capital de Italia?;Madrid;Oslo;Roma;C\n"
+                          "¿Capital de España?;Madrid;Oslo;Roma;\n"
+                          "¿Capital de Noruega?;Madrid;Oslo;Roma;4\n")
+            << QString()
+            << QStringList{QStringLiteral("2: ¿Capital de Francia? = París [Berlín; Roma]"),
+                           QStringLiteral("3: ¿Capital de Italia? = Roma [Madrid; Oslo]")}
+            << QStringList{"4: no key: the key column is empty",
+                           "5: the key '4' names no answer column"};
+        QTest::newRow("no header: the last column is the key")
+            << QByteArray("Capital of France?,Berlin,Paris,Rome,2\n"
+                          "Capital of Italy?,Madrid,Oslo,Rome,3\n")
+            << QString()
+            << QStringList{"1: Capital of France? = Paris [Berlin; Rome]",
+                           "2: Capital of Italy? = Rome [Madrid; Oslo]"}
+            << QStringList{};
+        QTest::newRow("no header: small sums in the answer column make no key")
+            << QByteArray("1+1?;2;1;3;1\n1+2?;3;1;2;2\n") << QString()
+            << QStringList{"1: 1+1? = 2 [1; 3]", "2: 1+2? = 3 [1; 2]"} << QStringList{};
+        QTest::newRow("no header: one key value throughout makes no key")
+            << QByteArray("A?;x;y;z;1\nB?;u;v;w;1\n") << QString()
+            << QStringList{"1: A? = x [y; z; 1]", "2: B? = u [v; w; 1]"} << QStringList{};
+        QTest::newRow("a key word over texts: the right answer itself")
+            << QByteArray("Question\tCorrect\tWrong\tWrong\n"
+                          "France\tParis\tLyon\tNice\n")
+            << QString() << QStringList{"2: France = Paris [Lyon; Nice]"} << QStringList{};
+        QTest::newRow("a lead column: the stationary part")
+            << QByteArray("lead;question;answer\nCapital of;France;Paris\n;Italy;Rome\n")
+            << QString() << QStringList{"2: Capital of | France = Paris", "3: Italy = Rome"}
+            << QStringList{};
     }
     void readsRows()
     {
@@ -82,6 +143,89 @@ private Q_SLOTS:
         QCOMPARE(test.title, title);
         QCOMPARE(questionLines(test), questions);
         QCOMPARE(leftOutLines(test), leftOut);
+    }
+
+    // Every decision about the columns is told, in the order it was taken.
+    void tellsTheColumnDecisions_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("notes");
+
+        QTest::newRow("header and key")
+            << QByteArray("Question,Answer 1,Answer 2,Answer 3,correct\nA?,x,y,z,2\n")
+            << QStringList{"Row 1 is a header: each of its cells names a column.",
+                           "Column 5 (correct) is the key: each row's number or letter names "
+                           "its right answer among the 3 answer columns.",
+                           "Columns: 1 question, 2 choice, 3 choice, 4 choice, 5 key."};
+        QTest::newRow("neither header nor key")
+            << QByteArray("France\tParis\tLyon\n")
+            << QStringList{"Row 1 is no header: 'France' names no column.",
+                           "No key column: column 2 is the answer, the columns after it its "
+                           "wrong answers.",
+                           "Columns: 1 question, 2 answer, 3 wrong."};
+        QTest::newRow("the last column could be a key, but so could another")
+            << QByteArray("1+1?;2;1;3;1\n1+2?;3;1;2;2\n")
+            << QStringList{"Row 1 is no header: '1+1?' names no column.",
+                           "No key column: column 5 holds numbers or letters of answers, but "
+                           "so does column 2; column 2 is the answer.",
+                           "Columns: 1 question, 2 answer, 3 wrong, 4 wrong, 5 wrong."};
+    }
+    void tellsTheColumnDecisions()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, notes);
+        QCOMPARE(importQuestions(source, QStringLiteral("bank.csv")).notes, notes);
+    }
+
+    // The columns and the header as the teacher gives them.
+    void readsTheGivenColumns_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("roles");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("no header: the first row is a question")
+            << "no" << QString()
+            << QStringList{"1: Question = Answer 1 [Answer 2; Answer 3; correct]",
+                           "2: France? = Berlin [Paris; Rome; 2]"}
+            << QString();
+        QTest::newRow("a header, columns given")
+            << "yes"
+            << "question,choice,choice,choice,key"
+            << QStringList{"2: France? = Paris [Berlin; Rome]"} << QString();
+        QTest::newRow("columns given, the header found")
+            << "auto"
+            << "ignore,question,answer" << QStringList{"2: Berlin = Paris"} << QString();
+        QTest::newRow("a stationary and a wrong column given")
+            << "yes"
+            << "stationary,question,answer,wrong,ignore"
+            << QStringList{"2: France? | Berlin = Paris [Rome]"} << QString();
+        QTest::newRow("a key without choices")
+            << "auto"
+            << "question,answer,key" << QStringList{}
+            << "The columns cannot be read so: a key column, but no choice column for it to "
+               "name.";
+        QTest::newRow("no question") << "auto"
+                                     << "answer,wrong" << QStringList{}
+                                     << "The columns cannot be read so: no column is the question.";
+    }
+    void readsTheGivenColumns()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, roles);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, error);
+
+        quorvin::exchange::ColumnChoice choice;
+        choice.header = *quorvin::exchange::headerRowNamed(header);
+        if (!roles.isEmpty())
+            choice.roles = *quorvin::exchange::columnRolesNamed(roles);
+        const auto test = importQuestions("Question,Answer 1,Answer 2,Answer 3,correct\n"
+                                          "France?,Berlin,Paris,Rome,2\n",
+                                          QStringLiteral("bank.csv"), choice);
+        QCOMPARE(test.error, error);
+        QCOMPARE(questionLines(test), questions);
     }
 };
 

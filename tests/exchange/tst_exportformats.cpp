@@ -93,6 +93,52 @@ private Q_SLOTS:
         }
     }
 
+    // GIFT and Moodle XML carry the two parts of a question apart: import, export, import
+    // gives back the same stationary and fluid parts, answer and given wrong answers, for the
+    // program's own tests and for matching questions, while the other program reads the
+    // lead-in and the varying part as one question text.
+    void keepTheTwoParts_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("othersRead");
+        QTest::newRow("gift") << int(ExportFormat::Gift)
+                              << "// lead-in: \"Multiply : \"\r\n[html]Multiply \\: 4 x 6 {=24";
+        QTest::newRow("moodlexml")
+            << int(ExportFormat::MoodleXml)
+            << "<questiontext format=\"html\">\n            <text>Multiply : 4 x 6</text>";
+    }
+    void keepTheTwoParts()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, othersRead);
+        TestContent test = sampleTest();
+        test.questions.append({"Only a lead-in", "", "yes", {"no"}});
+        // A matching question, as the GIFT import makes it.
+        const exchange::ImportedTest matching = exchange::importQuestions(
+            "Match the capitals. {\n =Canada -> Ottawa\n =Italy -> Rome\n = -> Lima\n}\n",
+            QStringLiteral("match.gift"));
+        QCOMPARE(matching.questions.size(), 2);
+        for (const exchange::ImportedQuestion &pair : matching.questions)
+            test.questions.append({pair.stationary, pair.fluid, pair.answer, pair.wrongAnswers});
+
+        platform::RandomSource random;
+        const QByteArray bytes = app::exportWithDrawing(test, ExportFormat(format), random).bytes;
+        QVERIFY2(QString::fromUtf8(bytes).contains(othersRead), bytes.constData());
+        const exchange::ImportedTest back =
+            exchange::importQuestions(bytes, fileNameFor(ExportFormat(format)));
+        QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
+        QCOMPARE(back.title, test.name);
+        QCOMPARE(back.questions.size(), test.questions.size());
+        for (qsizetype i = 0; i < test.questions.size(); ++i) {
+            const TestQuestion &original = test.questions.at(i);
+            const exchange::ImportedQuestion &read = back.questions.at(i);
+            QCOMPARE(read.stationary, original.stationary);
+            QCOMPARE(read.fluid, original.fluid);
+            QCOMPARE(read.answer, original.answer);
+            QCOMPARE(read.wrongAnswers, original.wrongAnswers);
+        }
+    }
+
     // Where a format allows it, a question without wrong answers is asked as short answer.
     void questionWithoutWrongAnswersIsShortAnswer_data()
     {

@@ -86,6 +86,15 @@ private Q_SLOTS:
                            "5: Is *this* &amp; that? = True [False]",
                            "7: Is this HTML by default? = True [False]"}
             << QStringList{};
+        QTest::newRow("format markers go wherever they stand")
+            << QByteArray("::M::[markdown]Match. {\n"
+                          "  =[html]<b>Canada</b> -> [plain]Ottawa\n"
+                          "  =[moodle]Italy -> Rome\n"
+                          "}\n\n"
+                          "[html]Pick. {=[html]<i>yes</i> ~[plain]no}\n")
+            << QStringList{"1: Match. | <b>Canada</b> = Ottawa", "1: Match. | Italy = Rome",
+                           "6: Pick. = yes [no]"}
+            << QStringList{};
         QTest::newRow("feedback and weights: partial credit is no wrong answer")
             << QByteArray("Where was he from? {\n"
                           "~Jerusalem#An important city, but no.\n"
@@ -102,6 +111,15 @@ private Q_SLOTS:
                                              "a'? = \xc3\x87"
                                              "a [Non]")}
             << QStringList{};
+        QTest::newRow("a titled question after a closed answer set begins a new question")
+            << QByteArray("::A:: One? {=a ~b}\n"
+                          "::B:: Two? {\n"
+                          "=c\n"
+                          "::x ~d}\n"
+                          "::C:: Three {=e ~f} and {=g}\n"
+                          "::D:: Four? {=h ~i}\n")
+            << QStringList{"1: One? = a [b]", "2: Two? = c ::x [d]", "6: Four? = h [i]"}
+            << QStringList{"5: more than one answer set in braces"};
         QTest::newRow("blank lines of blanks and CR LF line ends")
             << QByteArray("One?{=a ~b}\r\n  \t\r\nTwo?{=c ~d}\r\n")
             << QStringList{"1: One? = a [b]", "3: Two? = c [d]"} << QStringList{};
@@ -188,6 +206,21 @@ private Q_SLOTS:
         QTest::newRow("only the top category: no title")
             << QByteArray("$CATEGORY: $course$/top\n\nA? {T}\n") << QString()
             << QStringList{"3: A? = True [False]"};
+        QTest::newRow("category lines end blocks; the title from the one before a question")
+            << QByteArray("::A:: First? {=a ~b ~c}\n"
+                          "$CATEGORY: next\n"
+                          "::B:: Second? {=d ~e ~f}\n"
+                          "$CATEGORY: third\n"
+                          "::C:: Third? {=g ~h ~i}\n"
+                          "\n"
+                          "$CATEGORY: four\n"
+                          "::D:: Fourth? {=j ~k ~l}\n")
+            << QStringLiteral("next")
+            << QStringList{"1: First? = a [b; c]", "3: Second? = d [e; f]", "5: Third? = g [h; i]",
+                           "8: Fourth? = j [k; l]"};
+        QTest::newRow("the category of a question left out names nothing")
+            << QByteArray("$CATEGORY: essays\n::E:: Write. {}\n$CATEGORY: kept\n::K:: K? {T}\n")
+            << QStringLiteral("kept") << QStringList{"4: K? = True [False]"};
         QTest::newRow("question names only: no title")
             << QByteArray("::First name::A? {T}\n") << QString()
             << QStringList{"1: A? = True [False]"};

@@ -99,6 +99,12 @@ private Q_SLOTS:
             << QByteArray("Dear teacher\nthank you\n") << "letter"
             << "The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, "
                "kvtml or delimited text.";
+        QTest::newRow("Aiken's ANSWER lines, its choices written otherwise")
+            << QByteArray("Capital of France?\n1. Paris\n2. Rome\nANSWER: 1\n") << "bank.txt"
+            << "The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on "
+               "a line of its own that begins with a capital letter, a full stop or a closing "
+               "bracket and a blank (\"A. Paris\" or \"B) Rome\"), after the question and before "
+               "its line \"ANSWER: A\".";
         QTest::newRow("a test already")
             << QByteArray("\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")
             << "Capitals.csv"

@@ -91,12 +91,68 @@ private Q_SLOTS:
         QCOMPARE(leftOutLines(test), leftOut);
     }
 
+    // Version 1: <e> entries of <o> and <t>, wrong answers in <mc>; the title an attribute;
+    // the first entry's "l" attributes name the columns unless they are language codes.
+    void readsVersion1_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+
+        QTest::newRow("columns named, multiple choice")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n"
+                          "<kvtml encoding=\"UTF-8\" generator=\"hand\" cols=\"2\" "
+                          "title=\"States &amp; capitals\">\n"
+                          "<e><o width=\"250\" l=\"State\">Alabama</o>"
+                          "<t width=\"250\" l=\"Capital\">Montgomery</t>"
+                          "<mc><m1>Mobile</m1><m2>Montgomery</m2><m3>Huntsville</m3></mc></e>\n"
+                          "<e><o>Alaska</o><t>Juneau</t><t>Anchorage</t></e>\n"
+                          "<e><o>Arizona</o></e>\n"
+                          "</kvtml>\n")
+            << QStringLiteral("States & capitals")
+            << QStringList{"4: State -> Capital: | Alabama = Montgomery [Mobile; Huntsville]",
+                           "5: State -> Capital: | Alaska = Juneau"}
+            << QStringList{"6: no answer (second column empty)"};
+        QTest::newRow("language codes name no column")
+            << QByteArray("<kvtml><e><o l=\"en\">house</o><t l=\"de_CH\">Huus</t></e>"
+                          "<e><o>cat</o><t>Chatz</t></e></kvtml>")
+            << QString() << QStringList{"1: house = Huus", "1: cat = Chatz"} << QStringList{};
+    }
+    void readsVersion1()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, title);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, leftOut);
+
+        const auto test = importQuestions(source, QStringLiteral("old.kvtml"));
+        QCOMPARE(test.error, QString());
+        QCOMPARE(test.format, QStringLiteral("kvtml"));
+        QCOMPARE(test.title, title);
+        QCOMPARE(questionLines(test), questions);
+        QCOMPARE(leftOutLines(test), leftOut);
+    }
+
+    // kvtml 2 identifiers with names give the lead-in, as the file writes them.
+    void namedColumnsGiveTheLeadIn()
+    {
+        const auto test = importQuestions(
+            vocabulary("<entry id=\"0\"><translation id=\"0\"><text>Alabama</text></translation>"
+                       "<translation id=\"1\"><text>Montgomery</text></translation></entry>\n",
+                       "<identifier id=\"0\"><name>State</name><locale>en</locale></identifier>"
+                       "<identifier id=\"1\"><name>Capital</name></identifier>"),
+            QStringLiteral("states.kvtml"));
+        QCOMPARE(questionLines(test), QStringList{"9: State -> Capital: | Alabama = Montgomery"});
+    }
+
     void refusedFilesGiveNothing_data()
     {
         QTest::addColumn<QByteArray>("source");
-        QTest::newRow("version 1")
-            << QByteArray("<?xml version=\"1.0\"?>\n<kvtml><e><o>house</o><t>maison</t></e>"
-                          "</kvtml>\n");
+        QTest::newRow("version 3")
+            << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"3.0\"><e><o>house</o>"
+                          "<t>maison</t></e></kvtml>\n");
         QTest::newRow("broken after good entries")
             << vocabulary("<entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
                           "<translation id=\"1\"><text>b</text></translation></entry>\n"

@@ -88,6 +88,16 @@ private Q_SLOTS:
             << QStringLiteral("World capitals")
             << QStringList{"4: Paris is in France. = True [False]"} << QStringList{};
 
+        QTest::newRow("HTML named entities read as characters, unknown ones as written")
+            << quiz("<question type=\"multichoice\">\n"
+                    "  <questiontext format=\"html\"><text>Caf&eacute; &uarr;&nbsp;up? "
+                    "&lt;b&gt;bold&lt;/b&gt; &bogus; &Omega;</text></questiontext>\n"
+                    "  <answer fraction=\"100\"><text>&eacute;t&eacute;</text></answer>\n"
+                    "  <answer fraction=\"0\"><text>&laquo;x&raquo; &amp; y</text></answer>\n"
+                    "</question>\n")
+            << QString()
+            << QStringList{QStringLiteral("3: Café ↑ up? bold &bogus; Ω = été [«x» & y]")}
+            << QStringList{};
         QTest::newRow("every kind that is left out, with its line")
             << quiz("<question type=\"essay\"><questiontext><text>Write.</text></questiontext>"
                     "</question>\n" // 3
@@ -151,8 +161,8 @@ private Q_SLOTS:
                           "</questiontext><answer fraction=\"100\"><text>true</text></answer>"
                           "</question><question>");
         QTest::newRow("mismatched end tag") << QByteArray("<quiz><question></quiz>");
-        QTest::newRow("undeclared entity")
-            << QByteArray("<quiz><question type=\"truefalse\"><questiontext><text>&nope;"
+        QTest::newRow("an entity reference without its end")
+            << QByteArray("<quiz><question type=\"truefalse\"><questiontext><text>&nope "
                           "</text></questiontext></question></quiz>");
         QTest::newRow("nested deeper than the limit")
             << QByteArray("<quiz>" + QByteArray("<a>").repeated(300) +

@@ -13,6 +13,8 @@
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +57,68 @@ class ImportQuestionsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A bank with a header row and a key column: the panel above the preview says what each
+    // column was taken as and why; each wrong answer has a cell of its own; a teacher who
+    // changes a column's role or the header sees the preview follow at once.
+    void columnRolesFollowTheTeacher()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Bank.csv"),
+                          "Question,Answer 1,Answer 2,Answer 3,correct\n"
+                          "Capital of France?,Berlin,Paris,Rome,2\n"
+                          "Capital of Italy?,Madrid,Oslo,Rome,3\n"
+                          "Capital of Italy?,Madrid,Oslo,Rome,C\n");
+        ImportQuestionsWindow *window = openWindow(fixture);
+        QVERIFY(window);
+        auto *panel = named<QWidget>(window, "ColumnRolesPanel");
+        QVERIFY(!panel->isVisibleTo(window));
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Bank.csv")));
+        QVERIFY(panel->isVisibleTo(window));
+
+        auto *preview = named<QTableWidget>(window, "ImportPreview");
+        const auto rowText = [preview](int row) {
+            QStringList cells;
+            for (int column = 0; column < preview->columnCount(); ++column)
+                cells << (preview->item(row, column) ? preview->item(row, column)->text()
+                                                     : QString());
+            return cells.join(u'|');
+        };
+        QCOMPARE(preview->rowCount(), 3);
+        QCOMPARE(rowText(0), QStringLiteral("2|Capital of France?|Paris|Berlin|Rome"));
+        QCOMPARE(rowText(2), QStringLiteral("4 (repeats 3)|Capital of Italy?|Rome|Madrid|Oslo"));
+        QCOMPARE(preview->horizontalHeaderItem(4)->text(), QStringLiteral("Wrong answer 2"));
+        QCOMPARE(named<QLabel>(window, "ImportAccount")->text(),
+                 QStringLiteral("3 questions (1 repeated), none left out"));
+        const QString decisions = named<QLabel>(window, "ColumnDecisions")->text();
+        QVERIFY2(decisions.contains(QStringLiteral("Row 1 is a header")), qPrintable(decisions));
+        QVERIFY2(decisions.contains(QStringLiteral("Column 5 (correct) is the key")),
+                 qPrintable(decisions));
+        auto *keyRole = named<QComboBox>(window, "ColumnRole5");
+        QCOMPARE(keyRole->currentData().toInt(), int(exchange::ColumnRole::Key));
+        QCOMPARE(named<QComboBox>(window, "ColumnRole2")->currentData().toInt(),
+                 int(exchange::ColumnRole::Choice));
+        QVERIFY(!keyRole->accessibleName().isEmpty());
+
+        // The teacher says column 2 is the answer and the others wrong answers.
+        named<QComboBox>(window, "ColumnRole2")->setCurrentIndex(int(exchange::ColumnRole::Answer));
+        named<QComboBox>(window, "ColumnRole3")->setCurrentIndex(int(exchange::ColumnRole::Wrong));
+        named<QComboBox>(window, "ColumnRole4")->setCurrentIndex(int(exchange::ColumnRole::Wrong));
+        QVERIFY2(window->statusNote()->text().contains(QStringLiteral("key column")),
+                 qPrintable(window->statusNote()->text()));
+        QVERIFY(isRed(window->statusNote()));
+        QVERIFY(!named<QPushButton>(window, "ImportButton")->isEnabled());
+        keyRole->setCurrentIndex(int(exchange::ColumnRole::Ignore));
+        QVERIFY(window->statusNote()->text().isEmpty());
+        QCOMPARE(rowText(0), QStringLiteral("2|Capital of France?|Berlin|Paris|Rome"));
+
+        // The first row as a question.
+        named<QComboBox>(window, "HeaderRow")->setCurrentIndex(2);
+        QCOMPARE(preview->rowCount(), 4);
+        QCOMPARE(preview->item(0, 1)->text(), QStringLiteral("Question"));
+        QVERIFY(named<QPushButton>(window, "ImportButton")->isEnabled());
+    }
+
     // The whole road: the file's questions in the preview, what is left out with its line, the
     // name proposed from the file; Import writes the test with its wrong answers, the status
     // line names it, and "Take It" loads it in the main window.
@@ -90,7 +154,7 @@ private Q_SLOTS:
 
         const testfiles::TestFileContent written = testfiles::readTestContentFile(path);
         QCOMPARE(written.outcome, testfiles::TestFileContent::Outcome::Complete);
-        QCOMPARE(written.test.name, QStringLiteral("BirdQuiz"));
+        QCOMPARE(written.test.name, QStringLiteral("Bird Quiz")); // blanks kept inside
         QCOMPARE(written.test.questions.size(), 7);
         QCOMPARE(written.test.questions.at(0).answer, QStringLiteral("penguin"));
         QCOMPARE(written.test.questions.at(0).wrongAnswers, (QStringList{"sparrow", "eagle"}));
