@@ -40,4 +40,16 @@ std::optional<QDateTime> StampReader::read(const QString &stampText) const
     return std::nullopt;
 }
 
+std::optional<QDateTime> StampReader::readInFixedOrder(const QString &stampText) const
+{
+    if (stampText.isEmpty())
+        return std::nullopt;
+    for (const Form &form : m_forms) {
+        const QDateTime moment = form.locale.toDateTime(stampText, form.format);
+        if (moment.isValid())
+            return moment;
+    }
+    return std::nullopt;
+}
+
 } // namespace quorvin::results

@@ -22,6 +22,9 @@ public:
     explicit StampReader(const platform::RegionalForms &forms);
 
     std::optional<QDateTime> read(const QString &stampText) const;
+    // The same, with the forms always tried in their fixed order (the user's own first), so
+    // a text that more than one form reads ("11-5-2021") is read alike whatever came before.
+    std::optional<QDateTime> readInFixedOrder(const QString &stampText) const;
 
 private:
     struct Form
