@@ -95,6 +95,8 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
                         tr("Chart of the items and choices of the selected item"));
     below->addWidget(m_chart);
     below->addWidget(m_choices);
+    below->setStretchFactor(0, 3); // the chart needs the width of every item
+    below->setStretchFactor(1, 2);
     auto *splitter = named(new QSplitter(Qt::Vertical), "ItemsAndChart",
                            tr("Items, their chart and the selected item's choices"));
     splitter->addWidget(m_table);
