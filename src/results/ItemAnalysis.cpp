@@ -40,18 +40,20 @@ bool isZero(double value)
     return std::abs(value) < 1e-12;
 }
 
-// The key an item is known by in the work below: its two texts and which of its asks in
-// one attempt it is (0 for the first).
-QString itemKey(const QString &stationary, const QString &question, int occurrence)
+// An item as the work below knows it: its two texts and which of its asks in one attempt it
+// is (0 for the first). The texts are views into the records and the test's questions, which
+// outlive the work, so a row costs no copy.
+struct ItemKey
 {
-    QString key;
-    key.reserve(stationary.size() + question.size() + 4);
-    key += stationary;
-    key += QChar(0x1F);
-    key += question;
-    key += QChar(0x1F);
-    key += QString::number(occurrence);
-    return key;
+    QStringView stationary;
+    QStringView question;
+    int occurrence = 0;
+    bool operator==(const ItemKey &other) const = default;
+};
+
+size_t qHash(const ItemKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.stationary, key.question, key.occurrence);
 }
 
 struct ChoiceCount
@@ -62,18 +64,18 @@ struct ChoiceCount
 
 struct ItemWork
 {
-    QString stationary;
-    QString question;
-    QString correctAnswer;
+    QStringView stationary;
+    QStringView question;
+    QStringView correctAnswer;
     int testRow = -1;
     int firstSeen = 0;         // the order the item first appeared in
     QList<qsizetype> attempts; // indexes into the attempts
     QList<double> x;           // 1 right, 0 otherwise, per attempt above
-    QHash<QString, ChoiceCount> choices;
-    QStringList choiceOrder; // texts in the order first met, for a stable result
+    QHash<QStringView, ChoiceCount> choices;
+    QList<QStringView> choiceOrder; // texts in the order first met, for a stable result
 };
 
-ChoiceCount &countOf(ItemWork &item, const QString &choice)
+ChoiceCount &countOf(ItemWork &item, QStringView choice)
 {
     auto found = item.choices.find(choice);
     if (found == item.choices.end()) {
@@ -83,11 +85,12 @@ ChoiceCount &countOf(ItemWork &item, const QString &choice)
     return *found;
 }
 
-void addRow(ItemWork &item, const RecordedRows &rows, qsizetype row, qsizetype attempt)
+void addRow(ItemWork &item, const RecordedRows &rows, qsizetype row, qsizetype attempt,
+            QStringView noAnswer)
 {
     item.attempts << attempt;
     item.x << (rows.isCorrect(row) ? 1.0 : 0.0);
-    item.correctAnswer = rows.text(row, CorrectAnswerColumn); // the newest row's stays
+    item.correctAnswer = rows.field(row, CorrectAnswerColumn); // the newest row's stays
     // A text shown twice among the four choices was shown once.
     std::array<QStringView, 4> shown;
     int distinct = 0;
@@ -96,10 +99,10 @@ void addRow(ItemWork &item, const RecordedRows &rows, qsizetype row, qsizetype a
         if (std::find(shown.begin(), shown.begin() + distinct, choice) != shown.begin() + distinct)
             continue;
         shown[size_t(distinct++)] = choice;
-        ++countOf(item, choice.toString()).shown;
+        ++countOf(item, choice).shown;
     }
     const QStringView chosen = rows.field(row, AnswerChosenColumn);
-    ++countOf(item, chosen.isEmpty() ? noAnswerChoice() : chosen.toString()).chosen;
+    ++countOf(item, chosen.isEmpty() ? noAnswer : chosen).chosen;
 }
 
 std::optional<double> percentOf(int part, int whole)
@@ -114,16 +117,17 @@ QList<ChoiceFigures> choiceFigures(const ItemWork &item)
     QList<ChoiceFigures> figures;
     const int attempts = int(item.attempts.size());
     bool rightListed = false;
-    for (const QString &choice : item.choiceOrder) {
+    for (const QStringView choice : item.choiceOrder) {
         const ChoiceCount count = item.choices.value(choice);
         const bool right = choice == item.correctAnswer;
         rightListed = rightListed || right;
-        figures.append({choice, right, count.shown, count.chosen, percentOf(count.chosen, attempts),
-                        percentOf(count.chosen, count.shown)});
+        figures.append({choice.toString(), right, count.shown, count.chosen,
+                        percentOf(count.chosen, attempts), percentOf(count.chosen, count.shown)});
     }
     // The right answer is listed even when no attempt showed it (a key changed since).
     if (!rightListed)
-        figures.append({item.correctAnswer, true, 0, 0, percentOf(0, attempts), std::nullopt});
+        figures.append(
+            {item.correctAnswer.toString(), true, 0, 0, percentOf(0, attempts), std::nullopt});
     std::stable_sort(figures.begin(), figures.end(),
                      [](const ChoiceFigures &a, const ChoiceFigures &b) {
                          if (a.right != b.right)
@@ -140,9 +144,9 @@ QList<ChoiceFigures> choiceFigures(const ItemWork &item)
 ItemFigures itemFigures(const ItemWork &item, const QList<double> &totals)
 {
     ItemFigures figures;
-    figures.stationary = item.stationary;
-    figures.question = item.question;
-    figures.correctAnswer = item.correctAnswer;
+    figures.stationary = item.stationary.toString();
+    figures.question = item.question.toString();
+    figures.correctAnswer = item.correctAnswer.toString();
     figures.testRow = item.testRow;
     figures.attempts = int(item.attempts.size());
     figures.facility = 100.0 * mean(item.x);
@@ -234,7 +238,12 @@ QList<const StoredRecord *> countedAttempts(const QList<const StoredRecord *> &r
         if (!record->finished || record->testName != testName ||
             record->student == QLatin1String(SelfTestStudent))
             continue;
-        candidates.append({record, stamps.readInFixedOrder(record->stampText), i});
+        // The reader reads the date-time text in the fixed order of forms; a record made
+        // otherwise has it read here the same way.
+        candidates.append({record,
+                           record->stamp.isValid() ? std::optional<QDateTime>(record->stamp)
+                                                   : stamps.read(record->stampText),
+                           i});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.stamp.has_value() != b.stamp.has_value())
@@ -261,21 +270,42 @@ QList<const StoredRecord *> countedAttempts(const QList<const StoredRecord *> &r
 ItemAnalysis analyseItems(const QString &testName, const QList<const StoredRecord *> &attempts,
                           const QList<QuestionText> &testOrder)
 {
+    const QString noAnswer = noAnswerChoice();
     QList<ItemWork> items;
-    QHash<QString, qsizetype> itemIndex;
+    // Each question text and its items, one for each time it is asked in one attempt (or
+    // stands in the test). One look-up a row finds both.
+    struct Question
+    {
+        QList<qsizetype> items;
+        qsizetype attempt = -1; // the attempt `asked` counts for
+        int asked = 0;
+    };
+    QList<Question> questions;
+    QHash<ItemKey, qsizetype> questionIndex;
+    const auto questionOf = [&](QStringView stationary, QStringView question) -> Question & {
+        auto found = questionIndex.constFind({stationary, question, 0});
+        if (found == questionIndex.cend()) {
+            found = questionIndex.insert({stationary, question, 0}, questions.size());
+            questions.append(Question());
+        }
+        return questions[*found];
+    };
+    const auto newItem = [&](Question &question, QStringView stationary, QStringView text) {
+        ItemWork item;
+        item.stationary = stationary;
+        item.question = text;
+        item.attempts.reserve(attempts.size());
+        item.x.reserve(attempts.size());
+        question.items << items.size();
+        items.append(std::move(item));
+        return items.size() - 1;
+    };
     // The test's questions come first, in its order; a question twice in it is two items.
-    QHash<QString, int> testOccurrences;
     for (qsizetype row = 0; row < testOrder.size(); ++row) {
         const QuestionText &text = testOrder.at(row);
-        const QString plain = itemKey(text.stationary, text.question, 0);
-        const int occurrence = testOccurrences.value(plain);
-        testOccurrences.insert(plain, occurrence + 1);
-        ItemWork item;
-        item.stationary = text.stationary;
-        item.question = text.question;
-        item.testRow = int(row);
-        itemIndex.insert(itemKey(text.stationary, text.question, occurrence), items.size());
-        items.append(std::move(item));
+        const qsizetype index =
+            newItem(questionOf(text.stationary, text.question), text.stationary, text.question);
+        items[index].testRow = int(row);
     }
 
     QList<double> totals;
@@ -283,31 +313,28 @@ ItemAnalysis analyseItems(const QString &testName, const QList<const StoredRecor
     totals.reserve(attempts.size());
     scores.reserve(attempts.size());
     int seen = 0;
-    QHash<QString, int> occurrences;
     for (qsizetype attempt = 0; attempt < attempts.size(); ++attempt) {
         const RecordedRows &rows = attempts.at(attempt)->rows;
-        occurrences.clear();
         int correct = 0;
         for (qsizetype row = 0; row < rows.count(); ++row) {
             correct += rows.isCorrect(row) ? 1 : 0;
             if (!rows.isReadable(row))
                 continue; // counts in the total, but is no item's
-            const QString stationary = rows.text(row, StationaryColumn);
-            const QString question = rows.text(row, QuestionColumn);
-            int &occurrence = occurrences[itemKey(stationary, question, 0)];
-            const QString key = itemKey(stationary, question, occurrence++);
-            auto found = itemIndex.constFind(key);
-            if (found == itemIndex.cend()) {
-                ItemWork item;
-                item.stationary = stationary;
-                item.question = question;
-                found = itemIndex.insert(key, items.size());
-                items.append(std::move(item));
+            const QStringView stationary = rows.field(row, StationaryColumn);
+            const QStringView text = rows.field(row, QuestionColumn);
+            Question &question = questionOf(stationary, text);
+            if (question.attempt != attempt) {
+                question.attempt = attempt;
+                question.asked = 0;
             }
-            ItemWork &item = items[*found];
+            const int occurrence = question.asked++;
+            const qsizetype index = occurrence < question.items.size()
+                                        ? question.items.at(occurrence)
+                                        : newItem(question, stationary, text);
+            ItemWork &item = items[index];
             if (item.attempts.isEmpty())
                 item.firstSeen = seen++;
-            addRow(item, rows, row, attempt);
+            addRow(item, rows, row, attempt, noAnswer);
         }
         totals << correct;
         scores << (rows.count() > 0 ? 100.0 * correct / double(rows.count()) : 0.0);
