@@ -2,6 +2,10 @@
 // choice, the figures that must stay empty, the first or every attempt, and the file's text.
 #include "results/AnalysisCsv.h"
 #include "results/ItemAnalysis.h"
+#include "results/RecordText.h"
+#include "results/ResultsReader.h"
+
+#include <QBuffer>
 
 #include <QTest>
 
@@ -320,6 +324,32 @@ private Q_SLOTS:
         // The tie: a.csv's record first.
         const qsizetype ann = got.indexOf(QStringLiteral("Ann 3-10-2021_10 00 00_AM"));
         QCOMPARE(counted.at(ann)->file, QStringLiteral("c:\\a.csv"));
+    }
+
+    // The same rule on records as the results reader reads them from one file: the reader
+    // too reads "3-4-2021" as the user's 3 April though the record before it was month first.
+    void countedAsRead()
+    {
+        const platform::RegionalForms forms(QLocale(QLocale::English, QLocale::Australia));
+        const StampReader stamps(forms);
+        QByteArray bytes;
+        for (const char *stamp : {"3-20-2021_10 00 00_AM", "3-4-2021_10 00 00_AM"}) {
+            const QString first = results::firstLine(QStringLiteral("BOR"), "100", "Bo",
+                                                     QLatin1String(stamp), "Names");
+            bytes += results::recordText(first, {}).toLatin1();
+        }
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ResultsReader reader(&device, stamps);
+        QList<StoredRecord> records(2);
+        QString problem;
+        for (StoredRecord &record : records)
+            QCOMPARE(reader.next(record, problem), ResultsReader::Outcome::Record);
+        QCOMPARE(records.at(1).stamp.date(), QDate(2021, 4, 3));
+        const QList<const StoredRecord *> counted =
+            countedAttempts(pointers(records), "Names", false, stamps);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(counted.first()->stampText, QStringLiteral("3-20-2021_10 00 00_AM"));
     }
 
     void rounding_data()
