@@ -13,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QUORVIN_DRIVE_C="$work/drive"
+export XDG_CONFIG_HOME="$work/config" # the results window's added folders: none
 mkdir -p "$QUORVIN_DRIVE_C"
 
 echo "== Code paths (Google Benchmark, median of 5 repetitions) =="
@@ -61,6 +62,11 @@ ratio("Importing a keyed spreadsheet bank of 10,000 rows vs reading its bytes", 
 ratio("Opening a 100,000-question test in the editor vs copying its bytes", ms("BM_EditorOpens"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it unchanged in the editor vs copying its bytes", ms("BM_EditorSaves/0"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it after a change in the editor vs copying its bytes", ms("BM_EditorSaves/1"), ms("BM_CopyTestBytes"), "<= 1000 ms")
+for name, label, target in [("BM_AnalyseItems1000x100/real_time", "Item analysis of 1,000 attempts of 100 questions, already read", 50),
+                            ("BM_AnalyseCommand1000Files/real_time", "--analyse over 1,000 results files, in process", 1000)]:
+    v = ms(name)
+    if v is not None:
+        rows.append((label, f"{v:.1f} ms", f"{target} ms target", f"{v / target:.2f}x", f"<= {target} ms"))
 for name, label in [("BM_Load498/real_time", "Loading a 498-question test"),
                     ("BM_LoadFewDistinctAnswers/real_time", "Loading 498 questions, 4 distinct answers"),
                     ("BM_LoadManyEmptyAnswers/real_time", "Loading 498 questions, most answers empty"),

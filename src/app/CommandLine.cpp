@@ -168,7 +168,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption import(QStringLiteral("import"));
     const QCommandLineOption exportTest(QStringLiteral("export"));
     const QCommandLineOption print(QStringLiteral("print"));
-    parser.addOptions({version, help, screenshot, edit, import, exportTest, print});
+    const QCommandLineOption analyse(QStringLiteral("analyse"));
+    parser.addOptions({version, help, screenshot, edit, import, exportTest, print, analyse});
     const QString &first = args.first();
     const QStringList operands = args.mid(1);
     const bool parsed = parser.parse({arguments.first(), first});
@@ -196,6 +197,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.m_kind = command.parseExport(operands) ? Kind::Export : Kind::Error;
     } else if (option && parser.isSet(print)) {
         command.m_kind = command.parsePrint(operands) ? Kind::Print : Kind::Error;
+    } else if (option && parser.isSet(analyse)) {
+        command.m_kind = parseAnalyse(operands, command.m_analyse, command.m_error) ? Kind::Analyse
+                                                                                    : Kind::Error;
     } else {
         command.m_kind = Kind::Error;
         if (first == QLatin1String("--screenshot"))
@@ -404,6 +408,8 @@ int CommandLine::runOnFiles() const
         return runExport(m_format, m_test, m_file);
     case Kind::Print:
         return runPrint(*this);
+    case Kind::Analyse:
+        return runAnalyse(m_analyse);
     default:
         return 1;
     }
@@ -415,8 +421,8 @@ QString CommandLine::helpText()
         QStringLiteral(
             "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name "
             "NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print "
-            "TEST OUT.pdf [--versions N] [--seed S] "
-            "[--no-key] | --version | --help]\n"
+            "TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv "
+            "[--all-attempts] [--folder DIR]... | --version | --help]\n"
             "\n"
             "Quorvin: practise with multiple-choice tests, make tests and combine them.\n"
             "\n"
@@ -442,6 +448,15 @@ QString CommandLine::helpText()
             "                              --versions N  N versions, 1 to 26 (default 1)\n"
             "                              --seed S      the same seed gives the same paper\n"
             "                              --no-key      leave the answer keys out\n"
+            "  --analyse NAME OUT.csv      write the item analysis of the test NAME (as its\n"
+            "                              records name it) from the records under c:\\Test and\n"
+            "                              the results window's added folders; after it:\n"
+            "                              --all-attempts  count every attempt, not only each\n"
+            "                                              student's first\n"
+            "                              --folder DIR    read DIR's records too (this run "
+            "only)\n"
+            "                              exits 1 when no finished record of the test is "
+            "found\n"
             "  --version                   print the version and exit\n"
             "  --help                      print this help and exit\n"
             "\n"
@@ -478,6 +493,7 @@ void CommandLine::runAndQuit() const
     case Kind::Import:
     case Kind::Export:
     case Kind::Print:
+    case Kind::Analyse:
         quitSoon(runOnFiles());
         return;
     case Kind::Screenshot:

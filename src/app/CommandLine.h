@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AnalyseCommand.h"
 #include "exchange/DelimitedColumns.h"
 
 #include <QString>
@@ -21,9 +22,10 @@ public:
         Screenshot,
         Version,
         Help,
-        Import, // --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto]
-        Export, // --export FORMAT TEST OUT
-        Print,  // --print TEST OUT.pdf [--versions N] [--seed S] [--no-key]
+        Import,  // --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto]
+        Export,  // --export FORMAT TEST OUT
+        Print,   // --print TEST OUT.pdf [--versions N] [--seed S] [--no-key]
+        Analyse, // --analyse NAME OUT.csv [--all-attempts] [--folder DIR]...
         Error
     };
 
@@ -51,7 +53,8 @@ public:
     // True for the forms that work on files and need no window (they draw, at most).
     bool worksOnFiles() const
     {
-        return m_kind == Kind::Import || m_kind == Kind::Export || m_kind == Kind::Print;
+        return m_kind == Kind::Import || m_kind == Kind::Export || m_kind == Kind::Print ||
+               m_kind == Kind::Analyse;
     }
     // Does an --import, --export or --print; messages go to standard error, the result line
     // of an import to standard output. Returns the exit code: 0 done, 1 failed.
@@ -62,6 +65,9 @@ public:
     // Does what the command line asks and arranges for the event loop to end with the
     // matching exit code as soon as it starts.
     void runAndQuit() const;
+
+    // --analyse: the test's name, the file, which attempts and the folders added.
+    const AnalyseRequest &analyseRequest() const { return m_analyse; }
 
     static QString helpText();
 
@@ -77,6 +83,7 @@ private:
     std::optional<quint64> m_seed;
     bool m_includeKey = true;
     exchange::ColumnChoice m_columns;
+    AnalyseRequest m_analyse;
 
     bool parseImport(const QStringList &operands);
     bool parseExport(const QStringList &operands);

@@ -224,6 +224,13 @@ progress::ResultsBrowser *Program::showResultsBrowser()
         m_resultsBrowser->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_resultsBrowser, &progress::ResultsBrowser::practiceTestWritten, this,
                 &Program::loadPickedTest);
+        // An item of the analysis opens its test in the editor at that question.
+        connect(m_resultsBrowser, &progress::ResultsBrowser::questionEditWanted, this,
+                [this](const QString &drivePath, int row) {
+                    editing::TestEditor *editor = showTestEditor(drivePath);
+                    if (editor && editor->drivePath() == drivePath)
+                        editor->selectQuestion(row);
+                });
     }
     showRestored(m_resultsBrowser.data());
     return m_resultsBrowser;

@@ -164,6 +164,17 @@ void TestEditor::updateActions()
     ui.TestName->setEnabled(open);
 }
 
+bool TestEditor::selectQuestion(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return false;
+    const QModelIndex index = m_model->index(row, StationaryColumn);
+    m_ui->QuestionTable->setCurrentIndex(index);
+    m_ui->QuestionTable->scrollTo(index);
+    m_ui->QuestionTable->setFocus();
+    return true;
+}
+
 int TestEditor::currentRow() const
 {
     const QModelIndex current = m_ui->QuestionTable->currentIndex();

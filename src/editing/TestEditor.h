@@ -60,6 +60,10 @@ public:
     // case ignored). False when none does.
     bool findNext(const QString &text);
 
+    // Makes the question at this row (from 0, the file's order) the current one, in view and
+    // focused. False when the test has no such row.
+    bool selectQuestion(int row);
+
 Q_SIGNALS:
     void testSaved(const QString &drivePath);
 

@@ -7,6 +7,7 @@
 #include "progress/AttemptsFilter.h"
 #include "progress/AttemptsModel.h"
 #include "progress/ExtraFolders.h"
+#include "progress/ItemAnalysisView.h"
 #include "progress/RecordsReading.h"
 #include "progress/ScoreChart.h"
 #include "results/PracticeTest.h"
@@ -181,6 +182,11 @@ void ResultsBrowser::buildControls()
     m_tabs->addTab(m_scoreChart, tr("Score &Chart"));
     m_tabs->addTab(m_missedQuestions, tr("&Missed Questions"));
     m_tabs->addTab(m_recordRows, tr("Record &Rows"));
+    m_itemAnalysis = new ItemAnalysisView(m_forms, [this] { return allRecords(); });
+    m_tabs->addTab(m_itemAnalysis, tr("&Item Analysis"));
+    connect(m_itemAnalysis, &ItemAnalysisView::statusWanted, this, &ResultsBrowser::showStatus);
+    connect(m_itemAnalysis, &ItemAnalysisView::questionEditWanted, this,
+            &ResultsBrowser::questionEditWanted);
 
     auto *splitter = named(new QSplitter(Qt::Vertical), "AttemptsAndViews",
                            tr("Attempts and the views of the selected attempt"));
@@ -416,6 +422,7 @@ void ResultsBrowser::showStatistics()
         }
     }
     m_scoreChart->showScores(test, results::scoreSeries(shown));
+    m_itemAnalysis->showTest(test);
 
     const QList<results::MissedQuestion> missed = results::missedQuestions(shown);
     m_missedQuestions->setRowCount(int(missed.size()));
@@ -430,6 +437,16 @@ void ResultsBrowser::showStatistics()
             cell(m_forms.numberText(std::round(question.shareMissed() * 1000) / 10) +
                  QStringLiteral(" %")));
     }
+}
+
+QList<const results::StoredRecord *> ResultsBrowser::allRecords() const
+{
+    // Every record read, in the order read: the item analysis takes its own from them.
+    QList<const results::StoredRecord *> records;
+    records.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        records << &m_model->record(row);
+    return records;
 }
 
 void ResultsBrowser::showRecordRows()

@@ -32,6 +32,7 @@ namespace quorvin::progress {
 
 class AttemptsFilter;
 class AttemptsModel;
+class ItemAnalysisView;
 class ScoreChart;
 
 // The window "ResultsBrowser": every results record under "c:\Test" (in each folder named
@@ -65,11 +66,14 @@ public:
 
     AttemptsModel *attemptsModel() const { return m_model; }
     AttemptsFilter *attemptsFilter() const { return m_filter; }
+    ItemAnalysisView *itemAnalysisView() const { return m_itemAnalysis; }
 
 Q_SIGNALS:
     // A practice test was written to this drive path ("c:\Test\Tests\NewTest\...csv").
     void practiceTestWritten(const QString &drivePath);
     void readingFinished();
+    // The item analysis asks for a test to be opened at a question (its row in the file).
+    void questionEditWanted(const QString &drivePath, int row);
 
 private:
     void buildControls();
@@ -85,6 +89,7 @@ private:
     QString chartTest() const;
     void showStatus(const QString &text, bool failure);
     void stopReading();
+    QList<const results::StoredRecord *> allRecords() const;
 
     platform::RegionalForms m_forms;
     AttemptsModel *m_model = nullptr;
@@ -106,6 +111,7 @@ private:
     QProgressBar *m_progress = nullptr;
     ui::StatusNote *m_statusNote = nullptr;
     QTimer *m_statisticsTimer = nullptr;
+    ItemAnalysisView *m_itemAnalysis = nullptr;
 
     QStringList m_addedFolders;
     QStringList m_students; // sorted, as in the student filter after its first entry

@@ -28,14 +28,10 @@ std::optional<QDateTime> StampReader::read(const QString &stampText) const
 {
     if (stampText.isEmpty())
         return std::nullopt;
-    for (qsizetype tried = 0; tried < m_forms.size(); ++tried) {
-        const qsizetype index = (m_lastMatch + tried) % m_forms.size();
-        const Form &form = m_forms.at(index);
+    for (const Form &form : m_forms) {
         const QDateTime moment = form.locale.toDateTime(stampText, form.format);
-        if (moment.isValid()) {
-            m_lastMatch = index;
+        if (moment.isValid())
             return moment;
-        }
     }
     return std::nullopt;
 }

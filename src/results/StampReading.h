@@ -21,6 +21,9 @@ class StampReader
 public:
     explicit StampReader(const platform::RegionalForms &forms);
 
+    // The forms are always tried in their fixed order (the user's own first), so a text that
+    // more than one form reads ("3-4-2021") is read alike wherever it stands: which attempt
+    // came first must not depend on which records were read before it.
     std::optional<QDateTime> read(const QString &stampText) const;
 
 private:
@@ -30,7 +33,6 @@ private:
         QString format;
     };
     QList<Form> m_forms;
-    mutable qsizetype m_lastMatch = 0; // records of one machine share a form: try it first
 };
 
 } // namespace quorvin::results
