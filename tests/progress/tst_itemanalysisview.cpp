@@ -44,19 +44,6 @@ enum
     FlagColumn = 9
 };
 
-ResultsBrowser *openResults()
-{
-    Program::instance()->mainWindow()->form().mnuResultsItem->trigger();
-    ResultsBrowser *browser = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<ResultsBrowser *>(window); found && found->isVisible())
-            browser = found;
-    }
-    if (browser)
-        browser->waitUntilRead();
-    return browser;
-}
-
 QString text(QTableView *table, int row, int column)
 {
     return table->model()->index(row, column).data().toString();

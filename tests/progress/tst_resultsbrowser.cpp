@@ -42,19 +42,6 @@ const QString AnnFile =
 const QString BrokenFile = QStringLiteral("c:\\Test\\Results\\cut.csv");
 const QString PracticeFile = QStringLiteral("c:\\Test\\Tests\\NewTest\\Capitals-practiceforBo.csv");
 
-ResultsBrowser *openResults()
-{
-    Program::instance()->mainWindow()->form().mnuResultsItem->trigger();
-    ResultsBrowser *browser = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<ResultsBrowser *>(window); found && found->isVisible())
-            browser = found;
-    }
-    if (browser)
-        browser->waitUntilRead();
-    return browser;
-}
-
 int rowOf(ResultsBrowser *browser, const QString &student, const QString &date)
 {
     const AttemptsFilter *filter = browser->attemptsFilter();

@@ -4,6 +4,10 @@
 #include "app/QuorvinWindow.h"
 #include "platform/Drives.h"
 #include "progress/ExtraFolders.h"
+#include "progress/ResultsBrowser.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +80,20 @@ QByteArray ProgramFixture::readFile(const QString &drivePath) const
 bool ProgramFixture::exists(const QString &drivePath) const
 {
     return QFileInfo::exists(hostPath(drivePath));
+}
+
+progress::ResultsBrowser *openResults()
+{
+    Program::instance()->mainWindow()->form().mnuResultsItem->trigger();
+    progress::ResultsBrowser *browser = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<progress::ResultsBrowser *>(window);
+            found && found->isVisible())
+            browser = found;
+    }
+    if (browser)
+        browser->waitUntilRead();
+    return browser;
 }
 
 } // namespace quorvin::testing

@@ -14,6 +14,9 @@ class Program;
 namespace app {
 class QuorvinWindow;
 }
+namespace progress {
+class ResultsBrowser;
+}
 } // namespace quorvin
 
 namespace quorvin::testing {
@@ -44,6 +47,10 @@ private:
     QTemporaryDir m_drive;
     QByteArray m_previousDrive;
 };
+
+// Opens "Results and Progress" from the running program's File menu and waits until it has read
+// the records; nullptr when no such window shows.
+progress::ResultsBrowser *openResults();
 
 // The child of a window with that objectName, or nullptr.
 template <typename T> T *findNamed(const QObject *parent, const QString &name)
