@@ -116,9 +116,12 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     showFigures();
 }
 
-void ItemAnalysisView::showTest(const QString &testName)
+void ItemAnalysisView::showTest(const QString &testName, int recordCount)
 {
+    if (testName == m_test && recordCount == m_recordCount)
+        return; // another attempt of the same test selected: nothing changed
     m_test = testName;
+    m_recordCount = recordCount;
     m_stale = true;
     if (isVisible())
         analyse();
@@ -139,6 +142,12 @@ void ItemAnalysisView::setAllAttempts(bool all)
 void ItemAnalysisView::analyse()
 {
     m_stale = false;
+    // The item selected stays selected when its number is still there.
+    const QModelIndex current = m_table->currentIndex();
+    const int selected =
+        current.isValid()
+            ? m_sorted->index(current.row(), 0).data(ItemAnalysisModel::SortRole).toInt()
+            : 1;
     const results::StampReader stamps(m_forms);
     m_analysis = m_test.isEmpty()
                      ? results::TestAnalysis()
@@ -147,10 +156,16 @@ void ItemAnalysisView::analyse()
     m_table->resizeColumnsToContents();
     showFigures();
     showChart();
+    int target = 0;
+    for (int row = 0; row < m_sorted->rowCount(); ++row) {
+        if (m_sorted->index(row, 0).data(ItemAnalysisModel::SortRole).toInt() == selected) {
+            target = row;
+            break;
+        }
+    }
     if (m_sorted->rowCount() > 0)
-        m_table->setCurrentIndex(m_sorted->index(0, 0));
-    else
-        showChoices();
+        m_table->setCurrentIndex(m_sorted->index(target, 0));
+    showChoices();
 }
 
 QString ItemAnalysisView::figure(std::optional<double> value) const

@@ -41,9 +41,9 @@ public:
     ItemAnalysisView(const platform::RegionalForms &forms, RecordsSource source,
                      QWidget *parent = nullptr);
 
-    // The test to analyse; its records are read again at the next showing (at once when
-    // shown). A change of the records read is told by calling it again.
-    void showTest(const QString &testName);
+    // The test to analyse, and how many records the window holds; when either changed, the
+    // records are read again at the next showing (at once when shown).
+    void showTest(const QString &testName, int recordCount);
     QString testName() const { return m_test; }
     const results::TestAnalysis &analysis() const { return m_analysis; }
 
@@ -72,6 +72,7 @@ private:
     platform::RegionalForms m_forms;
     RecordsSource m_source;
     QString m_test;
+    int m_recordCount = -1;
     bool m_stale = false;
     results::TestAnalysis m_analysis;
 

@@ -422,7 +422,7 @@ void ResultsBrowser::showStatistics()
         }
     }
     m_scoreChart->showScores(test, results::scoreSeries(shown));
-    m_itemAnalysis->showTest(test);
+    m_itemAnalysis->showTest(test, m_model->rowCount());
 
     const QList<results::MissedQuestion> missed = results::missedQuestions(shown);
     m_missedQuestions->setRowCount(int(missed.size()));
