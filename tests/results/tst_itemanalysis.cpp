@@ -19,11 +19,11 @@ const QString Stationary = QStringLiteral("Name : ");
 // The rows of an attempt, one word a row: the question's name, then "+" right, "-" wrong
 // (the answer "W" chosen), "0" no answer; "?+" and "?-" a row written unreadably, right or
 // wrong. "Q1+ Q2- Q3+".
-RecordedRows rowsOf(const QString &spec)
+RecordedRows rowsOf(const QString &pattern)
 {
     RecordedRows rows;
     int number = 0;
-    for (const QString &word : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &word : pattern.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         ++number;
         const QString name = word.chopped(1);
         const QChar mark = word.back();
@@ -42,7 +42,7 @@ RecordedRows rowsOf(const QString &spec)
     return rows;
 }
 
-StoredRecord recordOf(const QString &student, const QString &stamp, const QString &spec,
+StoredRecord recordOf(const QString &student, const QString &stamp, const QString &pattern,
                       const QString &test = QStringLiteral("Names"),
                       const QString &file = QStringLiteral("c:\\Test\\Tests\\Results\\a.csv"))
 {
@@ -51,7 +51,7 @@ StoredRecord recordOf(const QString &student, const QString &stamp, const QStrin
     record.student = student;
     record.stampText = stamp;
     record.testName = test;
-    record.rows = rowsOf(spec);
+    record.rows = rowsOf(pattern);
     record.file = file;
     return record;
 }
