@@ -6,17 +6,13 @@
 #                     [USES_MAIN_FORM])
 #
 # BELOW names every folder the layer may use (its row of the layer table); LIBS are other
-# libraries it uses; USES_MAIN_FORM lets the layer include the main window's generated form. With QUORVIN_LAYER_LINK_CHECK on, the layer's objects are also linked as
-# a shared library that must find every symbol it uses in those layers and libraries: a
-# function of a layer above is an undefined reference there, whatever the program's link
-# order would have let through. Every layer made is listed in the global property
-# QUORVIN_LAYERS, lowest first, and its row in QUORVIN_LAYER_BELOW_quorvin_<folder>.
-#
-#   quorvin_write_layer_table(<file>)
-#
-# writes the table the include check (tests/layers/check_layers.sh) reads: a line a layer,
-# "<folder>: <folders below...>", with "+main-form" at the end of a layer that uses the main
-# window's form. This table is the only copy of the layers' rows.
+# libraries it uses; USES_MAIN_FORM lets the layer include the main window's generated form.
+# These declarations are the only copy of the table: tests/layers/check_layers.sh reads them
+# from CMakeLists.txt for its include check. With QUORVIN_LAYER_LINK_CHECK on, the layer's
+# objects are also linked as a shared library that must find every symbol it uses in those
+# layers and libraries: a function of a layer above is an undefined reference there, whatever
+# the program's link order would have let through. Every layer made is listed in the global
+# property QUORVIN_LAYERS, lowest first, and its row in QUORVIN_LAYER_BELOW_quorvin_<folder>.
 
 option(QUORVIN_LAYER_LINK_CHECK "Link each layer on its own to refuse upward calls" ON)
 
@@ -40,14 +36,6 @@ function(quorvin_add_layer layer)
     target_link_libraries(${target} PUBLIC ${below} ${arg_LIBS})
     set_property(GLOBAL APPEND PROPERTY QUORVIN_LAYERS ${target})
     set_property(GLOBAL PROPERTY QUORVIN_LAYER_BELOW_${target} ${arg_BELOW})
-    set(row "${layer}:")
-    foreach(lower IN LISTS arg_BELOW)
-        string(APPEND row " ${lower}")
-    endforeach()
-    if(arg_USES_MAIN_FORM)
-        string(APPEND row " +main-form")
-    endif()
-    set_property(GLOBAL APPEND PROPERTY QUORVIN_LAYER_TABLE "${row}")
 
     if(QUORVIN_LAYER_LINK_CHECK)
         add_library(${target}_linkcheck SHARED $<TARGET_OBJECTS:${target}>)
@@ -59,8 +47,3 @@ function(quorvin_add_layer layer)
     endif()
 endfunction()
 
-function(quorvin_write_layer_table file)
-    get_property(rows GLOBAL PROPERTY QUORVIN_LAYER_TABLE)
-    list(JOIN rows "\n" text)
-    file(CONFIGURE OUTPUT ${file} CONTENT "${text}\n" @ONLY)
-endfunction()

@@ -1,23 +1,47 @@
 #!/bin/sh
-# Checks that every folder of src/ includes only the folders below it, as the layer table says,
-# and that only the layers marked "+main-form" use the main window's generated form
-# (ui_QuorvinWindow.h). The table is written by CMake from the layers' declarations
-# (quorvin_add_layer in CMakeLists.txt, cmake/Layers.cmake), where the linker holds to the same
-# rows: a line a layer, "<folder>: <folders below...> [+main-form]".
+# Checks that every folder of src/ includes only the folders below it, and that only the layers
+# declared with USES_MAIN_FORM use the main window's generated form (ui_QuorvinWindow.h). The
+# rows are read from the layers' declarations in the CMakeLists.txt beside src/
+# (quorvin_add_layer(<folder> ... BELOW <folders...> ... [USES_MAIN_FORM]), cmake/Layers.cmake),
+# where the linker holds to the same rows: they exist only there.
 # Every offending line is printed; the exit status is 1 when there is one.
 #
-# Usage: check_layers.sh SRC_DIR LAYER_TABLE
+# Usage: check_layers.sh SRC_DIR
 
-src=${1:?usage: check_layers.sh SRC_DIR LAYER_TABLE}
-table=${2:?usage: check_layers.sh SRC_DIR LAYER_TABLE}
+src=${1:?usage: check_layers.sh SRC_DIR}
 [ -d "$src" ] || { echo "no such folder: $src" >&2; exit 2; }
-[ -f "$table" ] || { echo "no such layer table: $table" >&2; exit 2; }
+declarations=$src/../CMakeLists.txt
+[ -f "$declarations" ] || { echo "no layer declarations: $declarations" >&2; exit 2; }
 
-known=$(sed -n 's/^\([a-z]*\):.*/\1/p' "$table" | tr '\n' ' ')
+# A line a layer, "<folder>: <folders below...> [+main-form]", from each quorvin_add_layer call
+# (which may run over several lines; comments are left out).
+table=$(sed 's/#.*//' "$declarations" | awk '
+    /quorvin_add_layer\(/ { call = ""; inside = 1 }
+    inside {
+        call = call " " $0
+        if (index($0, ")")) {
+            inside = 0
+            sub(/.*quorvin_add_layer\(/, "", call)
+            sub(/\).*/, "", call)
+            n = split(call, words, /[ \t]+/)
+            row = ""; part = ""; layer = ""
+            for (i = 1; i <= n; i++) {
+                w = words[i]
+                if (w == "") continue
+                if (layer == "") { layer = w; continue }
+                if (w == "SOURCES" || w == "BELOW" || w == "LIBS") { part = w; continue }
+                if (w == "USES_MAIN_FORM") { form = " +main-form"; continue }
+                if (part == "BELOW") row = row " " w
+            }
+            print layer ":" row form
+            form = ""
+        }
+    }')
+known=$(echo "$table" | sed -n 's/^\([a-z]*\):.*/\1/p' | tr '\n' ' ')
 status=0
 for dir in "$src"/*/; do
     layer=$(basename "$dir")
-    row=$(grep "^$layer:" "$table")
+    row=$(echo "$table" | grep "^$layer:")
     if [ -z "$row" ]; then
         echo "src/$layer/: a folder that is not in the layer table"
         status=1

@@ -9,17 +9,20 @@ check=${1:?usage: check_layers_fails.sh CHECK_SCRIPT}
 tree=$(mktemp -d) || exit 1
 trap 'rm -rf "$tree"' EXIT
 
-cat >"$tree/layers.txt" <<'TABLE'
-platform:
-ui: platform
-testfiles: platform
-results: platform testfiles
-picking: platform ui testfiles
-taking: platform ui testfiles results +main-form
-authoring: platform ui testfiles
-printing: platform ui testfiles
-app: platform ui testfiles picking results taking authoring printing +main-form
-TABLE
+cat >"$tree/CMakeLists.txt" <<'LAYERS'
+quorvin_add_layer(platform SOURCES ${PLATFORM} LIBS Qt6::Core)
+quorvin_add_layer(ui SOURCES ${UI} BELOW platform LIBS Qt6::Widgets)
+quorvin_add_layer(testfiles SOURCES ${TESTFILES} BELOW platform)
+quorvin_add_layer(results SOURCES ${RESULTS} BELOW platform testfiles)
+quorvin_add_layer(picking SOURCES ${PICKING} BELOW platform ui testfiles)
+quorvin_add_layer(taking SOURCES ${TAKING}
+    BELOW platform ui testfiles results USES_MAIN_FORM) # the run
+quorvin_add_layer(authoring SOURCES ${AUTHORING} BELOW platform ui testfiles)
+quorvin_add_layer(printing SOURCES ${PRINTING} BELOW platform ui testfiles LIBS Qt6::PrintSupport)
+quorvin_add_layer(app SOURCES ${APP}
+    BELOW platform ui testfiles picking results taking authoring printing
+    USES_MAIN_FORM)
+LAYERS
 
 mkdir -p "$tree/src/platform" "$tree/src/ui" "$tree/src/testfiles" "$tree/src/results" \
     "$tree/src/taking" "$tree/src/authoring" "$tree/src/app" "$tree/src/printing"
@@ -29,7 +32,7 @@ printf '#include "ui_QuorvinWindow.h"\n#include "taking/Asking.h"\n' >"$tree/src
 printf '#include "platform/Timer.h"\n' >"$tree/src/platform/Timer.cpp"
 printf '#include "testfiles/Record.h"\n' >"$tree/src/printing/Paper.cpp"
 
-if ! sh "$check" "$tree/src" "$tree/layers.txt" >/dev/null; then
+if ! sh "$check" "$tree/src" >/dev/null; then
     echo "FAIL: a tree that follows the table was refused"
     exit 1
 fi
@@ -43,7 +46,7 @@ mkdir -p "$tree/src/picking" "$tree/src/stray"
 printf '#include "taking/Asking.h"\n' >>"$tree/src/picking/Picker.cpp"
 printf '#include "picking/Picker.h"\n' >>"$tree/src/taking/Loader.cpp"
 printf '#include "platform/Timer.h"\n' >>"$tree/src/stray/Stray.cpp"
-out=$(sh "$check" "$tree/src" "$tree/layers.txt")
+out=$(sh "$check" "$tree/src")
 status=$?
 if [ $status -ne 1 ]; then
     echo "FAIL: exit status $status for a tree that breaks the table"
