@@ -11,6 +11,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
+#include "ui/NamedControl.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -29,16 +30,7 @@
 #include <QTableWidget>
 
 namespace quorvin::importing {
-namespace {
-
-template <typename T> T *namedControl(T *control, const char *name, const QString &role)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(role);
-    return control;
-}
-
-} // namespace
+namespace {} // namespace
 
 ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -47,23 +39,22 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     setWindowTitle(tr("Import Questions"));
     setAccessibleName(tr("Import Questions"));
 
-    m_sourceFile = namedControl(new QLineEdit(this), "SourceFile", tr("File to import"));
+    m_sourceFile = ui::named(new QLineEdit(this), "SourceFile", tr("File to import"));
     m_sourceFile->setReadOnly(true);
-    m_chooseFile = namedControl(new QPushButton(tr("&Choose File…"), this), "ChooseFile",
-                                tr("Choose a file of questions"));
+    m_chooseFile = ui::named(new QPushButton(tr("&Choose File…"), this), "ChooseFile",
+                             tr("Choose a file of questions"));
     auto *fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(m_chooseFile);
-    m_summary = namedControl(new QLabel(this), "ImportSummary", QString());
+    m_summary = ui::named(new QLabel(this), "ImportSummary", QString());
     // Read with the count it shows, which changes with every file.
     m_summary->setProperty(ui::LabelRoleProperty, tr("What the file holds"));
 
     m_columns = new ColumnRolesPanel(this);
     m_columns->hide();
-    m_account = namedControl(new QLabel(this), "ImportAccount",
-                             tr("Questions imported and items left out"));
+    m_account =
+        ui::named(new QLabel(this), "ImportAccount", tr("Questions imported and items left out"));
     m_account->setWordWrap(true);
-    m_preview =
-        namedControl(new QTableWidget(0, 3, this), "ImportPreview", tr("Questions to import"));
+    m_preview = ui::named(new QTableWidget(0, 3, this), "ImportPreview", tr("Questions to import"));
     m_preview->setHorizontalHeaderLabels({tr("Line"), tr("Question"), tr("Answer")});
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -74,26 +65,24 @@ ImportQuestionsWindow::ImportQuestionsWindow(QWidget *parent) : QWidget(parent, 
     previewLabel->setObjectName(QStringLiteral("ImportPreviewLabel"));
     previewLabel->setBuddy(m_preview);
 
-    m_leftOut =
-        namedControl(new QListWidget(this), "LeftOut", tr("Left out, with line and reason"));
+    m_leftOut = ui::named(new QListWidget(this), "LeftOut", tr("Left out, with line and reason"));
     auto *leftOutLabel = new QLabel(tr("&Left out:"), this);
     leftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
     leftOutLabel->setBuddy(m_leftOut);
 
-    m_testName = namedControl(new QLineEdit(this), "TestName", tr("Name of the new test"));
+    m_testName = ui::named(new QLineEdit(this), "TestName", tr("Name of the new test"));
     auto *nameLabel = new QLabel(tr("Test &name:"), this);
     nameLabel->setObjectName(QStringLiteral("TestNameLabel"));
     nameLabel->setBuddy(m_testName);
 
-    m_import = namedControl(new QPushButton(tr("&Import"), this), "ImportButton",
-                            tr("Import the questions as a new test"));
+    m_import = ui::named(new QPushButton(tr("&Import"), this), "ImportButton",
+                         tr("Import the questions as a new test"));
     m_import->setDefault(true);
-    m_take = namedControl(new QPushButton(tr("&Take It"), this), "TakeImported",
-                          tr("Take the imported test"));
-    m_edit = namedControl(new QPushButton(tr("&Edit It"), this), "EditImported",
-                          tr("Open the imported test in the editor"));
-    m_close =
-        namedControl(new QPushButton(tr("Close"), this), "CloseButton", tr("Close the window"));
+    m_take = ui::named(new QPushButton(tr("&Take It"), this), "TakeImported",
+                       tr("Take the imported test"));
+    m_edit = ui::named(new QPushButton(tr("&Edit It"), this), "EditImported",
+                       tr("Open the imported test in the editor"));
+    m_close = ui::named(new QPushButton(tr("Close"), this), "CloseButton", tr("Close the window"));
     m_take->hide();
     m_edit->hide();
     m_statusNote = new ui::StatusNote(this);

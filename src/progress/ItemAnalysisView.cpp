@@ -6,6 +6,7 @@
 #include "results/AnalysisCsv.h"
 #include "results/RecordText.h"
 #include "results/StampReading.h"
+#include "ui/NamedControl.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -30,13 +31,6 @@
 namespace quorvin::progress {
 namespace {
 
-template <typename Widget> Widget *named(Widget *widget, const char *name, const QString &role)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(role);
-    return widget;
-}
-
 QTableWidgetItem *cell(const QString &text, bool number = false)
 {
     auto *item = new QTableWidgetItem(text);
@@ -55,13 +49,13 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     setObjectName(QStringLiteral("ItemAnalysisView"));
     setAccessibleName(tr("Item analysis of the test"));
 
-    m_figures = named(new QLabel, "AnalysisFigures", tr("The test's figures"));
+    m_figures = ui::named(new QLabel, "AnalysisFigures", tr("The test's figures"));
     m_figures->setWordWrap(true);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_allAttempts = named(new QCheckBox(tr("Count e&very attempt")), "AllAttempts",
-                          tr("Count every attempt, not only each student's first"));
-    m_export = named(new QPushButton(tr("Export Anal&ysis…")), "ExportAnalysis",
-                     tr("Write the item analysis to a file"));
+    m_allAttempts = ui::named(new QCheckBox(tr("Count e&very attempt")), "AllAttempts",
+                              tr("Count every attempt, not only each student's first"));
+    m_export = ui::named(new QPushButton(tr("Export Anal&ysis…")), "ExportAnalysis",
+                         tr("Write the item analysis to a file"));
     auto *top = new QHBoxLayout;
     top->addWidget(m_figures, 1);
     top->addWidget(m_allAttempts);
@@ -71,7 +65,7 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(ItemAnalysisModel::SortRole);
-    m_table = named(new QTableView, "ItemAnalysis", tr("Items of the test"));
+    m_table = ui::named(new QTableView, "ItemAnalysis", tr("Items of the test"));
     m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(0, Qt::AscendingOrder);
@@ -83,22 +77,24 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setToolTip(tr("Double-click an item to open the test at that question."));
 
-    m_chart = named(new QChartView, "ItemChart", tr("Facility and discrimination of each item"));
+    m_chart =
+        ui::named(new QChartView, "ItemChart", tr("Facility and discrimination of each item"));
     m_chart->setMinimumHeight(160);
-    m_choices = named(new QTableWidget(0, 6), "ItemChoices", tr("Choices of the selected item"));
+    m_choices =
+        ui::named(new QTableWidget(0, 6), "ItemChoices", tr("Choices of the selected item"));
     m_choices->setHorizontalHeaderLabels(results::choiceColumnNames().mid(1));
     m_choices->verticalHeader()->hide();
     m_choices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_choices->horizontalHeader()->setStretchLastSection(true);
 
-    auto *below = named(new QSplitter(Qt::Horizontal), "ChartAndChoices",
-                        tr("Chart of the items and choices of the selected item"));
+    auto *below = ui::named(new QSplitter(Qt::Horizontal), "ChartAndChoices",
+                            tr("Chart of the items and choices of the selected item"));
     below->addWidget(m_chart);
     below->addWidget(m_choices);
     below->setStretchFactor(0, 3); // the chart needs the width of every item
     below->setStretchFactor(1, 2);
-    auto *splitter = named(new QSplitter(Qt::Vertical), "ItemsAndChart",
-                           tr("Items, their chart and the selected item's choices"));
+    auto *splitter = ui::named(new QSplitter(Qt::Vertical), "ItemsAndChart",
+                               tr("Items, their chart and the selected item's choices"));
     splitter->addWidget(m_table);
     splitter->addWidget(below);
 

@@ -18,6 +18,7 @@
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/EscapeKey.h"
+#include "ui/NamedControl.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"
 
@@ -51,13 +52,6 @@ const QString SummaryFolder = platform::FolderTree::resultsFolder();
 
 // At most this many files are named in the status line; the tip names them all.
 constexpr int NamedProblems = 3;
-
-template <typename Widget> Widget *named(Widget *widget, const char *name, const QString &role)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(role);
-    return widget;
-}
 
 // Inserts a name into a sorted list and its combo box (whose first entry means "all").
 void addSorted(QStringList &names, QComboBox *combo, const QString &name)
@@ -118,27 +112,27 @@ ResultsBrowser::~ResultsBrowser()
 
 void ResultsBrowser::buildControls()
 {
-    m_studentFilter = named(new QComboBox, "StudentFilter", tr("Show the attempts of"));
+    m_studentFilter = ui::named(new QComboBox, "StudentFilter", tr("Show the attempts of"));
     m_studentFilter->addItem(tr("All students"), QString());
-    m_testFilter = named(new QComboBox, "TestFilter", tr("Show the attempts at"));
+    m_testFilter = ui::named(new QComboBox, "TestFilter", tr("Show the attempts at"));
     m_testFilter->addItem(tr("All tests"), QString());
     for (QComboBox *combo : {m_studentFilter, m_testFilter}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         combo->setMinimumContentsLength(14);
     }
-    m_search = named(new QLineEdit, "SearchText", tr("Search the attempts"));
+    m_search = ui::named(new QLineEdit, "SearchText", tr("Search the attempts"));
     m_search->setPlaceholderText(tr("Search"));
     m_search->setClearButtonEnabled(true);
-    m_addFolder = named(new QPushButton(tr("&Add Folder…")), "AddFolder",
-                        tr("Add a folder of results records"));
-    m_forgetFolders = named(new QPushButton(tr("&Forget Added Folders")), "ForgetFolders",
-                            tr("Forget the added folders"));
+    m_addFolder = ui::named(new QPushButton(tr("&Add Folder…")), "AddFolder",
+                            tr("Add a folder of results records"));
+    m_forgetFolders = ui::named(new QPushButton(tr("&Forget Added Folders")), "ForgetFolders",
+                                tr("Forget the added folders"));
     m_readAgain =
-        named(new QPushButton(tr("Read A&gain")), "ReadAgain", tr("Read the records again"));
+        ui::named(new QPushButton(tr("Read A&gain")), "ReadAgain", tr("Read the records again"));
 
-    auto *studentLabel = named(new QLabel(tr("&Student:")), "StudentLabel", tr("Student"));
+    auto *studentLabel = ui::named(new QLabel(tr("&Student:")), "StudentLabel", tr("Student"));
     studentLabel->setBuddy(m_studentFilter);
-    auto *testLabel = named(new QLabel(tr("&Test:")), "TestLabel", tr("Test"));
+    auto *testLabel = ui::named(new QLabel(tr("&Test:")), "TestLabel", tr("Test"));
     testLabel->setBuddy(m_testFilter);
     auto *filters = new QHBoxLayout;
     filters->addWidget(studentLabel);
@@ -150,7 +144,7 @@ void ResultsBrowser::buildControls()
     filters->addWidget(m_forgetFolders);
     filters->addWidget(m_readAgain);
 
-    m_attempts = named(new QTableView, "Attempts", tr("Attempts list"));
+    m_attempts = ui::named(new QTableView, "Attempts", tr("Attempts list"));
     m_attempts->setModel(m_filter);
     m_attempts->setSortingEnabled(true);
     m_attempts->sortByColumn(results::DateTimeColumn, Qt::DescendingOrder);
@@ -167,18 +161,19 @@ void ResultsBrowser::buildControls()
     m_attempts->setColumnWidth(results::DateTimeColumn, 170);
 
     m_scoreChart = new ScoreChart(m_forms.dateFormat(), m_forms.shortTimeFormat());
-    m_missedQuestions = named(new QTableWidget(0, 5), "MissedQuestions", tr("Missed questions"));
+    m_missedQuestions =
+        ui::named(new QTableWidget(0, 5), "MissedQuestions", tr("Missed questions"));
     m_missedQuestions->setHorizontalHeaderLabels(
         {tr("Stationary"), tr("Question"), tr("Asked"), tr("Missed"), tr("Share Missed")});
-    m_recordRows = named(new QTableWidget(0, results::RowColumnCount), "RecordRows",
-                         tr("Rows of the selected record"));
+    m_recordRows = ui::named(new QTableWidget(0, results::RowColumnCount), "RecordRows",
+                             tr("Rows of the selected record"));
     m_recordRows->setHorizontalHeaderLabels(results::rowColumnNames());
     for (QTableWidget *table : {m_missedQuestions, m_recordRows}) {
         table->verticalHeader()->hide();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->setStretchLastSection(true);
     }
-    m_tabs = named(new QTabWidget, "ProgressTabs", tr("Progress views"));
+    m_tabs = ui::named(new QTabWidget, "ProgressTabs", tr("Progress views"));
     m_tabs->addTab(m_scoreChart, tr("Score &Chart"));
     m_tabs->addTab(m_missedQuestions, tr("&Missed Questions"));
     m_tabs->addTab(m_recordRows, tr("Record &Rows"));
@@ -188,19 +183,20 @@ void ResultsBrowser::buildControls()
     connect(m_itemAnalysis, &ItemAnalysisView::questionEditWanted, this,
             &ResultsBrowser::questionEditWanted);
 
-    auto *splitter = named(new QSplitter(Qt::Vertical), "AttemptsAndViews",
-                           tr("Attempts and the views of the selected attempt"));
+    auto *splitter = ui::named(new QSplitter(Qt::Vertical), "AttemptsAndViews",
+                               tr("Attempts and the views of the selected attempt"));
     splitter->addWidget(m_attempts);
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
 
-    m_practiseMissed = named(new QPushButton(tr("&Practise Missed Questions")), "PractiseMissed",
-                             tr("Write a practice test of the selected record's missed questions"));
+    m_practiseMissed =
+        ui::named(new QPushButton(tr("&Practise Missed Questions")), "PractiseMissed",
+                  tr("Write a practice test of the selected record's missed questions"));
     m_practiseMissed->setEnabled(false);
-    m_exportSummary = named(new QPushButton(tr("&Export Summary")), "ExportSummary",
-                            tr("Write the attempts shown to a summary file"));
-    m_progress = named(new QProgressBar, "ReadingProgress", tr("Reading records"));
+    m_exportSummary = ui::named(new QPushButton(tr("&Export Summary")), "ExportSummary",
+                                tr("Write the attempts shown to a summary file"));
+    m_progress = ui::named(new QProgressBar, "ReadingProgress", tr("Reading records"));
     m_progress->setTextVisible(true);
     m_progress->setFormat(tr("%v of %m files"));
     auto *actions = new QHBoxLayout;
