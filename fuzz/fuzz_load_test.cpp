@@ -4,8 +4,8 @@
 // 498 questions; the order of asking is a permutation; every question's choices hold its own
 // answer and otherwise only different, non-empty answers of the same test.
 #include "support/FuzzInput.h"
-#include "taking/RunChoices.h"
 #include "taking/QuestionOrder.h"
+#include "taking/RunChoices.h"
 #include "taking/TestReading.h"
 
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "app/ExportTest.h"
 
+#include "drawing/ChoiceDrawing.h"
 #include "exchange/ExportFormats.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
 #include "platform/HostPaths.h"
 #include "platform/RandomSource.h"
-#include "drawing/ChoiceDrawing.h"
 #include "testfiles/TestContent.h"
 #include "ui/StatusNote.h"
 

@@ -1,8 +1,8 @@
 #include "printing/TestPaper.h"
 
+#include "drawing/ChoiceDrawing.h"
 #include "exchange/ExportFormats.h"
 #include "platform/RandomSource.h"
-#include "drawing/ChoiceDrawing.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -280,6 +280,8 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
     QStringList answers;
     for (const testfiles::TestQuestion &question : test.questions)
         answers << question.answer;
+    // The test's distinct answers are worked out once for every question of every version.
+    const drawing::ChoiceDrawer drawer(answers);
 
     const int versions = std::clamp(options.versions, 1, MaxVersions);
     for (int v = 0; v < versions; ++v) {
@@ -297,8 +299,7 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
             const testfiles::TestQuestion &question = test.questions.at(slot);
             PaperQuestion printed;
             printed.text = exchange::questionText(question.stationary, question.fluid);
-            printed.choices =
-                drawing::drawQuestionChoices(slot, answers, question.wrongAnswers, random);
+            printed.choices = drawer.draw(slot, question.wrongAnswers, random);
             printed.correct =
                 int(std::find(printed.choices.begin(), printed.choices.end(), question.answer) -
                     printed.choices.begin());

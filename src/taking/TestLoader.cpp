@@ -2,9 +2,9 @@
 
 #include "platform/Drives.h"
 #include "platform/Services.h"
-#include "taking/RunChoices.h"
 #include "taking/MainForm.h"
 #include "taking/QuestionOrder.h"
+#include "taking/RunChoices.h"
 #include "taking/RunState.h"
 #include "taking/TestReading.h"
 #include "ui/StatusNote.h"
