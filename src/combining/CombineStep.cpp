@@ -31,12 +31,12 @@ void setDecimal(QString &text, qsizetype value)
     std::copy(begin, end, text.data());
 }
 
-// Keeps the given wrong answers of the test just gathered, whose first question went to
-// slot firstSlot.
+// Keeps the given wrong answers and closed choices of the test just gathered, whose first
+// question went to slot firstSlot.
 void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questionRows,
                         WorkLists &lists)
 {
-    if (!testfiles::mayHoldWrongAnswerLines(device) || !device.seek(0))
+    if (!device.seek(0))
         return;
     const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
     // The same records as gathered: the two reads follow the same rules.
@@ -44,9 +44,11 @@ void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questi
         content.test.questions.size() != questionRows)
         return;
     for (qsizetype i = 0; i < questionRows; ++i) {
-        const QStringList &wrong = content.test.questions.at(i).wrongAnswers;
-        if (!wrong.isEmpty())
-            lists.NewWrong.insert(firstSlot + i, wrong);
+        const testfiles::TestQuestion &question = content.test.questions.at(i);
+        if (!question.wrongAnswers.isEmpty())
+            lists.NewWrong.insert(firstSlot + i, question.wrongAnswers);
+        if (question.closedChoices)
+            lists.NewClosed.insert(firstSlot + i);
     }
 }
 
@@ -58,6 +60,7 @@ void WorkLists::clear()
          {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4})
         list->clear();
     NewWrong.clear();
+    NewClosed.clear();
 }
 
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount)
@@ -82,7 +85,9 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     }
     // The row stored last is the end row; none at all was stored when the header held "EOT".
     const qsizetype questionRows = k > 0 ? k - 1 : 0;
-    gatherWrongAnswers(*device, totalCount, questionRows, lists);
+    // Only a test with lines after its end line is read again, for them.
+    if (!reader.restIsBlank())
+        gatherWrongAnswers(*device, totalCount, questionRows, lists);
     for (qsizetype slot = 0; slot < questionRows; ++slot) {
         lists.NewData1.set(totalCount, lists.Data1.at(slot));
         lists.NewData2.set(totalCount, lists.Data2.at(slot));
@@ -115,6 +120,10 @@ bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsize
             const auto wrong = lists.NewWrong.constFind(slot);
             if (wrong != lists.NewWrong.cend())
                 text += testfiles::wrongAnswerLine(slot + 1, *wrong);
+        }
+        for (qsizetype slot = 0; slot < totalCount; ++slot) {
+            if (lists.NewClosed.contains(slot))
+                text += testfiles::closedChoicesLine(slot + 1);
         }
         return platform::writeNewTextFile(*platform::services().files,
                                           testfiles::newTestPath(cleanedName), text, errorText);

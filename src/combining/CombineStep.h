@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ struct WorkLists
     // The teacher's given wrong answers of the gathered questions that have any, by slot of
     // NewData1 to NewData4.
     QHash<qsizetype, QStringList> NewWrong;
+    // The gathered questions whose choices are closed to their given wrong answers, by slot.
+    QSet<qsizetype> NewClosed;
 
     void clear();
 };
@@ -37,7 +40,8 @@ enum class SourceOutcome
 // Reads the test at drivePath, streaming: its header, then record after record into Data1 to
 // Data4 up to the first record holding "EOT" in any field. A complete test's question rows
 // are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount, and
-// the given wrong answers of its wrong-answer lines kept in NewWrong at the same slots.
+// the given wrong answers of its wrong-answer lines kept in NewWrong at the same slots, its
+// closed choices in NewClosed. The test's lines of other kinds are not carried over.
 // Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
@@ -49,8 +53,9 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record 
 
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the
 // test file writer (an existing file of that name is replaced only once the new one is
-// complete), then a wrong-answer line for each gathered question with given wrong answers,
-// numbered by its place in the new test. On failure, errorText says why.
+// complete), then a wrong-answer line for each gathered question with given wrong answers and
+// a closed-choices line for each with closed choices, numbered by its place in the new test. On
+// failure, errorText says why.
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText = nullptr);
 

@@ -82,6 +82,28 @@ std::array<QString, 4> drawOne(qsizetype slot, const QStringList &answers,
     return choices;
 }
 
+// A closed question's drawing: its answer at a random one of the first positions, its given
+// wrong answers drawn into the others, the positions after them empty.
+std::array<QString, 4> drawClosed(const QString &own, const QStringList &givenWrong,
+                                  platform::RandomSource &random)
+{
+    QStringList pool;
+    for (const QString &wrong : givenWrong) {
+        if (!wrong.isEmpty() && wrong != own && !pool.contains(wrong))
+            pool.append(wrong);
+    }
+    const int used = 1 + static_cast<int>(std::min<qsizetype>(3, pool.size()));
+    std::array<QString, 4> choices;
+    const int correct = drawIndex(random, used);
+    choices[static_cast<size_t>(correct)] = own;
+    for (int position = 0; position < used; ++position) {
+        if (position != correct)
+            choices[static_cast<size_t>(position)] =
+                pool.takeAt(drawIndex(random, static_cast<int>(pool.size())));
+    }
+    return choices;
+}
+
 } // namespace
 
 ChoiceDrawer::ChoiceDrawer(const QStringList &answers)
@@ -89,16 +111,19 @@ ChoiceDrawer::ChoiceDrawer(const QStringList &answers)
 {}
 
 std::array<QString, 4> ChoiceDrawer::draw(qsizetype slot, const QStringList &givenWrong,
-                                          platform::RandomSource &random) const
+                                          platform::RandomSource &random, Choices choices) const
 {
+    if (choices == Choices::Closed)
+        return drawClosed(slot >= 0 && slot < m_answers.size() ? m_answers.at(slot) : QString(),
+                          givenWrong, random);
     return drawOne(slot, m_answers, m_distinct, givenWrong, random);
 }
 
 std::array<QString, 4> drawQuestionChoices(qsizetype slot, const QStringList &answers,
                                            const QStringList &givenWrong,
-                                           platform::RandomSource &random)
+                                           platform::RandomSource &random, Choices choices)
 {
-    return ChoiceDrawer(answers).draw(slot, givenWrong, random);
+    return ChoiceDrawer(answers).draw(slot, givenWrong, random, choices);
 }
 
 } // namespace quorvin::drawing

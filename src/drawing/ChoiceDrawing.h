@@ -23,6 +23,16 @@ namespace quorvin::drawing {
 //
 // A question with fewer than three different non-empty answers besides its own keeps the
 // positions it cannot fill empty, so such a test never makes the drawing run forever.
+//
+// A question with closed choices (a true/false question) offers its answer and its given wrong
+// answers only: they take the first positions, its answer at a random one of them, and the
+// positions after them stay empty.
+enum class Choices
+{
+    Open,   // the test's other answers fill what the given wrong answers leave free
+    Closed, // only the answer and the given wrong answers
+};
+
 class ChoiceDrawer
 {
 public:
@@ -30,7 +40,8 @@ public:
     explicit ChoiceDrawer(const QStringList &answers);
 
     std::array<QString, 4> draw(qsizetype slot, const QStringList &givenWrong,
-                                platform::RandomSource &random) const;
+                                platform::RandomSource &random,
+                                Choices choices = Choices::Open) const;
 
 private:
     QStringList m_answers;    // shared with the caller's list, not copied
@@ -40,6 +51,7 @@ private:
 // One question's choices, for a caller that draws a single question.
 std::array<QString, 4> drawQuestionChoices(qsizetype slot, const QStringList &answers,
                                            const QStringList &givenWrong,
-                                           platform::RandomSource &random);
+                                           platform::RandomSource &random,
+                                           Choices choices = Choices::Open);
 
 } // namespace quorvin::drawing

@@ -102,6 +102,25 @@ private:
     QString m_before, m_after;
 };
 
+// A question's choices closed to its answer and wrong answers, or opened again.
+class ClosedCommand : public QUndoCommand
+{
+public:
+    ClosedCommand(QuestionTableModel &model, int row, bool closed)
+        : m_model(model), m_row(row), m_closed(closed)
+    {
+        setText(closed ? modelText("Offer only the answers of question %1").arg(row + 1)
+                       : modelText("Offer other answers in question %1").arg(row + 1));
+    }
+    void redo() override { m_model.applyClosed(m_row, m_closed); }
+    void undo() override { m_model.applyClosed(m_row, !m_closed); }
+
+private:
+    QuestionTableModel &m_model;
+    int m_row;
+    bool m_closed;
+};
+
 QuestionTableModel::QuestionTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     findProblemsAgain();
@@ -112,13 +131,15 @@ void QuestionTableModel::setTest(const testfiles::TestContent &test)
     beginResetModel();
     m_undoStack.clear();
     m_name = test.name;
+    m_otherLines = test.otherLines;
     m_wrongColumns = MinimumWrongColumns;
     for (const testfiles::TestQuestion &question : test.questions)
         m_wrongColumns = std::max(m_wrongColumns, int(question.wrongAnswers.size()));
     m_rows.clear();
     m_rows.reserve(test.questions.size());
     for (const testfiles::TestQuestion &question : test.questions) {
-        Row row{question.stationary, question.fluid, question.answer, question.wrongAnswers};
+        Row row{question.stationary, question.fluid, question.answer, question.wrongAnswers,
+                question.closedChoices};
         row.wrong.resize(m_wrongColumns);
         m_rows.append(std::move(row));
     }
@@ -131,9 +152,10 @@ testfiles::TestContent QuestionTableModel::test() const
 {
     testfiles::TestContent test;
     test.name = m_name;
+    test.otherLines = m_otherLines;
     test.questions.reserve(m_rows.size());
     for (const Row &row : m_rows) {
-        testfiles::TestQuestion question{row.stationary, row.fluid, row.answer, {}};
+        testfiles::TestQuestion question{row.stationary, row.fluid, row.answer, {}, row.closed};
         for (const QString &wrong : row.wrong) {
             if (!wrong.isEmpty())
                 question.wrongAnswers.append(wrong);
@@ -212,11 +234,18 @@ QVariant QuestionTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return textAt(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (index.column() == NumberColumn)
+            return m_rows.at(index.row()).closed ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         const QStringList problems = cellProblems(index.row(), index.column());
         if (!problems.isEmpty())
             return problems.join(QLatin1Char('\n'));
+        if (index.column() == NumberColumn)
+            return modelText("Checked: the question offers only its answer and its wrong "
+                             "answers, as a true/false question does.");
         return {};
     }
     case Qt::BackgroundRole:
@@ -234,6 +263,13 @@ QVariant QuestionTableModel::data(const QModelIndex &index, int role) const
 
 bool QuestionTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    if (role == Qt::CheckStateRole && index.isValid() && index.column() == NumberColumn &&
+        index.row() < m_rows.size()) {
+        const bool closed = value.toInt() == Qt::Checked;
+        if (closed != m_rows.at(index.row()).closed)
+            m_undoStack.push(new ClosedCommand(*this, index.row(), closed));
+        return true;
+    }
     if (role != Qt::EditRole || !index.isValid() || index.column() == NumberColumn ||
         index.row() >= m_rows.size())
         return false;
@@ -251,6 +287,8 @@ Qt::ItemFlags QuestionTableModel::flags(const QModelIndex &index) const
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() != NumberColumn)
         flags |= Qt::ItemIsEditable;
+    else
+        flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
 
@@ -332,6 +370,14 @@ void QuestionTableModel::applyName(const QString &name)
 {
     m_name = name;
     Q_EMIT nameChanged(m_name);
+    findProblemsAgain();
+}
+
+void QuestionTableModel::applyClosed(int row, bool closed)
+{
+    m_rows[row].closed = closed;
+    const QModelIndex cell = index(row, NumberColumn);
+    Q_EMIT dataChanged(cell, cell, {Qt::CheckStateRole});
     findProblemsAgain();
 }
 

@@ -13,9 +13,10 @@
 namespace quorvin::editing {
 
 // The questions of the test being edited, one row each: number, stationary part, fluid part,
-// answer and the given wrong answers, one column each. Every change goes through its undo
-// stack, so each can be undone and redone; the problems of the test are found again after
-// each change and shown in the cells they concern.
+// answer and the given wrong answers, one column each. The number cell carries a check box: the
+// question offers only its answer and wrong answers (closed choices). Every change goes through its
+// undo stack, so each can be undone and redone; the problems of the test are found again after each
+// change and shown in the cells they concern.
 class QuestionTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -66,11 +67,13 @@ private:
     friend class RowCommand;
     friend class MoveCommand;
     friend class NameCommand;
+    friend class ClosedCommand;
 
     struct Row
     {
         QString stationary, fluid, answer;
         QStringList wrong; // m_wrongColumns cells
+        bool closed = false;
     };
 
     QString textAt(int row, int column) const;
@@ -79,10 +82,12 @@ private:
     Row applyRemove(int row);
     void applyMove(int from, int to);
     void applyName(const QString &name);
+    void applyClosed(int row, bool closed);
     void findProblemsAgain();
 
     QList<Row> m_rows;
     QString m_name;
+    QStringList m_otherLines; // the test's lines after its end line of other kinds, kept as read
     int m_wrongColumns = MinimumWrongColumns;
     QUndoStack m_undoStack;
     QList<TestProblem> m_problems;

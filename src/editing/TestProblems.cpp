@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace quorvin::editing {
 namespace {
 
@@ -41,6 +43,10 @@ QList<TestProblem> findProblems(const testfiles::TestContent &test)
             if (holdsDoubleQuote(*texts[i]))
                 problems.append({Kind::DoubleQuote, row, StationaryColumn + i, -1});
         }
+        if (question.closedChoices &&
+            std::none_of(question.wrongAnswers.cbegin(), question.wrongAnswers.cend(),
+                         [](const QString &wrong) { return !wrong.isEmpty(); }))
+            problems.append({Kind::ClosedWithoutWrong, row, NumberColumn, -1});
         QSet<QString> seen;
         for (qsizetype k = 0; k < question.wrongAnswers.size(); ++k) {
             const QString &wrong = question.wrongAnswers.at(k);
@@ -85,6 +91,10 @@ QString describeProblem(const TestProblem &problem)
                          .arg(question);
     case Kind::TooFewQuestions:
         return problemText("A test needs at least %1 questions to be taken.").arg(QuestionsToTake);
+    case Kind::ClosedWithoutWrong:
+        return problemText("Question %1 is to offer only its answer and wrong answers, but it "
+                           "has no wrong answer; it is saved with open choices.")
+            .arg(question);
     }
     return {};
 }

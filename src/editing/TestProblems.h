@@ -16,12 +16,13 @@ struct TestProblem
 {
     enum class Kind
     {
-        EmptyAnswer,     // the question has no answer
-        SameQuestion,    // same stationary and fluid parts as an earlier question
-        WrongIsAnswer,   // a given wrong answer equals the answer
-        RepeatedWrong,   // a given wrong answer stands twice
-        DoubleQuote,     // a text holds a double quote: saved as a single quote
-        TooFewQuestions, // fewer than six questions
+        EmptyAnswer,        // the question has no answer
+        SameQuestion,       // same stationary and fluid parts as an earlier question
+        WrongIsAnswer,      // a given wrong answer equals the answer
+        RepeatedWrong,      // a given wrong answer stands twice
+        DoubleQuote,        // a text holds a double quote: saved as a single quote
+        TooFewQuestions,    // fewer than six questions
+        ClosedWithoutWrong, // choices closed, but no wrong answer to offer beside the answer
     };
     Kind kind = Kind::EmptyAnswer;
     qsizetype row = -1;   // the question's row, -1 for the whole test

@@ -65,6 +65,17 @@ QString giftText(const QString &text)
     return out;
 }
 
+// A true/false question: closed to the answer and one wrong answer, "True" and "False". Written
+// as the other programs' true/false questions, which this program imports as such again.
+bool isTrueFalse(const testfiles::TestQuestion &question)
+{
+    const QString trueText = QStringLiteral("True");
+    const QString falseText = QStringLiteral("False");
+    return question.closedChoices && question.wrongAnswers.size() == 1 &&
+           ((question.answer == trueText && question.wrongAnswers.first() == falseText) ||
+            (question.answer == falseText && question.wrongAnswers.first() == trueText));
+}
+
 QByteArray writeGift(const testfiles::TestContent &test)
 {
     QString out;
@@ -80,9 +91,13 @@ QByteArray writeGift(const testfiles::TestContent &test)
         out += QStringLiteral("[html]") +
                giftText(htmlText(questionText(question.stationary, question.fluid))) +
                QStringLiteral(" {");
-        out += QLatin1Char('=') + giftText(htmlText(question.answer));
-        for (const QString &wrong : question.wrongAnswers)
-            out += QStringLiteral(" ~") + giftText(htmlText(wrong));
+        if (isTrueFalse(question)) {
+            out += question.answer == u"True" ? QLatin1Char('T') : QLatin1Char('F');
+        } else {
+            out += QLatin1Char('=') + giftText(htmlText(question.answer));
+            for (const QString &wrong : question.wrongAnswers)
+                out += QStringLiteral(" ~") + giftText(htmlText(wrong));
+        }
         out += QLatin1Char('}') + LineEnd + LineEnd;
     }
     return out.toUtf8();
@@ -155,9 +170,11 @@ QByteArray writeMoodleXml(const testfiles::TestContent &test)
     for (qsizetype slot = 0; slot < test.questions.size(); ++slot) {
         const testfiles::TestQuestion &question = test.questions.at(slot);
         const bool choices = !question.wrongAnswers.isEmpty();
+        const bool trueFalse = isTrueFalse(question);
         xml.writeStartElement(QStringLiteral("question"));
-        xml.writeAttribute(QStringLiteral("type"),
-                           choices ? QStringLiteral("multichoice") : QStringLiteral("shortanswer"));
+        xml.writeAttribute(QStringLiteral("type"), trueFalse ? QStringLiteral("truefalse")
+                                                   : choices ? QStringLiteral("multichoice")
+                                                             : QStringLiteral("shortanswer"));
         writeXmlText(xml, QStringLiteral("name"), QString::number(slot + 1));
         writeXmlText(xml, QStringLiteral("questiontext"),
                      htmlText(questionText(question.stationary, question.fluid)),
@@ -165,6 +182,12 @@ QByteArray writeMoodleXml(const testfiles::TestContent &test)
         // The lead-in apart, for this program's import; Moodle passes over the element.
         if (!question.stationary.trimmed().isEmpty())
             writeXmlText(xml, QStringLiteral("leadin"), question.stationary);
+        if (trueFalse) {
+            writeXmlAnswer(xml, question.answer == u"True" ? 100 : 0, QStringLiteral("true"));
+            writeXmlAnswer(xml, question.answer == u"False" ? 100 : 0, QStringLiteral("false"));
+            xml.writeEndElement();
+            continue;
+        }
         writeXmlAnswer(xml, 100, question.answer);
         if (choices) {
             for (const QString &wrong : question.wrongAnswers)

@@ -134,10 +134,10 @@ private:
     ImportedTest &m_test;
     QuestionCollector m_collector;
     void add(qsizetype line, const QString &question, const QString &answer,
-             const QStringList &wrong)
+             const QStringList &wrong, bool closedChoices = false)
     {
         const auto [stationary, fluid] = splitAtLeadIn(question, m_blockLeadIn);
-        m_collector.add(line, stationary, fluid, answer, wrong);
+        m_collector.add(line, stationary, fluid, answer, wrong, closedChoices);
     }
 
     QString m_category;    // the last category line's path; null before the first
@@ -283,7 +283,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             if (head.compare(QStringView(word), Qt::CaseInsensitive) == 0) {
                 const QString right = truth ? QStringLiteral("True") : QStringLiteral("False");
                 const QString wrong = truth ? QStringLiteral("False") : QStringLiteral("True");
-                add(line, question, right, {wrong});
+                add(line, question, right, {wrong}, true);
                 return;
             }
         }

@@ -392,7 +392,8 @@ bool XmlWalk::finish(ImportedTest &test) const
 }
 
 bool QuestionCollector::add(qsizetype line, const QString &stationary, const QString &fluid,
-                            const QString &answer, const QStringList &wrongAnswers)
+                            const QString &answer, const QStringList &wrongAnswers,
+                            bool closedChoices)
 {
     if (m_full)
         return false;
@@ -426,6 +427,7 @@ bool QuestionCollector::add(qsizetype line, const QString &stationary, const QSt
             continue;
         question.wrongAnswers << wrong;
     }
+    question.closedChoices = closedChoices && !question.wrongAnswers.isEmpty();
     m_test.questions << question;
     return true;
 }

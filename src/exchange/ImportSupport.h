@@ -141,9 +141,10 @@ public:
     explicit QuestionCollector(ImportedTest &test) : m_test(test) {}
 
     // Texts are already test text. Wrong answers that are empty, the same as the answer or a
-    // repeat are dropped. Returns false once reading should stop.
+    // repeat are dropped. closedChoices: the question offers its answer and its wrong answers
+    // only, kept when a wrong answer is left. Returns false once reading should stop.
     bool add(qsizetype line, const QString &stationary, const QString &fluid, const QString &answer,
-             const QStringList &wrongAnswers);
+             const QStringList &wrongAnswers, bool closedChoices = false);
     bool leaveOut(qsizetype line, const QString &reason);
     bool full() const { return m_full; }
 

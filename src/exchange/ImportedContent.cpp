@@ -28,8 +28,8 @@ testfiles::TestContent testContentOf(const ImportedTest &imported, const QString
     test.name = name;
     test.questions.reserve(imported.questions.size());
     for (const ImportedQuestion &question : imported.questions)
-        test.questions.append(
-            {question.stationary, question.fluid, question.answer, question.wrongAnswers});
+        test.questions.append({question.stationary, question.fluid, question.answer,
+                               question.wrongAnswers, question.closedChoices});
     return test;
 }
 

@@ -17,7 +17,9 @@ struct ImportedQuestion
 {
     QString stationary, fluid, answer;
     QStringList wrongAnswers; // given wrong answers (may be empty)
-    qsizetype line = 0;       // the line in the source file where the question begins (1-based)
+    // Offers only its answer and its given wrong answers (a true/false question).
+    bool closedChoices = false;
+    qsizetype line = 0; // the line in the source file where the question begins (1-based)
 };
 
 // A question or entry that was not imported, with the line it begins on and why.

@@ -65,10 +65,10 @@ QString reasonForType(const QString &type)
 
 // Adds a question, split into its lead-in and the rest where the file carries the lead-in.
 bool addQuestion(QuestionCollector &collector, const Question &q, const QString &question,
-                 const QString &answer, const QStringList &wrong)
+                 const QString &answer, const QStringList &wrong, bool closedChoices = false)
 {
     const auto [stationary, fluid] = splitAtLeadIn(question, q.leadIn);
-    return collector.add(q.line, stationary, fluid, answer, wrong);
+    return collector.add(q.line, stationary, fluid, answer, wrong, closedChoices);
 }
 
 void takeQuestion(const Question &q, QuestionCollector &collector)
@@ -112,7 +112,7 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
         if (right.isEmpty())
             collector.leaveOut(q.line, QStringLiteral("no right answer"));
         else
-            addQuestion(collector, q, question, right, {wrong});
+            addQuestion(collector, q, question, right, {wrong}, true);
         return;
     }
     if (q.type == u"shortanswer") {

@@ -50,9 +50,9 @@ QList<qsizetype> practiceRows(const StoredRecord &record)
 
 } // namespace
 
-QHash<QString, QStringList> givenWrongAnswers(const StoredRecord &record)
+QHash<QString, testfiles::TestQuestion> questionsWithWrongAnswers(const StoredRecord &record)
 {
-    QHash<QString, QStringList> wrong;
+    QHash<QString, testfiles::TestQuestion> wrong;
     const QString resultsFolder = folderOf(record.file);
     const QString above = folderOf(resultsFolder);
     if (above.isEmpty() || record.testName.isEmpty())
@@ -76,7 +76,7 @@ QHash<QString, QStringList> givenWrongAnswers(const StoredRecord &record)
             for (const testfiles::TestQuestion &question : test.test.questions) {
                 if (!question.wrongAnswers.isEmpty())
                     wrong.insert(questionKey(question.stationary, question.fluid, question.answer),
-                                 question.wrongAnswers);
+                                 question);
             }
         }
     }
@@ -110,7 +110,7 @@ bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *
     const QString name = testfiles::CleanTestName(practiceTestName(record));
     *drivePath = testfiles::newTestPath(name);
     const QList<testfiles::Record> questions = practiceQuestions(record);
-    const QHash<QString, QStringList> wrong = givenWrongAnswers(record);
+    const QHash<QString, testfiles::TestQuestion> wrong = questionsWithWrongAnswers(record);
     if (wrong.isEmpty())
         return testfiles::TestFileWriter::writeTest(*drivePath, name, questions, errorText);
 
@@ -118,14 +118,16 @@ bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *
     testfiles::TestContent test;
     test.name = name;
     for (const testfiles::Record &question : questions)
-        test.questions.append({question[1], question[2], question[3], {}});
+        test.questions.append({question[1], question[2], question[3], {}, false});
     const QList<qsizetype> rows = practiceRows(record);
     for (qsizetype i = 0; i < rows.size() && i < test.questions.size(); ++i) {
         const RecordedRows &recorded = record.rows;
-        test.questions[i].wrongAnswers =
+        const testfiles::TestQuestion source =
             wrong.value(questionKey(recorded.field(rows.at(i), StationaryColumn),
                                     recorded.field(rows.at(i), QuestionColumn),
                                     recorded.field(rows.at(i), CorrectAnswerColumn)));
+        test.questions[i].wrongAnswers = source.wrongAnswers;
+        test.questions[i].closedChoices = source.closedChoices;
     }
     return testfiles::writeTestContent(*drivePath, test, errorText);
 }

@@ -2,6 +2,7 @@
 
 #include "results/StoredRecord.h"
 #include "testfiles/Record.h"
+#include "testfiles/TestContent.h"
 
 #include <QHash>
 #include <QList>
@@ -22,17 +23,18 @@ QList<testfiles::Record> practiceQuestions(const StoredRecord &record);
 // "Capitals - practice for Bo", before the cleaning every new test's name gets.
 QString practiceTestName(const StoredRecord &record);
 
-// The teacher's given wrong answers of the record's questions, from the test the record was
-// made from: a test of the record's name in the folder that holds the record's "Results"
-// folder or in one of that folder's folders (where the program puts the results of a test
-// picked there). By the question's stationary part, fluid part and answer, joined by "\n".
-QHash<QString, QStringList> givenWrongAnswers(const StoredRecord &record);
+// The record's questions that have given wrong answers, as the test the record was made from
+// holds them (wrong answers and closed choices): a test of the record's name in the folder that
+// holds the record's "Results" folder or in one of that folder's folders (where the program
+// puts the results of a test picked there). By the question's stationary part, fluid part and
+// answer, joined by "\n".
+QHash<QString, testfiles::TestQuestion> questionsWithWrongAnswers(const StoredRecord &record);
 
 // Writes the practice test as the test creator writes a new test: the name cleaned, into
 // "c:\Test\Tests\NewTest", an existing file of that name replaced once the new one is
 // complete. Questions that have given wrong answers in the test the record was made from keep
-// them, in wrong-answer lines after the end line. Sets drivePath to the file; on failure
-// errorText says why.
+// them, and their closed choices, in the lines after the end line. Sets drivePath to the file; on
+// failure errorText says why.
 bool writePracticeTest(const StoredRecord &record, QString *drivePath,
                        QString *errorText = nullptr);
 

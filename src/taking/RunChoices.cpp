@@ -10,7 +10,7 @@ void drawChoices(RunState &state, platform::RandomSource &random)
 }
 
 void drawChoices(RunState &state, platform::RandomSource &random,
-                 const QList<QStringList> &givenWrong)
+                 const QList<QStringList> &givenWrong, const QList<bool> &closed)
 {
     QStringList answers;
     answers.reserve(state.LastIndex + 1);
@@ -23,7 +23,9 @@ void drawChoices(RunState &state, platform::RandomSource &random,
         for (int position = 1; position <= 4; ++position)
             state.selectionPosition(position).set(slot, QString());
         const QStringList &wrong = slot < givenWrong.size() ? givenWrong.at(slot) : noWrong;
-        const std::array<QString, 4> choices = drawer.draw(slot, wrong, random);
+        const drawing::Choices kind =
+            closed.value(slot) ? drawing::Choices::Closed : drawing::Choices::Open;
+        const std::array<QString, 4> choices = drawer.draw(slot, wrong, random, kind);
         for (int position = 1; position <= 4; ++position)
             state.selectionPosition(position).set(slot, choices[static_cast<size_t>(position - 1)]);
     }

@@ -14,8 +14,9 @@ namespace quorvin::taking {
 void drawChoices(RunState &state, platform::RandomSource &random);
 
 // The same with each slot's given wrong answers (givenWrong[slot]; a slot beyond the list has
-// none). Without any, it draws exactly as drawChoices above.
+// none) and whether its choices are closed to them (closed[slot]; a slot beyond the list is
+// open). Without any, it draws exactly as drawChoices above.
 void drawChoices(RunState &state, platform::RandomSource &random,
-                 const QList<QStringList> &givenWrong);
+                 const QList<QStringList> &givenWrong, const QList<bool> &closed = {});
 
 } // namespace quorvin::taking

@@ -30,6 +30,9 @@ struct RunState
     // The teacher's given wrong answers of each slot, from the lines after the test's end line;
     // empty for a test without them. Set anew by every load.
     QList<QStringList> GivenWrong;
+    // Whether each slot's choices are closed to its answer and given wrong answers; empty for a
+    // test without closed-choices lines. Set anew by every load.
+    QList<bool> ClosedChoices;
 
     // --- Columns by asked position ---------------------------------------------------------
     RunColumn TestQuestionStationary;

@@ -62,7 +62,7 @@ void TestLoader::showLoadedTest(const QString &testName)
 
 void TestLoader::generateSelections()
 {
-    drawChoices(m_state, *platform::services().random, m_state.GivenWrong);
+    drawChoices(m_state, *platform::services().random, m_state.GivenWrong, m_state.ClosedChoices);
 }
 
 void TestLoader::load(const QString &drivePath)
@@ -85,6 +85,7 @@ void TestLoader::load(const QString &drivePath)
     TestRead read;
     GivenWrongRead wrong;
     state.GivenWrong.clear();
+    state.ClosedChoices.clear();
     {
         const auto file = platform::services().files->openRead(state.testlocationfile);
         if (!file) {
@@ -92,9 +93,10 @@ void TestLoader::load(const QString &drivePath)
             return;
         }
         read = readTest(state, *file);
-        if (read.outcome == TestRead::Outcome::Read) {
+        if (read.outcome == TestRead::Outcome::Read && read.linesAfterEnd) {
             wrong = readGivenWrongAnswers(*file, state.LastIndex + 1);
             state.GivenWrong = wrong.bySlot;
+            state.ClosedChoices = wrong.closedBySlot;
         }
     } // the file is closed here, before anything else happens
     switch (read.outcome) {

@@ -44,21 +44,21 @@ TestRead readTest(RunState &state, QIODevice &device)
     case RecordReader::Status::Ok:
         break;
     case RecordReader::Status::EndOfData:
-        return {TestRead::Outcome::NotATest, {}};
+        return {TestRead::Outcome::NotATest, {}, false};
     case RecordReader::Status::Incomplete:
-        return {TestRead::Outcome::Incomplete, {}};
+        return {TestRead::Outcome::Incomplete, {}, false};
     }
     if (!record.isHeader())
-        return {TestRead::Outcome::NotATest, {}};
+        return {TestRead::Outcome::NotATest, {}, false};
 
-    TestRead read{TestRead::Outcome::Read, record[1]};
+    TestRead read{TestRead::Outcome::Read, record[1], false};
     // The header takes part in the end test; the end record is stored like a question and
     // emptied again below.
     int slot = 0;
     while (!record.holdsEot()) {
         if (reader.next(record) != RecordReader::Status::Ok) {
             clearData(state);
-            return {TestRead::Outcome::Incomplete, {}};
+            return {TestRead::Outcome::Incomplete, {}, false};
         }
         storeRecord(state, slot, record);
         slot = std::min(slot + 1, LastDataSlot);
@@ -68,13 +68,14 @@ TestRead readTest(RunState &state, QIODevice &device)
         storeRecord(state, slot, Record{});
     state.LastIndex = slot - 1;
     state.FirstIndex = 0;
+    read.linesAfterEnd = !reader.restIsBlank();
     return read;
 }
 
 GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
 {
     GivenWrongRead read;
-    if (questionCount <= 0 || !testfiles::mayHoldWrongAnswerLines(device) || !device.seek(0))
+    if (questionCount <= 0 || !device.seek(0))
         return read;
     const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
     // Both reads follow the same record rules; a file changed in between gives nothing.
@@ -83,13 +84,19 @@ GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
         return read;
     read.leftOut = content.leftOut;
     bool any = false;
+    bool anyClosed = false;
     read.bySlot.reserve(questionCount);
     for (int slot = 0; slot < questionCount; ++slot) {
-        read.bySlot.append(content.test.questions.at(slot).wrongAnswers);
-        any = any || !read.bySlot.last().isEmpty();
+        const testfiles::TestQuestion &question = content.test.questions.at(slot);
+        read.bySlot.append(question.wrongAnswers);
+        read.closedBySlot.append(question.closedChoices);
+        any = any || !question.wrongAnswers.isEmpty();
+        anyClosed = anyClosed || question.closedChoices;
     }
     if (!any)
         read.bySlot.clear();
+    if (!anyClosed)
+        read.closedBySlot.clear();
     return read;
 }
 

@@ -25,7 +25,8 @@ struct TestRead
         Incomplete, // the file ends before its end record or inside a record
     };
     Outcome outcome = Outcome::NotATest;
-    QString testName; // field 2 of the header, exactly as written
+    QString testName;           // field 2 of the header, exactly as written
+    bool linesAfterEnd = false; // Read: something other than blank lines follows the end record
 };
 
 // Reads a test file record by record into Data1 to Data4 (one record in memory at a time)
@@ -35,11 +36,13 @@ struct TestRead
 TestRead readTest(RunState &state, QIODevice &device);
 
 // The teacher's given wrong answers of a test already read by readTest: bySlot[i] for slot i,
-// slots 0 to questionCount - 1, and what of the lines after the end line was left out, with
-// its line and reason. A file without wrong-answer lines is only scanned for their tag.
+// slots 0 to questionCount - 1; which slots' choices are closed to them (closedBySlot, empty
+// when none is); and what of the lines after the end line was left out, with its line and
+// reason.
 struct GivenWrongRead
 {
     QList<QStringList> bySlot;
+    QList<bool> closedBySlot;
     QList<testfiles::LeftOutLine> leftOut;
 };
 GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount);

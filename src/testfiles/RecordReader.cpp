@@ -129,6 +129,18 @@ QString decodeUtf8Field(const char *bytes, qsizetype size)
 
 RecordReader::RecordReader(QIODevice *device) : m_device(device) {}
 
+bool RecordReader::restIsBlank()
+{
+    do {
+        for (; m_position < m_buffer.size(); ++m_position) {
+            const char c = m_buffer.at(m_position);
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return false;
+        }
+    } while (fill());
+    return true;
+}
+
 bool RecordReader::fill()
 {
     if (m_atEnd)

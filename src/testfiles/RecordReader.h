@@ -44,6 +44,10 @@ public:
     // counts them all in fieldCount. Blank lines before it are passed over.
     Status nextLine(QList<QString> &fields, qsizetype &fieldCount, qsizetype maxFields = 64);
 
+    // Whether nothing but blanks, tabs and line ends follows what has been read. Takes the rest
+    // of the file: a caller asks it once it has read every record it wants.
+    bool restIsBlank();
+
 private:
     enum class Separator
     {

@@ -6,7 +6,6 @@
 #include "testfiles/TestFileWriter.h"
 
 #include <QBuffer>
-#include <QByteArrayMatcher>
 #include <QCoreApplication>
 #include <QSet>
 
@@ -251,12 +250,26 @@ bool isQuestionNumber(const QString &text, qsizetype count, qsizetype &number)
     return number >= 1 && number <= count;
 }
 
-// Takes the wrong-answer lines after the end line into the test's questions.
-void readWrongLines(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
-                    TestFileContent &read)
+// Whether a line that could not be read as fields was meant as one of the lines this program
+// reads: it begins with one of their tags in quotes.
+bool beginsWithKnownTag(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char *tag : {WrongLineTag, ClosedLineTag}) {
+        if (trimmed.startsWith(QLatin1Char('"') + QLatin1String(tag) + QLatin1Char('"')))
+            return true;
+    }
+    return false;
+}
+
+// Takes the lines after the end line into the test: wrong answers and closed choices into its
+// questions, lines of other kinds into its other lines.
+void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
+                       TestFileContent &read)
 {
     const QList<QByteArray> lines = splitLines(afterEnd);
     QList<QString> fields;
+    QList<std::pair<qsizetype, qsizetype>> closedLines; // (line, question number)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qsizetype lineNumber = firstLine + i;
         const QByteArray &bytes = lines.at(i);
@@ -264,14 +277,22 @@ void readWrongLines(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
         if (bytes.trimmed().isEmpty())
             continue; // nothing to leave out
         if (bytes.size() > MaxWrongLineBytes) {
-            leaveOut(contentText("the line is too long to be a wrong-answer line"));
+            leaveOut(contentText("the line is too long to be read"));
             continue;
         }
         const QString text = utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
         qsizetype count = 0;
-        if (!lineFields(text, fields, count) || fields.isEmpty() ||
-            fields.first() != QLatin1String(WrongLineTag)) {
-            leaveOut(contentText("not a wrong-answer line"));
+        if (!lineFields(text, fields, count) || fields.isEmpty()) {
+            if (beginsWithKnownTag(text))
+                leaveOut(contentText("the line cannot be read to its end"));
+            else
+                read.test.otherLines.append(text);
+            continue;
+        }
+        const bool wrongLine = fields.first() == QLatin1String(WrongLineTag);
+        const bool closedLine = fields.first() == QLatin1String(ClosedLineTag);
+        if (!wrongLine && !closedLine) {
+            read.test.otherLines.append(text);
             continue;
         }
         qsizetype number = 0;
@@ -279,6 +300,13 @@ void readWrongLines(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
             !isQuestionNumber(fields.at(1), read.test.questions.size(), number)) {
             leaveOut(contentText("\"%1\" is no question of this test")
                          .arg(fields.size() < 2 ? QString() : fields.at(1)));
+            continue;
+        }
+        if (closedLine) {
+            if (fields.size() > 2)
+                leaveOut(contentText("a closed-choices line names one question only"));
+            else
+                closedLines.append({lineNumber, number});
             continue;
         }
         if (count > MaxWrongLineFields)
@@ -306,11 +334,20 @@ void readWrongLines(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
                 question.wrongAnswers.append(wrong);
         }
     }
+    // Closed choices need the wrong answers, which may stand on any line of the file.
+    for (const auto &[lineNumber, number] : std::as_const(closedLines)) {
+        TestQuestion &question = read.test.questions[number - 1];
+        if (question.wrongAnswers.isEmpty())
+            read.leftOut.append(
+                {lineNumber, contentText("question %1 has no wrong answer to offer").arg(number)});
+        else
+            question.closedChoices = true;
+    }
 }
 
 TestQuestion questionOf(const Record &record)
 {
-    return {record[1], record[2], record[3], {}};
+    return {record[1], record[2], record[3], {}, false};
 }
 
 bool sameTexts(const TestContent &a, const TestContent &b)
@@ -332,16 +369,6 @@ bool isAsciiBytes(const QByteArray &bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-QString wrongLinesText(const TestContent &test)
-{
-    QString text;
-    for (qsizetype i = 0; i < test.questions.size(); ++i) {
-        if (!test.questions.at(i).wrongAnswers.isEmpty())
-            text += wrongAnswerLine(i + 1, test.questions.at(i).wrongAnswers);
-    }
-    return text;
-}
-
 QString wholeTestText(const TestContent &test)
 {
     QList<Record> records;
@@ -353,7 +380,7 @@ QString wholeTestText(const TestContent &test)
                          fieldText(question.fluid), fieldText(question.answer)};
         records.append(std::move(record));
     }
-    return TestFileWriter::testText(fieldText(test.name), records) + wrongLinesText(test);
+    return TestFileWriter::testText(fieldText(test.name), records) + linesAfterEnd(test);
 }
 
 bool writeBytes(const QString &drivePath, const QByteArray &bytes, QString *errorText)
@@ -391,30 +418,35 @@ QString fieldText(const QString &text)
     return TestFileWriter::textAsWritten(std::move(cleaned));
 }
 
-bool mayHoldWrongAnswerLines(QIODevice &device)
-{
-    static const QByteArrayMatcher tag{QByteArray(WrongLineTag)};
-    const qsizetype overlap = qsizetype(sizeof WrongLineTag) - 2;
-    if (!device.seek(0))
-        return true;
-    QByteArray carried;
-    for (;;) {
-        const QByteArray block = device.read(4 * WindowBytes);
-        if (block.isEmpty())
-            return false;
-        const QByteArray searched = carried + block;
-        if (tag.indexIn(searched) >= 0)
-            return true;
-        carried = searched.right(overlap);
-    }
-}
-
 QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers)
 {
     QString line = QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(WrongLineTag)).arg(number);
     for (const QString &wrong : wrongAnswers)
         line += QStringLiteral(",\"") + fieldText(wrong) + QLatin1Char('"');
     return line + QLatin1String(platform::FileText::LineEnd);
+}
+
+QString closedChoicesLine(qsizetype number)
+{
+    return QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(ClosedLineTag)).arg(number) +
+           QLatin1String(platform::FileText::LineEnd);
+}
+
+QString linesAfterEnd(const TestContent &test)
+{
+    QString text;
+    for (qsizetype i = 0; i < test.questions.size(); ++i) {
+        if (!test.questions.at(i).wrongAnswers.isEmpty())
+            text += wrongAnswerLine(i + 1, test.questions.at(i).wrongAnswers);
+    }
+    for (qsizetype i = 0; i < test.questions.size(); ++i) {
+        const TestQuestion &question = test.questions.at(i);
+        if (question.closedChoices && !question.wrongAnswers.isEmpty())
+            text += closedChoicesLine(i + 1);
+    }
+    for (const QString &line : test.otherLines)
+        text += line + QLatin1String(platform::FileText::LineEnd);
+    return text;
 }
 
 TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
@@ -464,7 +496,7 @@ TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
     }
     device.seek(endOfTest);
     QByteArray afterEnd = readBytes(device, std::numeric_limits<qint64>::max());
-    readWrongLines(afterEnd, facts.utf8, facts.linesBeforeEnd + 1, read);
+    readLinesAfterEnd(afterEnd, facts.utf8, facts.linesBeforeEnd + 1, read);
     if (keepOriginal) {
         device.seek(0);
         read.original.utf8 = facts.utf8;
@@ -518,9 +550,9 @@ QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *ori
     if (original && !original->isEmpty() && sameTexts(test, original->content)) {
         if (test == original->content)
             return original->upToEnd + original->afterEnd;
-        // The test's part stays as it was; the wrong-answer lines are written anew in the file's
+        // The test's part stays as it was; the lines after it are written anew in the file's
         // own encoding, so the file never mixes two.
-        const QString tail = withLineEnds(wrongLinesText(test), lineFeeds);
+        const QString tail = withLineEnds(linesAfterEnd(test), lineFeeds);
         if (isAsciiBytes(original->upToEnd))
             return original->upToEnd + platform::FileText::encode(tail);
         if (original->utf8)

@@ -15,20 +15,28 @@ struct TestQuestion
     QString fluid;            // field 3
     QString answer;           // field 4
     QStringList wrongAnswers; // the teacher's given wrong answers, in file order (may be empty)
+    // Offers only its answer and its given wrong answers, never other questions' answers (a
+    // true/false question): written as a closed-choices line, kept only with a wrong answer.
+    bool closedChoices = false;
     bool operator==(const TestQuestion &) const = default;
 };
 
-// A whole test: its name and its questions in file order.
+// A whole test: its name, its questions in file order, and the lines after its end line.
 struct TestContent
 {
     QString name; // the header's test name (field 2)
     QList<TestQuestion> questions;
+    // The lines after the end line of kinds this program does not read, each as it stands
+    // (without its line end), in file order: a save writes them back after the lines it knows.
+    QStringList otherLines;
     bool operator==(const TestContent &) const = default;
 };
 
 // Writes a whole test anew (QSaveFile): header, questions numbered 1..N, end line, then one
-// "WRONG" line per question that has given wrong answers. Double quotes become single quotes and
-// line breaks blanks in every text; encoding: Windows-1252 when every character fits, else UTF-8.
+// "WRONG" line per question that has given wrong answers, one "CLOSED" line per question whose
+// choices are closed, and the test's other lines as they stand. Double quotes become single quotes
+// and line breaks blanks in every text; encoding: Windows-1252 when every character fits, else
+// UTF-8.
 bool writeTestContent(const QString &drivePath, const TestContent &test,
                       QString *errorText = nullptr);
 
@@ -37,13 +45,18 @@ bool writeTestContent(const QString &drivePath, const TestContent &test,
 // <n> is the question's place in the file, counting from 1.
 inline constexpr char WrongLineTag[] = "WRONG";
 
-// Whether the device's bytes hold the tag of a wrong-answer line anywhere, read from the start: a
-// file without it has no wrong-answer lines, and need not be read for them. Leaves the device
-// at its end.
-bool mayHoldWrongAnswerLines(QIODevice &device);
+// A closed-choices line, after the wrong-answer lines: the question offers its answer and its
+// given wrong answers only.
+//   "CLOSED","<n>"  CR LF
+inline constexpr char ClosedLineTag[] = "CLOSED";
 
 // The text of one wrong-answer line, CR LF included, with the texts cleaned as they are written.
 QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers);
+// The text of one closed-choices line, CR LF included.
+QString closedChoicesLine(qsizetype number);
+// Every line after the end line as a save writes it anew: the wrong-answer lines, the
+// closed-choices lines (of questions with a wrong answer), then the other lines; CR LF ends.
+QString linesAfterEnd(const TestContent &test);
 
 // A text as the writers put it into a field: each double quote becomes a single quote and each
 // line break (CR LF, CR or LF) one blank.
@@ -85,11 +98,13 @@ struct TestFileContent
     TestFileOriginal original;  // Complete: the bytes as read
 };
 
-// Reads a test and the wrong-answer lines after its end line. The test's records are read as
-// every reader of the format reads them (the first record holding "EOT" ends the test). After
-// the end line, a line is left out when it is no wrong-answer line or names no question of the
-// test; a wrong answer is left out when it is empty, equals its question's answer or repeats
-// another wrong answer of the same question. Two lines for one question add up, in file order.
+// Reads a test and the lines after its end line. The test's records are read as every reader of
+// the format reads them (the first record holding "EOT" ends the test). After the end line, a
+// wrong-answer or closed-choices line is left out when it cannot be read or names no question of
+// the test; a wrong answer is left out when it is empty, equals its question's answer or repeats
+// another wrong answer of the same question; two wrong-answer lines for one question add up, in
+// file order. A closed-choices line is left out when its question has no wrong answer. Blank
+// lines are passed over; every other line is kept in otherLines as it stands.
 //
 // keepOriginal keeps the file's bytes in original (the editor saves them back unchanged); without
 // it the file is streamed and only what was read is held.

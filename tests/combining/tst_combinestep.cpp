@@ -160,8 +160,9 @@ private Q_SLOTS:
         QVERIFY(record.holdsEot());
         QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
     }
-    // Given wrong answers come along, renumbered to the combined places; the question lines
-    // and the end line are those of a combine without them.
+    // Given wrong answers and closed choices come along, renumbered to the combined places;
+    // the question lines and the end line are those of a combine without them. Lines of other
+    // kinds belong to their own test and stay behind.
     void carriesGivenWrongAnswersRenumbered()
     {
         quorvin::testing::ProgramFixture fixture;
@@ -171,7 +172,8 @@ private Q_SLOTS:
         const QString second = QStringLiteral("c:\\Test\\Tests\\second.csv");
         fixture.writeFile(first, testFileBytes("A", {{"1", "Multiply : ", "4 x 4", "16"},
                                                      {"2", "Multiply : ", "4 x 5", "20"}}) +
-                                     "\"WRONG\",\"2\",\"19\",\"21\"\r\n");
+                                     "\"WRONG\",\"2\",\"19\",\"21\"\r\n\"CLOSED\",\"2\"\r\n"
+                                     "\"SETTING\",\"TimeLimit\",\"5\"\r\n");
         fixture.writeFile(plain, testFileBytes("B", {{"1", "Add : ", "1 + 1", "2"}}));
         fixture.writeFile(second,
                           testFileBytes("C", {{"1", "Capital : ", "Alabama", "Montgomery"}}) +
@@ -192,7 +194,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Mixed.csv")),
                  questions + "\"WRONG\",\"2\",\"19\",\"21\"\r\n"
                              "\"WRONG\",\"4\",\"Mobile\"\r\n"
-                             "\"WRONG\",\"6\",\"19\",\"21\"\r\n");
+                             "\"WRONG\",\"6\",\"19\",\"21\"\r\n"
+                             "\"CLOSED\",\"2\"\r\n\"CLOSED\",\"6\"\r\n");
 
         // After the window's reset nothing of them is left for the next combine.
         lists.clear();

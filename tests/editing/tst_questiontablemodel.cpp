@@ -14,14 +14,17 @@ Q_DECLARE_METATYPE(TestContent)
 
 namespace {
 
-// One question a row: "stationary|fluid|answer|wrong 1|wrong 2|...".
+// One question a row: "stationary|fluid|answer|wrong 1|wrong 2|...", begun with "!" when its
+// choices are closed.
 TestContent contentOf(const QString &name, const QStringList &rows)
 {
     TestContent test;
     test.name = name;
     for (const QString &row : rows) {
-        const QStringList texts = row.split(QLatin1Char('|'));
-        test.questions.append({texts.value(0), texts.value(1), texts.value(2), texts.mid(3)});
+        const bool closed = row.startsWith(QLatin1Char('!'));
+        const QStringList texts = row.mid(closed ? 1 : 0).split(QLatin1Char('|'));
+        test.questions.append(
+            {texts.value(0), texts.value(1), texts.value(2), texts.mid(3), closed});
     }
     return test;
 }
@@ -29,8 +32,8 @@ TestContent contentOf(const QString &name, const QStringList &rows)
 const QStringList ThreeQuestions = {"Multiply : |4 x 4|16|15|17", "Multiply : |4 x 5|20",
                                     "Multiply : |4 x 6|24|23"};
 
-// Applies one step written as "edit ROW COLUMN TEXT", "add ROW", "delete ROW", "move ROW TO"
-// or "name TEXT".
+// Applies one step written as "edit ROW COLUMN TEXT", "add ROW", "delete ROW", "move ROW TO",
+// "close ROW", "open ROW" or "name TEXT".
 void apply(QuestionTableModel &model, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -44,6 +47,10 @@ void apply(QuestionTableModel &model, const QString &step)
         model.deleteQuestion(words.at(1).toInt());
     else if (verb == QLatin1String("move"))
         model.moveQuestion(words.at(1).toInt(), words.at(2).toInt());
+    else if (verb == QLatin1String("close") || verb == QLatin1String("open"))
+        QVERIFY(model.setData(model.index(words.at(1).toInt(), editing::NumberColumn),
+                              verb == QLatin1String("close") ? Qt::Checked : Qt::Unchecked,
+                              Qt::CheckStateRole));
     else if (verb == QLatin1String("name"))
         model.setName(words.mid(1).join(QLatin1Char(' ')));
     else
@@ -87,6 +94,14 @@ private Q_SLOTS:
         QTest::newRow("an edit after a delete")
             << QStringList{"delete 0", "edit 0 1 Add : "}
             << contentOf("Times", {"Add : |4 x 5|20", "Multiply : |4 x 6|24|23"});
+        QTest::newRow("close two questions' choices, open one again")
+            << QStringList{"close 0", "close 2", "open 0"}
+            << contentOf("Times", {"Multiply : |4 x 4|16|15|17", "Multiply : |4 x 5|20",
+                                   "!Multiply : |4 x 6|24|23"});
+        QTest::newRow("closed choices go along with a move")
+            << QStringList{"close 0", "move 0 1"}
+            << contentOf("Times", {"Multiply : |4 x 5|20", "!Multiply : |4 x 4|16|15|17",
+                                   "Multiply : |4 x 6|24|23"});
         QTest::newRow("no move past the ends, no move by two")
             << QStringList{"move 0 -1", "move 2 3", "move 0 2"}
             << contentOf("Times", ThreeQuestions);
@@ -96,7 +111,11 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(TestContent, expected);
-        const TestContent original = contentOf("Times", ThreeQuestions);
+        // The lines after the end line that the editor does not show go through every change.
+        const QStringList otherLines{"\"SETTING\",\"TimeLimit\",\"20\"", "a teacher's note"};
+        TestContent original = contentOf("Times", ThreeQuestions);
+        original.otherLines = otherLines;
+        expected.otherLines = otherLines;
         QuestionTableModel model;
         model.setTest(original);
         QCOMPARE(model.test(), original);
@@ -116,14 +135,21 @@ private Q_SLOTS:
         QCOMPARE(model.test(), expected);
     }
 
-    // The table shows what the test holds: numbers 1 to N, the texts, a wrong-answer column
-    // for each given wrong answer (nine at least), and only the texts are editable.
+    // The table shows what the test holds: numbers 1 to N with a check box for closed choices,
+    // the texts, a wrong-answer column for each given wrong answer (nine at least), and only the
+    // texts are editable.
     void showsTheTestInItsCells()
     {
         TestContent test = contentOf("T", ThreeQuestions);
         test.questions[2].wrongAnswers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+        test.questions[2].closedChoices = true;
         QuestionTableModel model;
         model.setTest(test);
+        // The number cell's check box says whether the question's choices are closed.
+        QCOMPARE(model.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(model.flags(model.index(1, 0)) & Qt::ItemIsUserCheckable);
+        QVERIFY(!model.index(1, 1).data(Qt::CheckStateRole).isValid());
         QCOMPARE(model.columnCount(), 4 + 11);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("3"));
@@ -187,6 +213,12 @@ private Q_SLOTS:
                                        << QList<TestProblem>{{Kind::DoubleQuote, -1, -1, -1},
                                                              {Kind::DoubleQuote, 5, 1, -1},
                                                              {Kind::DoubleQuote, 5, 4, -1}};
+        rows = six;
+        rows[1] = "!a|2|20";
+        rows[3] = "!a|4|40|41";
+        QTest::newRow("closed choices without a wrong answer")
+            << contentOf("T", rows)
+            << QList<TestProblem>{{Kind::ClosedWithoutWrong, 1, editing::NumberColumn, -1}};
         QTest::newRow("five questions") << contentOf("T", six.mid(0, 5))
                                         << QList<TestProblem>{{Kind::TooFewQuestions, -1, -1, -1}};
     }

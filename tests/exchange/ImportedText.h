@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // An imported test written out as short lines a table of cases can hold:
-// "LINE: FLUID = ANSWER [WRONG; WRONG]" for each question, with "STATIONARY| " before the fluid
+// "LINE: FLUID = ANSWER [WRONG; WRONG]" for each question (then " closed" when it offers only
+// those), with "STATIONARY| " before the fluid
 // part when there is one, and "LINE: REASON" for each question left out.
 namespace quorvin::testing {
 
@@ -19,6 +20,8 @@ inline QStringList questionLines(const exchange::ImportedTest &test)
         line += q.fluid + QStringLiteral(" = ") + q.answer;
         if (!q.wrongAnswers.isEmpty())
             line += QStringLiteral(" [") + q.wrongAnswers.join(QStringLiteral("; ")) + u']';
+        if (q.closedChoices)
+            line += QStringLiteral(" closed");
         lines << line;
     }
     return lines;

@@ -30,6 +30,8 @@ TestContent sampleTest()
         {"Add : ", "7 + 5", "12", {}},
         {"Add : ", "8 + 8", "16", {}},
         {"Say", "hello in French", "bonjour", {}},
+        {"", "The sun rises in the east.", "True", {"False"}, true},
+        {"Pick", "yes", "Yes", {"No"}, true},
     };
     return test;
 }
@@ -90,6 +92,12 @@ private Q_SLOTS:
             } else {
                 QCOMPARE(read.wrongAnswers, original.wrongAnswers);
             }
+            // A true/false question goes out as the other program's true/false question and
+            // comes back with closed choices; other closed questions as ordinary choices.
+            const bool trueFalseFormat = ExportFormat(format) == ExportFormat::Gift ||
+                                         ExportFormat(format) == ExportFormat::MoodleXml;
+            QCOMPARE(read.closedChoices,
+                     trueFalseFormat && original.closedChoices && original.answer == u"True");
         }
     }
 

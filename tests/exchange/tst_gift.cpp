@@ -40,9 +40,9 @@ private Q_SLOTS:
             << QByteArray("The sun rises in the east.{T}\n\n"
                           "The moon is a planet.{FALSE#It is a moon.}\n\n"
                           "Water is wet.{true}\n")
-            << QStringList{"1: The sun rises in the east. = True [False]",
-                           "3: The moon is a planet. = False [True]",
-                           "5: Water is wet. = True [False]"}
+            << QStringList{"1: The sun rises in the east. = True [False] closed",
+                           "3: The moon is a planet. = False [True] closed",
+                           "5: Water is wet. = True [False] closed"}
             << QStringList{};
         QTest::newRow("short answer: the first answer with full credit")
             << QByteArray("Who is buried there?{=%50%nobody at all =no one =nobody}\n\n"
@@ -82,9 +82,10 @@ private Q_SLOTS:
                           "::B::[plain]Is 1 <b> 2?{F}\n\n"
                           "::C::[markdown]Is *this* &amp; that?{T}\n\n"
                           "Is <i>this</i> HTML by default?{T}\n")
-            << QStringList{"1: Is 2 < 3 & true? = True [False]", "3: Is 1 <b> 2? = False [True]",
-                           "5: Is *this* &amp; that? = True [False]",
-                           "7: Is this HTML by default? = True [False]"}
+            << QStringList{"1: Is 2 < 3 & true? = True [False] closed",
+                           "3: Is 1 <b> 2? = False [True] closed",
+                           "5: Is *this* &amp; that? = True [False] closed",
+                           "7: Is this HTML by default? = True [False] closed"}
             << QStringList{};
         QTest::newRow("format markers go wherever they stand")
             << QByteArray("::M::[markdown]Match. {\n"
@@ -202,10 +203,10 @@ private Q_SLOTS:
             << QStringList{"3: France? = Paris [Rome]", "7: Italy? = Rome [Paris]"};
         QTest::newRow("a slash inside a name is doubled")
             << QByteArray("$CATEGORY: top/Either//or\nA? {T}\n") << QStringLiteral("Either/or")
-            << QStringList{"2: A? = True [False]"};
+            << QStringList{"2: A? = True [False] closed"};
         QTest::newRow("only the top category: no title")
             << QByteArray("$CATEGORY: $course$/top\n\nA? {T}\n") << QString()
-            << QStringList{"3: A? = True [False]"};
+            << QStringList{"3: A? = True [False] closed"};
         QTest::newRow("category lines end blocks; the title from the one before a question")
             << QByteArray("::A:: First? {=a ~b ~c}\n"
                           "$CATEGORY: next\n"
@@ -220,10 +221,10 @@ private Q_SLOTS:
                            "8: Fourth? = j [k; l]"};
         QTest::newRow("the category of a question left out names nothing")
             << QByteArray("$CATEGORY: essays\n::E:: Write. {}\n$CATEGORY: kept\n::K:: K? {T}\n")
-            << QStringLiteral("kept") << QStringList{"4: K? = True [False]"};
+            << QStringLiteral("kept") << QStringList{"4: K? = True [False] closed"};
         QTest::newRow("question names only: no title")
             << QByteArray("::First name::A? {T}\n") << QString()
-            << QStringList{"1: A? = True [False]"};
+            << QStringList{"1: A? = True [False] closed"};
     }
     void titleFromTheFirstCategory()
     {

@@ -54,7 +54,7 @@ private Q_SLOTS:
                     "  <answer fraction=\"0\"><text>true</text></answer>\n"
                     "  <answer fraction=\"100\"><text>false</text></answer>\n"
                     "</question>\n")
-            << QString() << QStringList{"3: The moon is a planet <b>. = False [True]"}
+            << QString() << QStringList{"3: The moon is a planet <b>. = False [True] closed"}
             << QStringList{};
         QTest::newRow("short answer: the first with full credit")
             << quiz("<question type=\"shortanswer\">\n"
@@ -86,7 +86,7 @@ private Q_SLOTS:
                     "<question type=\"category\"><category><text>$course$/top/Later"
                     "</text></category></question>\n")
             << QStringLiteral("World capitals")
-            << QStringList{"4: Paris is in France. = True [False]"} << QStringList{};
+            << QStringList{"4: Paris is in France. = True [False] closed"} << QStringList{};
 
         QTest::newRow("HTML named entities read as characters, unknown ones as written")
             << quiz("<question type=\"multichoice\">\n"
@@ -126,7 +126,7 @@ private Q_SLOTS:
                     "<answer fraction=\"0\"><text>false</text></answer></question>\n" // 11
                     "<question><questiontext><text>No type.</text></questiontext>"
                     "</question>\n") // 12
-            << QString() << QStringList{"11: Kept? = True [False]"}
+            << QString() << QStringList{"11: Kept? = True [False] closed"}
             << QStringList{"3: an essay question",
                            "4: a numerical question",
                            "5: a description, not a question",

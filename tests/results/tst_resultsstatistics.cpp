@@ -287,8 +287,9 @@ private Q_SLOTS:
         QCOMPARE(isSummaryStart(start), isSummary);
     }
 
-    // The practice test keeps the given wrong answers of the test the record was made from,
-    // found by its name beside the record's "Results" folder; a test of another name is not it.
+    // The practice test keeps the given wrong answers and closed choices of the test the record
+    // was made from, found by its name beside the record's "Results" folder; a test of another
+    // name is not it.
     void practiceTestKeepsGivenWrongAnswers()
     {
         ProgramFixture fixture;
@@ -301,7 +302,7 @@ private Q_SLOTS:
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\capitals.csv"),
                           "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n" + questions +
                               "\"WRONG\",\"2\",\"Anchorage\",\"Nome\"\r\n"
-                              "\"WRONG\",\"4\",\"Fort Smith\"\r\n");
+                              "\"WRONG\",\"4\",\"Fort Smith\"\r\n\"CLOSED\",\"4\"\r\n");
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\other.csv"),
                           "\"BOT\",\"Other\",\"Question\",\"Answer\"\r\n" + questions +
                               "\"WRONG\",\"1\",\"Mobile\"\r\n");
@@ -319,7 +320,8 @@ private Q_SLOTS:
                             "\"6\",\"The Capital of : \",\"Colorado\",\"Denver\"\r\n"
                             "\"EOT\",,,\r\n"
                             "\"WRONG\",\"1\",\"Fort Smith\"\r\n"
-                            "\"WRONG\",\"3\",\"Anchorage\",\"Nome\"\r\n"));
+                            "\"WRONG\",\"3\",\"Anchorage\",\"Nome\"\r\n"
+                            "\"CLOSED\",\"1\"\r\n"));
     }
 
     void summary_data()

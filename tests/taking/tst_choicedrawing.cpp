@@ -329,6 +329,51 @@ private Q_SLOTS:
         QCOMPARE(random.draws, 24);
     }
 
+    // A question with closed choices shows its answer and its given wrong answers only, in the
+    // first positions, the answer at each of them in turn; never another question's answer.
+    void closedChoicesOfferOnlyTheGivenOnes_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<int>("filled");
+        QTest::newRow("true or false") << QStringList{"False"} << 2;
+        QTest::newRow("two given") << QStringList{"y", "x"} << 3;
+        QTest::newRow("five given: three drawn") << QStringList{"1", "2", "3", "4", "5"} << 4;
+    }
+
+    void closedChoicesOfferOnlyTheGivenOnes()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(int, filled);
+        const QStringList answers{"True", "B", "C", "D", "E", "F"};
+        ScriptedRandom random;
+        QSet<int> correctPositions;
+        for (int run = 0; run < 200; ++run) {
+            const auto drawn =
+                drawQuestionChoices(0, answers, given, random, quorvin::drawing::Choices::Closed);
+            const QStringList choices(drawn.cbegin(), drawn.cend());
+            QCOMPARE(choices.mid(filled), QStringList(4 - filled));
+            QCOMPARE(choices.count(QStringLiteral("True")), 1);
+            correctPositions.insert(int(choices.indexOf(QStringLiteral("True"))));
+            const QStringList wrong = choices.mid(0, filled);
+            QCOMPARE(QSet<QString>(wrong.cbegin(), wrong.cend()).size(), filled);
+            for (const QString &choice : wrong)
+                QVERIFY2(choice == u"True" || given.contains(choice), qPrintable(choice));
+        }
+        QCOMPARE(correctPositions.size(), filled);
+    }
+
+    // The run's drawing closes the slots it is told to and no other.
+    void drawsTheRunWithClosedChoices()
+    {
+        const QStringList answers{"True", "False", "C", "D", "E", "F"};
+        RunState state = stateWithAnswers(answers);
+        ScriptedRandom random;
+        drawChoices(state, random, {{"False"}, {"True"}}, {true, false});
+        QCOMPARE(choicesOf(state, 0).mid(2), (QStringList{QString(), QString()}));
+        QVERIFY(!choicesOf(state, 1).contains(QString()));
+        QVERIFY(choicesOf(state, 1).contains(QStringLiteral("True")));
+    }
+
     // Without given wrong answers the run's drawing is the program's as it always was.
     void drawsAsBeforeWithoutGivenWrongAnswers()
     {

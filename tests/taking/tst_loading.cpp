@@ -341,7 +341,9 @@ private Q_SLOTS:
                           testFileBytes("Given", questionsWithAnswers(answers)) +
                               "\"WRONG\",\"2\",\"19\",\"21\",\"22\"\r\n"
                               "\"WRONG\",\"5\",\"31\",\"32\"\r\n"
-                              "\"WRONG\",\"12\",\"1\"\r\n");
+                              "\"WRONG\",\"12\",\"1\"\r\n"
+                              "\"CLOSED\",\"5\"\r\n"
+                              "\"SETTING\",\"Later\",\"1\"\r\n");
         QVERIFY(pickTestFile("given.csv"));
         QVERIFY(state.testLoaded);
         QCOMPARE(state.GivenWrong.size(), 8);
@@ -355,17 +357,21 @@ private Q_SLOTS:
             return choices;
         };
         QCOMPARE(choicesAt(1), (QStringList{"19", "20", "21", "22"}));
-        const QStringList fifth = choicesAt(4);
-        QVERIFY(fifth.contains("31") && fifth.contains("32"));
-        QCOMPARE(QSet<QString>(fifth.cbegin(), fifth.cend()).size(), 4);
+        // Question 5's choices are closed: its answer and its one wrong answer, nothing else.
+        QCOMPARE(choicesAt(4), (QStringList{"", "", "31", "32"}));
+        QCOMPARE(state.selectionPosition(3).at(4), QString());
+        QCOMPARE(state.ClosedChoices,
+                 (QList<bool>{false, false, false, false, true, false, false, false}));
         const QString note = window->statusNote()->text();
         QVERIFY2(note.contains("line 12") && note.contains("line 13"), qPrintable(note));
+        QVERIFY2(!note.contains("line 14") && !note.contains("line 15"), qPrintable(note));
 
         // The next test, without them, draws as every test did before.
         writeTestFile(fixture, testsFile("plain.csv"), "Plain", 8);
         QVERIFY(pickTestFile("plain.csv"));
         QTRY_VERIFY(state.testLoaded);
         QVERIFY(state.GivenWrong.isEmpty());
+        QVERIFY(state.ClosedChoices.isEmpty());
         QVERIFY(window->statusNote()->text().isEmpty());
     }
 };

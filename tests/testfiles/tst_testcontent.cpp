@@ -118,10 +118,10 @@ private Q_SLOTS:
             << Lines{};
         QTest::newRow("no wrong answer on the line")
             << QByteArray("\"WRONG\",\"1\"\r\n") << WrongLists{{}, {}, {}} << Lines{6};
-        QTest::newRow("not a wrong-answer line")
+        QTest::newRow("lines of other kinds are no wrong-answer lines")
             << QByteArray("\"wrong\",\"1\",\"15\"\r\nnotes for the teacher\r\n"
                           "\"WRONG\",\"1\",\"15\"\r\n")
-            << WrongLists{{"15"}, {}, {}} << Lines{6, 7};
+            << WrongLists{{"15"}, {}, {}} << Lines{};
         QTest::newRow("a quote left open")
             << QByteArray("\"WRONG\",\"1\",\"15\r\n") << WrongLists{{}, {}, {}} << Lines{6};
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
     }
 
     // Every reader stops at the first record holding "EOT": whatever follows is no question,
-    // and a line that is no wrong-answer line is left out with its own line number.
+    // and a line of another kind after it is kept as it stands, nothing left out.
     void theTestEndsWhereEveryReaderEndsIt()
     {
         const QByteArray bytes = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n"
@@ -158,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
         QCOMPARE(content.test.questions.size(), 1);
         QCOMPARE(wrongOf(content.test), WrongLists{{"x"}});
-        QCOMPARE(linesOf(content.leftOut), Lines{4});
+        QCOMPARE(linesOf(content.leftOut), Lines{});
+        QCOMPARE(content.test.otherLines, QStringList{"\"3\",\"a\",\"e\",\"f\""});
         QCOMPARE(content.original.upToEnd, bytes.left(bytes.indexOf("\"3\"")));
     }
 
@@ -294,6 +295,90 @@ private Q_SLOTS:
         TestContent expected = changed;
         expected.questions[0].wrongAnswers = {tf::fieldText(newWrong)};
         QCOMPARE(back.test, expected);
+    }
+
+    // Closed choices need a wrong answer of their question, wherever in the file it stands;
+    // lines of kinds the program does not read are kept as they stand, in file order.
+    void readsClosedChoicesAndKeepsOtherLines_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QList<bool>>("closed");
+        QTest::addColumn<QStringList>("otherLines");
+        QTest::addColumn<Lines>("leftOut");
+
+        QTest::newRow("closed after its wrong answers")
+            << QByteArray("\"WRONG\",\"2\",\"19\"\r\n\"CLOSED\",\"2\"\r\n")
+            << QList<bool>{false, true, false} << QStringList{} << Lines{};
+        QTest::newRow("closed before its wrong answers")
+            << QByteArray("CLOSED,3\n\"WRONG\",\"3\",\"23\"\n") << QList<bool>{false, false, true}
+            << QStringList{} << Lines{};
+        QTest::newRow("closed without a wrong answer")
+            << QByteArray("\"CLOSED\",\"1\"\r\n") << QList<bool>{false, false, false}
+            << QStringList{} << Lines{6};
+        QTest::newRow("closed naming no question, or two")
+            << QByteArray("\"WRONG\",\"1\",\"15\"\r\n\"CLOSED\",\"4\"\r\n"
+                          "\"CLOSED\",\"1\",\"2\"\r\n")
+            << QList<bool>{false, false, false} << QStringList{} << Lines{7, 8};
+        QTest::newRow("other kinds kept as they stand, in order")
+            << QByteArray("\"SETTING\",\"TimeLimit\",\"20\"\r\n\r\n"
+                          "\"WRONG\",\"1\",\"15\"\r\n  a note, \"quoted\r\n")
+            << QList<bool>{false, false, false}
+            << QStringList{"\"SETTING\",\"TimeLimit\",\"20\"", "  a note, \"quoted"} << Lines{};
+        QTest::newRow("a closed-choices line left open is left out, not kept")
+            << QByteArray("\"CLOSED\",\"1\r\n") << QList<bool>{false, false, false} << QStringList{}
+            << Lines{6};
+    }
+
+    void readsClosedChoicesAndKeepsOtherLines()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(QList<bool>, closed);
+        QFETCH(QStringList, otherLines);
+        QFETCH(Lines, leftOut);
+
+        for (const bool keepOriginal : {true, false}) {
+            const TestFileContent content = read(smallTest(after), keepOriginal);
+            QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+            QList<bool> closedRead;
+            for (const TestQuestion &question : content.test.questions)
+                closedRead << question.closedChoices;
+            QCOMPARE(closedRead, closed);
+            QCOMPARE(content.test.otherLines, otherLines);
+            QCOMPARE(linesOf(content.leftOut), leftOut);
+        }
+    }
+
+    // Whatever is changed, a save writes back every line after the end line it read: the
+    // closed choices and the lines of other kinds, after the wrong-answer lines.
+    void keepsTheLinesAfterTheEndThroughChanges_data()
+    {
+        QTest::addColumn<bool>("changeAText");
+        QTest::newRow("a wrong answer changed") << false;
+        QTest::newRow("a question's text changed") << true;
+    }
+
+    void keepsTheLinesAfterTheEndThroughChanges()
+    {
+        QFETCH(bool, changeAText);
+        const QByteArray after = "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n"
+                                 "\"CLOSED\",\"2\"\r\n"
+                                 "\"WRONG\",\"2\",\"19\"\r\n"
+                                 "\"FUTURE\",\"x\"\r\n";
+        const QByteArray bytes = smallTest(after);
+        const TestFileContent content = read(bytes);
+        TestContent changed = content.test;
+        changed.questions[0].wrongAnswers = {QStringLiteral("15")};
+        if (changeAText)
+            changed.questions[2].fluid = QStringLiteral("6 x 4");
+        const QByteArray saved = tf::testContentBytes(changed, &content.original);
+
+        QCOMPARE(saved.startsWith(smallTest({})), !changeAText);
+        QVERIFY(saved.endsWith("\"WRONG\",\"1\",\"15\"\r\n\"WRONG\",\"2\",\"19\"\r\n"
+                               "\"CLOSED\",\"2\"\r\n"
+                               "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n\"FUTURE\",\"x\"\r\n"));
+        const TestFileContent back = read(saved);
+        QCOMPARE(back.leftOut, QList<LeftOutLine>{});
+        QCOMPARE(back.test, changed);
     }
 
     // A new or changed test is written whole by the writers' rules: numbered 1 to N in order,
