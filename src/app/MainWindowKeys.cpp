@@ -2,6 +2,7 @@
 
 #include "app/QuorvinWindow.h"
 #include "platform/Timer.h"
+#include "taking/RunState.h"
 #include "ui/AccessibleValue.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
@@ -82,7 +83,8 @@ bool MainWindowKeys::handleKey(QWidget *receiver, QKeyEvent *key)
         focus = receiver;
     if (focus == form.Text1 || receiver == form.Text1) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && usable(form.StartNext) && form.StartNext->text() == QLatin1String("START")) {
+        if (enter && usable(form.StartNext) &&
+            m_window.state().startNext == taking::StartNextRole::Start) {
             form.StartNext->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -206,7 +208,7 @@ void MainWindowKeys::onStartNextEnabled()
 {
     auto &form = m_window.form();
     if (!m_typingName && form.StartNext->isEnabled() &&
-        form.StartNext->text() == QLatin1String("START") && !form.StartNext->isHidden())
+        m_window.state().startNext == taking::StartNextRole::Start && !form.StartNext->isHidden())
         form.StartNext->setFocus(Qt::OtherFocusReason);
 }
 
@@ -214,14 +216,17 @@ void MainWindowKeys::announce()
 {
     auto &form = m_window.form();
     QString question;
-    if (!form.QuestionNumber->text().isEmpty()) {
+    const taking::RunState &run = m_window.state();
+    if (run.shownQuestion > 0) {
         // The lead-in and the varying part as they are read together ("The Capital of : Alaska").
-        QString text = form.Text4->text();
+        QString text = run.TestQuestionStationary.at(run.shownPosition);
         if (!text.isEmpty() && !text.back().isSpace())
             text += QLatin1Char(' ');
-        text += form.Text3->text();
+        text += run.TestQuestionFluid.at(run.shownPosition);
         question = tr("%1 of %2: %3")
-                       .arg(form.QuestionNumber->text(), form.TotalNumber->text(), text.trimmed());
+                       .arg(QString::number(run.shownQuestion),
+                            run.shownTotal > 0 ? QString::number(run.shownTotal) : QString(),
+                            text.trimmed());
     }
     if (question != m_lastQuestion) {
         m_lastQuestion = question;

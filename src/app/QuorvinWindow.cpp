@@ -233,8 +233,7 @@ void QuorvinWindow::createFolderTree()
     auto &files = *platform::services().files;
     bool testsFolderCreated = false;
     for (const QString &folder : platform::FolderTree::allFolders()) {
-        // Setting the folder list to a folder is the test whether it exists.
-        if (m_ui->Dir1->setPath(folder))
+        if (files.folderExists(folder))
             continue;
         if (!files.createFolder(folder))
             m_statusNote->report(tr("Could not create the folder %1 (%2).")
@@ -253,15 +252,13 @@ void QuorvinWindow::startUp()
 {
     createFolderTree();
     m_ui->Check1->setEnabled(false);
-    if (m_ui->Label9->text() == QLatin1String("3"))
-        m_state.DelaySeconds = 3;
     m_ui->Label9->setEnabled(false);
 
     // No test: the question and every column of the run are emptied.
-    m_ui->StartNext->setText(QString());
+    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
     m_state.testLoaded = false;
-    m_ui->Text3->setText(QString());
-    m_ui->Text4->setText(QString());
+    m_state.phase = taking::RunPhase::Waiting;
+    taking::showQuestionParts(*m_ui, m_state, -1);
     for (platform::RunColumn *column :
          {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4,
           &m_state.SelectionPosition1, &m_state.SelectionPosition2, &m_state.SelectionPosition3,
@@ -360,14 +357,14 @@ void QuorvinWindow::refreshClock()
 
 void QuorvinWindow::ReadyCheck()
 {
-    if (m_ui->Text1->text().isEmpty() || !m_state.testLoaded)
+    if (m_state.studentName.isEmpty() || !m_state.testLoaded)
         return;
     ui::setBackColor(m_ui->Text1, WindowBackground);
     ui::setBackColor(m_ui->Label3, ButtonFace);
     ui::setBackColor(m_ui->Label4, ButtonFace);
     ui::setBackColor(m_ui->StartNext, ButtonFace);
     m_ui->StartNext->show();
-    m_ui->StartNext->setText(QStringLiteral("START"));
+    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::Start);
     m_ui->StartNext->setEnabled(true);
     m_ui->Text1->setFocusPolicy(Qt::ClickFocus); // out of the tab order
     for (QRadioButton *option : Option1())
@@ -378,9 +375,10 @@ void QuorvinWindow::ReadyCheck()
 
 void QuorvinWindow::onNameChanged()
 {
+    m_state.studentName = m_ui->Text1->text(); // the student's typing reaches the run here
     ui::setBackColor(m_ui->Text1, WindowBackground);
-    if (m_ui->Text1->text().isEmpty()) {
-        m_ui->StartNext->setText(QString());
+    if (m_state.studentName.isEmpty()) {
+        taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
         m_ui->StartNext->setEnabled(false);
         ui::setBackColor(m_ui->Text1, Green);
     }
@@ -389,6 +387,7 @@ void QuorvinWindow::onNameChanged()
 
 void QuorvinWindow::onOption5Clicked()
 {
+    m_state.order = taking::QuestionOrder::InOrder;
     ui::selectOption(m_ui->Option5);
     ui::deselectOption(m_ui->Option6);
     ui::setBackColor(m_ui->Label3, ButtonFace);
@@ -398,6 +397,7 @@ void QuorvinWindow::onOption5Clicked()
 
 void QuorvinWindow::onOption6Clicked()
 {
+    m_state.order = taking::QuestionOrder::Random;
     ui::selectOption(m_ui->Option6);
     ui::deselectOption(m_ui->Option5);
     ui::setBackColor(m_ui->Label3, ButtonFace);
@@ -411,14 +411,12 @@ void QuorvinWindow::CloseProgram()
     m_ui->Backward->setEnabled(false);
     for (ui::TextBox *box : Text2())
         box->setText(QString());
-    m_ui->Text3->setText(QString());
-    m_ui->QuestionNumber->setText(QString());
-    m_ui->TotalNumber->setText(QString());
-    m_ui->Text4->setText(QString());
+    taking::showQuestionParts(*m_ui, m_state, -1);
+    taking::setShownNumbers(*m_ui, m_state, 0, 0);
     for (QRadioButton *option : Option1())
         option->setEnabled(false);
     m_ui->SelectDone->setEnabled(false);
-    m_ui->SelectDone->setText(QString());
+    taking::setSelectDoneRole(*m_ui, m_state, taking::SelectDoneRole::None);
     m_timer1->setEnabled(true);
 }
 
@@ -491,7 +489,7 @@ void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
                               .arg(recordFile)
                               .arg(m_state.CurrentIndex + 1)
                               .arg(m_state.LastIndex + 1));
-    if (m_ui->StartNext->isEnabled() && m_ui->StartNext->text() == QLatin1String("START")) {
+    if (m_ui->StartNext->isEnabled() && m_state.startNext == taking::StartNextRole::Start) {
         m_asking->onStartNextClicked();
         nameConfirmButton();
         m_keys->afterNewQuestion(); // the student answers on from the first choice
@@ -500,7 +498,7 @@ void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
 
 void QuorvinWindow::onTestFilePicked(const QString &drivePath)
 {
-    if (!m_ui->QuestionNumber->text().isEmpty()) {
+    if (m_state.shownQuestion > 0) {
         // A test is on screen: reset now, load on the deferred-load tick.
         m_deferredTest = drivePath;
         m_timer4->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "taking/MainForm.h"
 #include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
+#include "taking/RunSteps.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
@@ -27,26 +28,9 @@ bool isSelfFinish(const QString &name)
     return name == QLatin1String("self finish");
 }
 
-// Whether choice position k was left empty by the drawing (too few different answers): an
-// empty text that is not the question's own empty answer, which scoring finds at the first
-// empty position. Such a position holds no choice.
-bool isLeftEmpty(const QList<ui::TextBox *> &choices, const QString &answer, int k)
+const QString &at(const std::array<QString, 4> &choices, int k)
 {
-    if (!choices[k]->text().isEmpty())
-        return false;
-    if (!answer.isEmpty())
-        return true;
-    for (int first = 0; first < k; ++first) {
-        if (choices[first]->text().isEmpty())
-            return true;
-    }
-    return false;
-}
-
-// A number held in a run column as decimal text; a text that is not one counts as 0.
-int numberIn(const QString &text)
-{
-    return text.toInt();
+    return choices[static_cast<size_t>(k)];
 }
 
 } // namespace
@@ -87,8 +71,8 @@ void Asking::showQuestion()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    if (ui.Text1->text().isEmpty() || !run.testLoaded) {
-        ui.StartNext->setText(QString());
+    if (run.studentName.isEmpty() || !run.testLoaded) {
+        setStartNextRole(ui, run, StartNextRole::None);
         ui.StartNext->setEnabled(false);
         return;
     }
@@ -105,9 +89,9 @@ void Asking::showQuestion()
                             ui.DecreaseTimeDelay})
         button->setEnabled(true);
     ui.SelectDone->show();
-    ui.SelectDone->setText(QStringLiteral("SELECT"));
+    setSelectDoneRole(ui, run, SelectDoneRole::Select);
     ui.SelectDone->setEnabled(false);
-    ui.StartNext->setText(QString());
+    setStartNextRole(ui, run, StartNextRole::None);
     ui.StartNext->setEnabled(false);
     ui.StartNext->hide();
     ui::setBackColor(ui.StartNext, run.StartNextBackColor);
@@ -130,35 +114,24 @@ void Asking::showQuestion()
     }
 
     const int n = run.CurrentIndex;
-    ui.QuestionNumber->setText(QString::number(n + 1));
-    ui.TotalNumber->setText(QString::number(run.LastIndex + 1));
-
-    const int d = shownSlotAt(run, n, ui.Option5->isChecked());
-    ui.Text4->setText(run.Data2.at(d));
-    ui.Text3->setText(run.Data3.at(d));
+    askCurrentQuestion(run);
+    setShownNumbers(ui, run, run.shownQuestion, run.shownTotal);
+    showQuestionParts(ui, run, n);
+    const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
     for (int k = 0; k < 4; ++k)
-        choices[k]->setText(run.selectionPosition(k + 1).at(d));
-
-    run.TestQuestionStationary.set(n, ui.Text4->text());
-    run.TestQuestionFluid.set(n, ui.Text3->text());
-
-    // The correct answer is looked up by the fluid part, not taken from the row shown.
-    if (const auto answer = answerByFluidPart(run, run.TestQuestionFluid.at(n)))
-        run.CorrectAnswer.set(n, *answer);
-
-    for (int k = 0; k < 4; ++k)
-        run.testPosition(k + 1).set(n, choices[k]->text());
+        choices[k]->setText(at(shown, k));
 
     // A position the drawing left empty holds no answer: it cannot be picked.
+    const QString rowAnswer = shownRowAnswer(run, n);
     for (int k = 0; k < 4; ++k) {
-        if (isLeftEmpty(choices, run.Data4.at(d), k))
+        if (isLeftEmpty(shown, rowAnswer, k))
             options[k]->setEnabled(false);
     }
 
-    if (isSelfFinish(ui.Text1->text())) {
+    if (isSelfFinish(run.studentName)) {
         for (int k = 0; k < 4; ++k) {
-            if (choices[k]->text() == run.CorrectAnswer.at(n)) {
+            if (at(shown, k) == run.CorrectAnswer.at(n)) {
                 ui::selectOption(options[k]); // all were deselected: the pick is handled now
                 break;
             }
@@ -181,9 +154,9 @@ void Asking::onOption1Clicked(int /*index*/)
     }
     ui.StartNext->setEnabled(false);
     ui.SelectDone->show();
-    ui.SelectDone->setText(QStringLiteral("DONE"));
+    setSelectDoneRole(ui, m_state, SelectDoneRole::Done);
     ui.SelectDone->setEnabled(true);
-    if (isSelfFinish(ui.Text1->text()))
+    if (isSelfFinish(m_state.studentName))
         pressFromCode(CodePress::SelectDone);
 }
 
@@ -209,40 +182,22 @@ void Asking::confirmChoice()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    const int n = run.CurrentIndex;
 
     m_timer3.setEnabled(true); // the auto-advance delay starts now
     const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         option->setEnabled(false);
-    ui.SelectDone->setText(QString());
+    setSelectDoneRole(ui, run, SelectDoneRole::None);
     ui.SelectDone->setEnabled(false);
     ui.SelectDone->hide();
     ui.StartNext->setEnabled(true);
     ui.StartNext->show();
     ui::setBackColor(ui.StartNext, Green);
 
-    // Scoring compares with the answer of the row asked, whatever the lookup recorded.
-    const int slot = ui.Option5->isChecked() ? n : numberIn(run.random.at(n)) - 1;
-    const QString answer = run.Data4.at(slot);
+    const Confirmation confirmed = confirmPick(run);
+    const int n = confirmed.position;
+    const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
-    int correct = 3;
-    for (int k = 0; k < 3; ++k) {
-        if (choices[k]->text() == answer) {
-            correct = k;
-            break;
-        }
-    }
-
-    run.AnswerChosen.set(n, choices[run.ChosenChoice]->text());
-    if (correct == run.ChosenChoice) {
-        ++run.CorrectCount;
-        run.CorrectHolder.set(n, QStringLiteral("Correct"));
-    } else {
-        run.CorrectHolder.set(n, QStringLiteral("Wrong"));
-    }
-
-    run.ScorePercent = scorePercent(run.CorrectCount, n + 1);
     ui.Label14->show();
     ui.Label15->hide();
     ui.TotalQuestions->setText(QString::number(n + 1));
@@ -250,26 +205,25 @@ void Asking::confirmChoice()
                                QString::number(n + 1));
     ui.Label13->setText(scorePercentText(run.ScorePercent) + QStringLiteral(" %"));
 
-    ui::setForeColor(choices[correct], Green);
+    ui::setForeColor(choices[confirmed.correctChoice], Green);
     for (int k = 0; k < 4; ++k) {
         // A position left empty is no choice: it is not selected with an empty pick.
-        if (isLeftEmpty(choices, answer, k))
+        if (isLeftEmpty(shown, confirmed.rowAnswer, k))
             continue;
-        if (choices[k]->text() == run.AnswerChosen.at(n)) {
+        if (at(shown, k) == run.AnswerChosen.at(n)) {
             ui::selectOption(options[k]);
-            if (choices[k]->text() != run.CorrectAnswer.at(n))
+            if (at(shown, k) != run.CorrectAnswer.at(n))
                 ui::setBackColor(options[k], Red);
         }
     }
 
-    ++run.CurrentIndex;
-    if (!run.testFinished && run.CurrentIndex > run.LastIndex) {
+    if (confirmed.finished) {
         finishTest();
         return;
     }
-    ui.StartNext->setText(QStringLiteral("NEXT"));
+    setStartNextRole(ui, run, StartNextRole::Next);
     m_timer3.setEnabled(true);
-    if (isSelfFinish(ui.Text1->text()))
+    if (isSelfFinish(run.studentName))
         pressFromCode(CodePress::StartNext);
 }
 
@@ -277,23 +231,21 @@ void Asking::finishTest()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    run.CurrentIndex = run.LastIndex; // the last question stays on screen
-    const int n = run.CurrentIndex;
-    const QList<ui::TextBox *> choices = Text2(ui);
+    const int n = run.CurrentIndex; // the last question stays on screen
+    const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < 4; ++k) {
-        if (choices[k]->text() == run.CorrectAnswer.at(n))
+        if (at(shown, k) == run.CorrectAnswer.at(n))
             ui::setForeColor(ui.QuestionNumber, Green);
     }
     for (int k = 0; k < 4; ++k) {
-        if (choices[k]->text() == run.AnswerChosen.at(n) &&
-            choices[k]->text() != run.CorrectAnswer.at(n)) {
+        if (at(shown, k) == run.AnswerChosen.at(n) && at(shown, k) != run.CorrectAnswer.at(n)) {
             ui::setBackColor(options[k], Red);
             ui::setForeColor(ui.QuestionNumber, Red);
         }
     }
     ui.SelectDone->setEnabled(false);
-    run.testFinished = true;
+    finishRun(run);
     ui.StartNext->setEnabled(false);
     ui.StartNext->hide();
     for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {

@@ -1,5 +1,6 @@
 #include "taking/MainForm.h"
 
+#include "taking/RunState.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -29,6 +30,53 @@ void showQuestionArea(const Ui::QuorvinWindow &form)
     form.QuestionNumber->show();
     form.TotalNumber->show();
     form.of->show();
+}
+
+void setStartNextRole(const Ui::QuorvinWindow &form, RunState &run, StartNextRole role)
+{
+    run.startNext = role;
+    switch (role) {
+    case StartNextRole::None:
+        form.StartNext->setText(QString());
+        break;
+    case StartNextRole::Start:
+        form.StartNext->setText(QStringLiteral("START"));
+        break;
+    case StartNextRole::Next:
+        form.StartNext->setText(QStringLiteral("NEXT"));
+        break;
+    }
+}
+
+void setSelectDoneRole(const Ui::QuorvinWindow &form, RunState &run, SelectDoneRole role)
+{
+    run.selectDone = role;
+    switch (role) {
+    case SelectDoneRole::None:
+        form.SelectDone->setText(QString());
+        break;
+    case SelectDoneRole::Select:
+        form.SelectDone->setText(QStringLiteral("SELECT"));
+        break;
+    case SelectDoneRole::Done:
+        form.SelectDone->setText(QStringLiteral("DONE"));
+        break;
+    }
+}
+
+void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position)
+{
+    run.shownPosition = position;
+    form.Text4->setText(run.TestQuestionStationary.at(position));
+    form.Text3->setText(run.TestQuestionFluid.at(position));
+}
+
+void setShownNumbers(const Ui::QuorvinWindow &form, RunState &run, int question, int total)
+{
+    run.shownQuestion = question;
+    run.shownTotal = total;
+    form.QuestionNumber->setText(question > 0 ? QString::number(question) : QString());
+    form.TotalNumber->setText(total > 0 ? QString::number(total) : QString());
 }
 
 } // namespace quorvin::taking

@@ -26,9 +26,10 @@ void ResultsRecords::WriteFinishedRecord()
 void ResultsRecords::WriteUnfinishedRecord()
 {
     // The first field is the number of questions; rows show each position's own test row.
-    const bool inOrder = m_ui.Option5->isChecked();
+    const bool inOrder = m_state.order == QuestionOrder::InOrder;
     writeRecord(
-        QStringLiteral("Not Finished_"), m_ui.TotalNumber->text(),
+        QStringLiteral("Not Finished_"),
+        m_state.shownTotal > 0 ? QString::number(m_state.shownTotal) : QString(),
         [this, inOrder](int position) { return unfinishedRow(m_state, position, inOrder); });
 }
 
@@ -41,16 +42,18 @@ void ResultsRecords::BuildStampText()
 void ResultsRecords::CleanStudentName()
 {
     // Putting back the same text is no change; a changed name runs the name box's reaction.
-    m_ui.Text1->setText(results::cleanedStudentName(m_ui.Text1->text()));
+    m_state.studentName = results::cleanedStudentName(m_state.studentName);
+    m_ui.Text1->setText(m_state.studentName);
 }
 
 QString ResultsRecords::PrepareResultsFolder()
 {
     const QString folder = results::resultsFolderOf(m_state.testsFolder);
-    // The hidden folder list is the probe; a folder it cannot show is made (one level).
-    // When that fails too, writing the record fails and says so.
-    if (!m_ui.Dir1->setPath(folder))
-        platform::services().files->createFolder(folder);
+    // A folder that is not there is made (one level). When that fails too, writing the
+    // record fails and says so.
+    auto &files = *platform::services().files;
+    if (!files.folderExists(folder))
+        files.createFolder(folder);
     return folder;
 }
 
@@ -63,8 +66,8 @@ void ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &f
     record.folder = PrepareResultsFolder();
     record.fileNamePrefix = fileNamePrefix;
     record.firstField = firstField;
-    record.testName = m_ui.Label5->text();
-    record.studentName = m_ui.Text1->text();
+    record.testName = m_state.testName;
+    record.studentName = m_state.studentName;
     record.scoreText = scorePercentText(m_state.ScorePercent);
     record.stampText = m_state.StampText;
     m_state.ResultsPath = results::resultsPathOf(record);

@@ -2,6 +2,7 @@
 
 #include "taking/MainForm.h"
 #include "taking/RunState.h"
+#include "taking/RunSteps.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
 #include "ui/TextBox.h"
@@ -15,32 +16,28 @@ Review::Review(Ui::QuorvinWindow &form, RunState &state, QObject *parent)
 
 void Review::onBackwardClicked()
 {
-    --m_state.CurrentIndex;
-    if (m_state.CurrentIndex < m_state.FirstIndex)
-        m_state.CurrentIndex = m_state.LastIndex;
+    stepReview(m_state, -1);
     showRecordedPosition();
 }
 
 void Review::onForwardClicked()
 {
-    ++m_state.CurrentIndex;
-    if (m_state.CurrentIndex > m_state.LastIndex)
-        m_state.CurrentIndex = m_state.FirstIndex;
+    stepReview(m_state, +1);
     showRecordedPosition();
 }
 
 void Review::showRecordedPosition()
 {
     auto &ui = m_ui;
-    const auto &run = m_state;
+    auto &run = m_state;
     const int n = run.CurrentIndex;
-    ui.QuestionNumber->setText(QString::number(n + 1));
-    ui.Text4->setText(run.TestQuestionStationary.at(n));
-    ui.Text3->setText(run.TestQuestionFluid.at(n));
+    setShownNumbers(ui, run, n + 1, run.shownTotal);
+    showQuestionParts(ui, run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
     const QList<QRadioButton *> options = Option1(ui);
+    const std::array<QString, 4> shown = shownChoices(run, n);
     for (int k = 0; k < 4; ++k)
-        choices[k]->setText(m_state.testPosition(k + 1).at(n));
+        choices[k]->setText(shown[static_cast<size_t>(k)]);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
     for (ui::TextBox *box : choices)
@@ -48,7 +45,7 @@ void Review::showRecordedPosition()
     for (QRadioButton *option : options)
         ui::setBackColor(option, ui::ColorCode::ButtonFace);
     for (int k = 0; k < 4; ++k) {
-        if (choices[k]->text() == run.CorrectAnswer.at(n)) {
+        if (shown[static_cast<size_t>(k)] == run.CorrectAnswer.at(n)) {
             ui::setForeColor(choices[k], ui::ColorCode::Green);
             ui::setForeColor(ui.QuestionNumber, ui::ColorCode::Green);
         }
@@ -56,9 +53,9 @@ void Review::showRecordedPosition()
     // The pick is only selected, never coloured; the question number carries the mark.
     // Selecting it runs the pick handling, which does nothing once the test is finished.
     for (int k = 0; k < 4; ++k) {
-        if (choices[k]->text() == run.AnswerChosen.at(n)) {
+        if (shown[static_cast<size_t>(k)] == run.AnswerChosen.at(n)) {
             ui::selectOption(options[k]);
-            if (choices[k]->text() != run.CorrectAnswer.at(n))
+            if (shown[static_cast<size_t>(k)] != run.CorrectAnswer.at(n))
                 ui::setForeColor(ui.QuestionNumber, ui::ColorCode::Red);
         }
     }

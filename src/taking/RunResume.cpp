@@ -44,6 +44,7 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     }
     state.CurrentIndex = answered;
     state.testFinished = false;
+    state.phase = RunPhase::Waiting;
     state.ScorePercent = run.score;
 
     // The window as a load leaves it...
@@ -52,9 +53,9 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
         label->hide();
     ui.Label13->show();
     ui.AnswersCorrect->show();
+    state.testName = run.testName;
     ui.Label5->setText(run.testName);
-    ui.QuestionNumber->setText(QString::number(answered + 1));
-    ui.TotalNumber->setText(QString::number(count));
+    setShownNumbers(ui, state, answered + 1, count);
     ui.Frame1->setEnabled(true);
     showQuestionArea(ui);
     // ... and the score as the last answer left it.

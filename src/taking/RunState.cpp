@@ -30,4 +30,14 @@ RunColumn &RunState::testPosition(int position)
     }
 }
 
+const RunColumn &RunState::selectionPosition(int position) const
+{
+    return const_cast<RunState *>(this)->selectionPosition(position);
+}
+
+const RunColumn &RunState::testPosition(int position) const
+{
+    return const_cast<RunState *>(this)->testPosition(position);
+}
+
 } // namespace quorvin::taking

@@ -14,6 +14,37 @@ namespace quorvin::taking {
 
 using platform::RunColumn;
 
+// The order the questions are asked in, as the two order buttons choose it.
+enum class QuestionOrder
+{
+    InOrder, // file order
+    Random,  // the order of asking drawn at load
+};
+
+// Where a run stands.
+enum class RunPhase
+{
+    Waiting,   // no test yet, or a test loaded and not started
+    Asking,    // a question on show, its pick not yet confirmed
+    Answered,  // a pick confirmed; the next question comes with NEXT or the delay
+    Finished,  // the last pick confirmed; the record is written
+    Reviewing, // going through the finished questions
+};
+
+// What START/NEXT does when pressed, which its caption shows; and the same for SELECT/DONE.
+enum class StartNextRole
+{
+    None, // no caption: nothing to start
+    Start,
+    Next,
+};
+enum class SelectDoneRole
+{
+    None,
+    Select, // asks for a pick
+    Done,   // confirms the pick
+};
+
 // Everything one run of a test keeps: the main window's run columns and window variables,
 // grouped by how they are indexed. Loading and choice drawing fill the columns by data slot
 // (a question's index in file order); asking records what was shown and picked by asked
@@ -44,6 +75,15 @@ struct RunState
     RunColumn random;        // question number asked at each position in "Random" order
 
     // --- Scalars of the run -----------------------------------------------------------------
+    QString studentName; // the name as typed in the name box
+    QString testName;    // the loaded test's name, as its header writes it
+    QuestionOrder order = QuestionOrder::InOrder;
+    RunPhase phase = RunPhase::Waiting;
+    StartNextRole startNext = StartNextRole::None;
+    SelectDoneRole selectDone = SelectDoneRole::None;
+    int shownQuestion = 0;    // the question number on show, from 1; 0 while none is
+    int shownTotal = 0;       // the question count on show; 0 while none is
+    int shownPosition = -1;   // the asked position whose two parts are on show; -1 while none is
     bool testLoaded = false;  // once a test of at least 6 questions is loaded
     QString testlocationfile; // full path of the test file being loaded
     // The folder the test was picked from, fixed when it loads; the run's records go to its
@@ -61,11 +101,13 @@ struct RunState
 
     QString StampText;
     QString ResultsPath;
-    int DelaySeconds = 0;
+    int DelaySeconds = 3; // the auto-advance delay after a confirmation
     quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4
+    const RunColumn &selectionPosition(int position) const;
+    const RunColumn &testPosition(int position) const;
 };
 
 } // namespace quorvin::taking

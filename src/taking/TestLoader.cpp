@@ -55,9 +55,9 @@ void TestLoader::showLoadedTest(const QString &testName)
     ui.Label13->show();
     ui.TotalQuestions->hide();
     ui.AnswersCorrect->show();
+    m_state.testName = testName;
     ui.Label5->setText(testName);
-    ui.QuestionNumber->setText(QString::number(m_state.FirstIndex + 1));
-    ui.TotalNumber->setText(QString::number(m_state.LastIndex + 1));
+    setShownNumbers(ui, m_state, m_state.FirstIndex + 1, m_state.LastIndex + 1);
 }
 
 void TestLoader::generateSelections()
@@ -137,6 +137,7 @@ void TestLoader::load(const QString &drivePath)
     drawQuestionOrder(state, *platform::services().random);
     generateSelections();
     state.CurrentIndex = 0;
+    state.phase = RunPhase::Waiting;
     ui.Frame1->setEnabled(true);
     for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
                             static_cast<QWidget *>(ui.File1)})

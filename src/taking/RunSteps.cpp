@@ -1,0 +1,114 @@
+#include "taking/RunSteps.h"
+
+#include "taking/QuestionLookup.h"
+#include "taking/Score.h"
+
+namespace quorvin::taking {
+namespace {
+
+// A number held in a run column as decimal text; a text that is not one counts as 0.
+int numberIn(const QString &text)
+{
+    return text.toInt();
+}
+
+bool inOrder(const RunState &run)
+{
+    return run.order == QuestionOrder::InOrder;
+}
+
+} // namespace
+
+void askCurrentQuestion(RunState &run)
+{
+    const int n = run.CurrentIndex;
+    const int d = shownSlotAt(run, n, inOrder(run));
+    run.shownQuestion = n + 1;
+    run.shownTotal = run.LastIndex + 1;
+    run.TestQuestionStationary.set(n, run.Data2.at(d));
+    run.TestQuestionFluid.set(n, run.Data3.at(d));
+    // The correct answer is looked up by the fluid part, not taken from the row shown.
+    if (const auto answer = answerByFluidPart(run, run.TestQuestionFluid.at(n)))
+        run.CorrectAnswer.set(n, *answer);
+    for (int k = 0; k < 4; ++k)
+        run.testPosition(k + 1).set(n, run.selectionPosition(k + 1).at(d));
+    run.phase = RunPhase::Asking;
+}
+
+std::array<QString, 4> shownChoices(const RunState &run, int position)
+{
+    std::array<QString, 4> choices;
+    for (int k = 0; k < 4; ++k)
+        choices[static_cast<size_t>(k)] = run.testPosition(k + 1).at(position);
+    return choices;
+}
+
+QString shownRowAnswer(const RunState &run, int position)
+{
+    return run.Data4.at(shownSlotAt(run, position, inOrder(run)));
+}
+
+bool isLeftEmpty(const std::array<QString, 4> &choices, const QString &rowAnswer, int k)
+{
+    if (!choices[static_cast<size_t>(k)].isEmpty())
+        return false;
+    if (!rowAnswer.isEmpty())
+        return true;
+    for (int first = 0; first < k; ++first) {
+        if (choices[static_cast<size_t>(first)].isEmpty())
+            return true;
+    }
+    return false;
+}
+
+Confirmation confirmPick(RunState &run)
+{
+    Confirmation done;
+    const int n = run.CurrentIndex;
+    done.position = n;
+    // Scoring compares with the answer of the row asked, whatever the lookup recorded.
+    const int slot = inOrder(run) ? n : numberIn(run.random.at(n)) - 1;
+    done.rowAnswer = run.Data4.at(slot);
+    const std::array<QString, 4> choices = shownChoices(run, n);
+    for (int k = 0; k < 3; ++k) {
+        if (choices[static_cast<size_t>(k)] == done.rowAnswer) {
+            done.correctChoice = k;
+            break;
+        }
+    }
+
+    run.AnswerChosen.set(n, choices[static_cast<size_t>(run.ChosenChoice)]);
+    if (done.correctChoice == run.ChosenChoice) {
+        ++run.CorrectCount;
+        run.CorrectHolder.set(n, QStringLiteral("Correct"));
+    } else {
+        run.CorrectHolder.set(n, QStringLiteral("Wrong"));
+    }
+    run.ScorePercent = scorePercent(run.CorrectCount, n + 1);
+
+    ++run.CurrentIndex;
+    done.finished = !run.testFinished && run.CurrentIndex > run.LastIndex;
+    if (done.finished)
+        run.CurrentIndex = run.LastIndex; // the last question stays on show
+    run.phase = RunPhase::Answered;
+    return done;
+}
+
+void finishRun(RunState &run)
+{
+    run.testFinished = true;
+    run.phase = RunPhase::Finished;
+}
+
+void stepReview(RunState &run, int step)
+{
+    run.CurrentIndex += step;
+    if (run.CurrentIndex < run.FirstIndex)
+        run.CurrentIndex = run.LastIndex;
+    else if (run.CurrentIndex > run.LastIndex)
+        run.CurrentIndex = run.FirstIndex;
+    run.shownQuestion = run.CurrentIndex + 1;
+    run.phase = RunPhase::Reviewing;
+}
+
+} // namespace quorvin::taking

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "taking/RunState.h"
+
+#include <array>
+
+namespace quorvin::taking {
+
+// The steps of a run on its model alone; the window draws what they leave and turns the
+// student's actions into them.
+
+// Asks the question of position CurrentIndex: records what is shown there (its two parts, the
+// answer looked up by its fluid part, the four drawn choices of its row) and the question
+// number and count on show. The run is then asking.
+void askCurrentQuestion(RunState &run);
+
+// The four choices of position p as they were shown.
+std::array<QString, 4> shownChoices(const RunState &run, int position);
+
+// The answer of the row shown at position p.
+QString shownRowAnswer(const RunState &run, int position);
+
+// Whether choice k (0 to 3) of the choices shown was left empty by the drawing (too few
+// different answers): an empty text that is not the question's own empty answer (rowAnswer),
+// which scoring finds at the first empty position. Such a position holds no choice and cannot
+// be picked.
+bool isLeftEmpty(const std::array<QString, 4> &choices, const QString &rowAnswer, int k);
+
+// What confirming a pick did.
+struct Confirmation
+{
+    int position = 0;      // the asked position confirmed
+    QString rowAnswer;     // the answer of the row asked there, which scoring compares with
+    int correctChoice = 3; // the first of the choices 0 to 2 holding it; 3 when none does
+    bool finished = false; // it was the last question: finishRun comes next
+};
+
+// Confirms ChosenChoice at position CurrentIndex: records the pick and its result, counts the
+// score, and moves on to the next position; after the last one CurrentIndex stays there (the
+// last question stays on show) and the run waits for finishRun.
+Confirmation confirmPick(RunState &run);
+
+// Finishes the run after its last confirmation, once that confirmation is shown.
+void finishRun(RunState &run);
+
+// Moves the review one question on (+1) or back (-1), round from the last to the first.
+void stepReview(RunState &run, int step);
+
+} // namespace quorvin::taking

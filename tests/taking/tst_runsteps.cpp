@@ -1,0 +1,203 @@
+// The run's steps on its model alone, without a window: what each step does in each phase.
+#include "taking/RunState.h"
+#include "taking/RunSteps.h"
+
+#include <QTest>
+
+using namespace quorvin::taking;
+
+Q_DECLARE_METATYPE(QuestionOrder)
+Q_DECLARE_METATYPE(RunPhase)
+
+namespace {
+
+// Six questions "Capital of : A" to "F" with answers "a" to "f"; question i has its answer at
+// choice i % 4 and "x", "y", "z" in the other places. The order of asking for Random is 6 to 1.
+RunState sixQuestions(QuestionOrder order)
+{
+    RunState run;
+    run.order = order;
+    run.FirstIndex = 0;
+    run.LastIndex = 5;
+    for (int slot = 0; slot < 6; ++slot) {
+        run.Data1.set(slot, QString::number(slot + 1));
+        run.Data2.set(slot, QStringLiteral("Capital of : "));
+        run.Data3.set(slot, QString(QChar(u'A' + slot)));
+        run.Data4.set(slot, QString(QChar(u'a' + slot)));
+        const QStringList others{"x", "y", "z"};
+        for (int k = 0, other = 0; k < 4; ++k)
+            run.selectionPosition(k + 1).set(slot, k == slot % 4 ? run.Data4.at(slot)
+                                                                 : others.at(other++));
+        run.random.set(slot, QString::number(6 - slot));
+    }
+    return run;
+}
+
+// Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back".
+void apply(RunState &run, const QString &step)
+{
+    const QStringList words = step.split(QLatin1Char(' '));
+    if (words.first() == u"ask")
+        askCurrentQuestion(run);
+    else if (words.first() == u"pick")
+        run.ChosenChoice = words.at(1).toInt();
+    else if (words.first() == u"confirm")
+        confirmPick(run);
+    else if (words.first() == u"finish")
+        finishRun(run);
+    else if (words.first() == u"forward")
+        stepReview(run, +1);
+    else if (words.first() == u"back")
+        stepReview(run, -1);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+}
+
+// Asks and answers the first n questions of a fresh run, each with its right answer when
+// `right`, else with the first choice that is not it.
+QStringList answered(int n, bool right)
+{
+    QStringList steps;
+    for (int p = 0; p < n; ++p)
+        steps << "ask" << QStringLiteral("pick %1").arg(right ? p % 4 : (p % 4 == 0 ? 1 : 0))
+              << "confirm";
+    return steps;
+}
+
+} // namespace
+
+class RunStepsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each row: the steps from a fresh run, then where the run stands and what it holds.
+    void stepsMoveTheRun_data()
+    {
+        QTest::addColumn<QuestionOrder>("order");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<RunPhase>("phase");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QStringList>("holders"); // CorrectHolder of positions 0 to 5
+        QTest::addColumn<int>("shown");           // shownQuestion
+
+        const QStringList none(6);
+        QTest::newRow("waiting: nothing asked")
+            << QuestionOrder::InOrder << QStringList{} << RunPhase::Waiting << 0 << 0 << none << 0;
+        QTest::newRow("waiting -> asking") << QuestionOrder::InOrder << QStringList{"ask"}
+                                           << RunPhase::Asking << 0 << 0 << none << 1;
+        QTest::newRow("asking -> answered, right")
+            << QuestionOrder::InOrder << answered(1, true) << RunPhase::Answered << 1 << 1
+            << QStringList{"Correct", "", "", "", "", ""} << 1;
+        QTest::newRow("asking -> answered, wrong")
+            << QuestionOrder::InOrder << answered(1, false) << RunPhase::Answered << 1 << 0
+            << QStringList{"Wrong", "", "", "", "", ""} << 1;
+        QTest::newRow("answered -> asking the next")
+            << QuestionOrder::InOrder << answered(1, true) + QStringList{"ask"} << RunPhase::Asking
+            << 1 << 1 << QStringList{"Correct", "", "", "", "", ""} << 2;
+        QTest::newRow("the last confirmed: the last question stays")
+            << QuestionOrder::InOrder << answered(6, true) << RunPhase::Answered << 5 << 6
+            << QStringList(6, "Correct") << 6;
+        QTest::newRow("answered the last -> finished")
+            << QuestionOrder::InOrder << answered(6, true) + QStringList{"finish"}
+            << RunPhase::Finished << 5 << 6 << QStringList(6, "Correct") << 6;
+        QTest::newRow("finished -> reviewing, round to the first")
+            << QuestionOrder::InOrder << answered(6, false) + QStringList{"finish", "forward"}
+            << RunPhase::Reviewing << 0 << 0 << QStringList(6, "Wrong") << 1;
+        QTest::newRow("reviewing back, round to the last")
+            << QuestionOrder::InOrder
+            << answered(6, true) + QStringList{"finish", "forward", "back", "back"}
+            << RunPhase::Reviewing << 4 << 6 << QStringList(6, "Correct") << 5;
+        // Random asks question 6 first; the picks name its choices by position: its answer
+        // "f" is at choice 1, so the pick of choice 0 is wrong.
+        QTest::newRow("random order: the row the order names")
+            << QuestionOrder::Random << QStringList{"ask", "pick 0", "confirm"}
+            << RunPhase::Answered << 1 << 0 << QStringList{"Wrong", "", "", "", "", ""} << 1;
+    }
+
+    void stepsMoveTheRun()
+    {
+        QFETCH(QuestionOrder, order);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(order);
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.phase, "phase");
+        QTEST(run.CurrentIndex, "current");
+        QTEST(run.CorrectCount, "correct");
+        QStringList holders;
+        for (int p = 0; p < 6; ++p)
+            holders << run.CorrectHolder.at(p);
+        QTEST(holders, "holders");
+        QTEST(run.shownQuestion, "shown");
+    }
+
+    // Asking records what is shown: the row's parts and its four drawn choices, and the answer
+    // looked up by the fluid part (the last row with that part), while scoring compares with
+    // the answer of the row asked.
+    void askingRecordsWhatIsShownAndScoringUsesTheRowAsked()
+    {
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.Data3.set(4, QStringLiteral("A")); // question 5 has question 1's fluid part
+        askCurrentQuestion(run);
+        QCOMPARE(run.TestQuestionStationary.at(0), QStringLiteral("Capital of : "));
+        QCOMPARE(run.TestQuestionFluid.at(0), QStringLiteral("A"));
+        QCOMPARE(run.CorrectAnswer.at(0), QStringLiteral("e")); // looked up: the last "A"
+        const std::array<QString, 4> shown = shownChoices(run, 0);
+        QCOMPARE(QStringList(shown.cbegin(), shown.cend()), (QStringList{"a", "x", "y", "z"}));
+
+        run.ChosenChoice = 0;
+        const Confirmation done = confirmPick(run);
+        QCOMPARE(done.position, 0);
+        QCOMPARE(done.rowAnswer, QStringLiteral("a"));
+        QCOMPARE(done.correctChoice, 0);
+        QVERIFY(!done.finished);
+        QCOMPARE(run.AnswerChosen.at(0), QStringLiteral("a"));
+        QCOMPARE(run.CorrectHolder.at(0), QStringLiteral("Correct"));
+        QCOMPARE(run.ScorePercent, std::optional<double>(100));
+    }
+
+    // Scoring looks for the answer among the first three choices only; at the fourth it is
+    // taken as there all the same, so every pick of the fourth choice scores as right there.
+    void theFourthChoiceIsTheAnswerWhenNoneOfTheFirstThreeIs()
+    {
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        for (int p = 0; p < 4; ++p) {
+            askCurrentQuestion(run);
+            run.ChosenChoice = 3;
+            const Confirmation done = confirmPick(run);
+            QCOMPARE(done.correctChoice, p % 4 == 3 ? 3 : p % 4);
+            QCOMPARE(run.CorrectHolder.at(p), QString(p == 3 ? "Correct" : "Wrong"));
+        }
+    }
+
+    // A position the drawing left empty is no choice; with an empty answer, the first empty
+    // position is the answer's.
+    void choicesLeftEmpty_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("rowAnswer");
+        QTest::addColumn<QList<bool>>("leftEmpty");
+        QTest::newRow("all filled")
+            << QStringList{"a", "b", "c", "d"} << "a" << QList<bool>{false, false, false, false};
+        QTest::newRow("two left empty")
+            << QStringList{"a", "b", "", ""} << "a" << QList<bool>{false, false, true, true};
+        QTest::newRow("an empty answer keeps its first empty place")
+            << QStringList{"b", "", "c", ""} << "" << QList<bool>{false, false, false, true};
+    }
+
+    void choicesLeftEmpty()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QString, rowAnswer);
+        QFETCH(QList<bool>, leftEmpty);
+        const std::array<QString, 4> shown{choices.at(0), choices.at(1), choices.at(2),
+                                           choices.at(3)};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(isLeftEmpty(shown, rowAnswer, k), leftEmpty.at(k));
+    }
+};
+
+QTEST_GUILESS_MAIN(RunStepsTest)
+#include "tst_runsteps.moc"
