@@ -41,6 +41,16 @@ bool sameFile(const QString &a, const QString &b)
     return !hostA.isEmpty() && hostA == hostB;
 }
 
+// A typed test name as the test file holds it: blanks kept, runs of them (and tabs or line
+// breaks) made one, the ends trimmed, a double quote made a single one. Only the file name
+// loses what a file name cannot hold (testfiles::CleanTestName).
+QString nameAsStored(const QString &typed)
+{
+    QString name = typed.simplified();
+    name.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return name;
+}
+
 } // namespace
 
 TestEditor::TestEditor(QWidget *parent)
@@ -304,9 +314,8 @@ bool TestEditor::saveAs()
 {
     if (m_drivePath.isEmpty())
         return false;
-    const QString cleaned = testfiles::CleanTestName(m_model->name());
-    m_model->setName(cleaned);
-    const QString target = testfiles::newTestPath(cleaned);
+    const QString target = testfiles::newTestPath(testfiles::CleanTestName(m_model->name()));
+    m_model->setName(nameAsStored(m_model->name()));
     if (m_readInPart && sameFile(target, m_drivePath)) {
         m_statusNote->report(tr("%1 was read only in part and is kept as it is: give the test "
                                 "another name to save it.")
@@ -332,10 +341,9 @@ bool TestEditor::confirmReplace(const QString &drivePath)
 
 bool TestEditor::saveTo(const QString &drivePath)
 {
-    // A changed name is cleaned as the test creator cleans a new test's name; the name read is
-    // kept as it is.
+    // A changed name is kept with its blanks, trimmed; the name read is kept as it is.
     if (m_model->name() != m_nameRead)
-        m_model->setName(testfiles::CleanTestName(m_model->name()));
+        m_model->setName(nameAsStored(m_model->name()));
     const testfiles::TestContent test = m_model->test();
     QByteArray bytes = testfiles::testContentBytes(test, m_readInPart ? nullptr : &m_original);
 

@@ -1,15 +1,20 @@
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
+#include "exchange/TermSeparator.h"
 
 #include <QList>
 #include <QSet>
+
+#include <algorithm>
 
 // Delimited text, as spreadsheets and flash-card programs write it: one row per question, its
 // fields separated by a tab, a semicolon or a comma: by default the question, the answer, then
 // any wrong answers; a header row and a key column change that (DelimitedColumns.h). A field may be
 // quoted ("..."), with "" for a quote inside and line breaks allowed. Lines at the top of the form
 // "#key:value" set the separator, whether the text is HTML, the deck's name and which columns hold
-// tags, decks, note types or ids; any other line that begins with "#" is a comment.
+// tags, decks, note types or ids; any other line that begins with "#" is a comment. Flash cards
+// whose term and definition a chosen separator parts (" - ", "::") are read as two columns when
+// no tab, comma or semicolon explains the lines (TermSeparator.h).
 namespace quorvin::exchange {
 
 namespace {
@@ -168,23 +173,34 @@ QChar separatorNamed(QStringView value)
 }
 
 // Quizlet can write its rows with semicolons between them instead of line ends: one line
-// of "term<TAB>definition;term<TAB>definition;...". The line's number then, else 0.
-qsizetype semicolonRowsLine(QStringView text, qsizetype firstLine)
+// of "term<TAB>definition;term<TAB>definition;..." (or a comma or a chosen separator between
+// term and definition, when the file names no separator of its own). The separator between
+// term and definition then, else an empty string.
+QString semicolonRowsSeparator(QStringView text, bool chosenSeparator)
 {
     const QStringView rest = text.trimmed();
     if (rest.contains(u'\n') || rest.contains(u'\r') || !rest.contains(u';') ||
         rest.startsWith(u'#'))
-        return 0;
-    const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
-    qsizetype pieces = 0;
+        return QString();
+    QList<QStringView> pieces;
     for (const QStringView piece : rest.split(u';')) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        if (piece.count(separator) != 1)
-            return 0;
-        ++pieces;
+        if (!piece.trimmed().isEmpty())
+            pieces << piece;
     }
-    return pieces >= 2 ? firstLine : 0;
+    if (pieces.size() < 2)
+        return QString();
+    const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
+    if (std::all_of(pieces.cbegin(), pieces.cend(),
+                    [separator](QStringView piece) { return piece.count(separator) == 1; }))
+        return separator;
+    return chosenSeparator ? termSeparator(pieces) : QString();
+}
+
+// A card's term and definition, the text on either side of the first separator.
+QStringList cardFields(QStringView line, QStringView separator, Markup markup)
+{
+    const qsizetype at = line.indexOf(separator);
+    return {testText(line.first(at), markup), testText(line.sliced(at + separator.size()), markup)};
 }
 
 // The separator of the first row: a tab if it has one, else a semicolon, else a comma.
@@ -299,20 +315,27 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
 
     // Every row first: the header and the key column are found from all of them.
     QList<Row> read;
-    QString semicolonRows;
-    if (const qsizetype line = semicolonRowsLine(text.sliced(rows.position()), rows.nextLine())) {
-        semicolonRows = text.sliced(rows.position()).trimmed().toString();
-        semicolonRows.replace(u';', u'\n');
-        for (const QStringView piece : QStringView(semicolonRows).split(u'\n')) {
-            if (piece.trimmed().isEmpty())
-                continue;
-            const bool tab = piece.contains(u'\t');
-            const qsizetype at = piece.indexOf(tab ? u'\t' : u',');
-            Row row;
-            row.line = line;
-            row.fields = {testText(piece.first(at), markup),
-                          testText(piece.sliced(at + 1), markup)};
-            read << row;
+    QString termNote;
+    const QStringView rest = text.sliced(rows.position());
+    if (const QString cards = semicolonRowsSeparator(rest, separator.isNull()); !cards.isEmpty()) {
+        const qsizetype line = rows.nextLine();
+        for (const QStringView piece : rest.trimmed().split(u';')) {
+            if (!piece.trimmed().isEmpty())
+                read << Row{cardFields(piece, cards, markup), line};
+        }
+        rows.skipToEnd();
+    } else if (const QString cards =
+                   separator.isNull() ? termSeparator(cardLines(rest)) : QString();
+               !cards.isEmpty()) {
+        // Each line a card, its term and definition parted by a separator the teacher chose.
+        termNote =
+            QStringLiteral("Each line is a term and its definition, parted by '%1'.").arg(cards);
+        LineCursor cursor(rest);
+        while (!cursor.atEnd()) {
+            const TextLine line = cursor.next();
+            if (!line.text.trimmed().isEmpty() && !line.text.startsWith(u'#'))
+                read << Row{cardFields(line.text, cards, markup),
+                            rows.nextLine() + line.number - 1};
         }
         rows.skipToEnd();
     }
@@ -354,6 +377,8 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
     const ColumnLayout layout = columnLayout(table, columns);
     test.columns = layout;
     test.notes = layout.decisions;
+    if (!termNote.isEmpty())
+        test.notes.prepend(termNote);
     if (!layout.error.isEmpty()) {
         test.error = QStringLiteral("The columns cannot be read so: %1.").arg(layout.error);
         return test;

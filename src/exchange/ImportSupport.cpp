@@ -1,93 +1,28 @@
 #include "exchange/ImportSupport.h"
 
+#include "exchange/HtmlEntityTable.h"
 #include "platform/FileText.h"
 #include "testfiles/TestFileWriter.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
 
 namespace quorvin::exchange {
 
 namespace {
 
-// The named character references a question is likely to hold: the markup characters, the
-// Latin-1 range and common punctuation, arrows, signs and Greek letters.
-const QHash<QString, char32_t> &namedReferences()
+// The named reference of that name (case matters), found by binary search, or nullptr.
+const HtmlEntity *htmlEntityNamed(QStringView name)
 {
-    static const QHash<QString, char32_t> names = [] {
-        QHash<QString, char32_t> table = {
-            {QStringLiteral("quot"), 0x22},     {QStringLiteral("amp"), 0x26},
-            {QStringLiteral("apos"), 0x27},     {QStringLiteral("lt"), 0x3C},
-            {QStringLiteral("gt"), 0x3E},       {QStringLiteral("OElig"), 0x152},
-            {QStringLiteral("oelig"), 0x153},   {QStringLiteral("Scaron"), 0x160},
-            {QStringLiteral("scaron"), 0x161},  {QStringLiteral("Yuml"), 0x178},
-            {QStringLiteral("fnof"), 0x192},    {QStringLiteral("circ"), 0x2C6},
-            {QStringLiteral("tilde"), 0x2DC},   {QStringLiteral("ensp"), 0x2002},
-            {QStringLiteral("emsp"), 0x2003},   {QStringLiteral("thinsp"), 0x2009},
-            {QStringLiteral("ndash"), 0x2013},  {QStringLiteral("mdash"), 0x2014},
-            {QStringLiteral("lsquo"), 0x2018},  {QStringLiteral("rsquo"), 0x2019},
-            {QStringLiteral("sbquo"), 0x201A},  {QStringLiteral("ldquo"), 0x201C},
-            {QStringLiteral("rdquo"), 0x201D},  {QStringLiteral("bdquo"), 0x201E},
-            {QStringLiteral("dagger"), 0x2020}, {QStringLiteral("Dagger"), 0x2021},
-            {QStringLiteral("bull"), 0x2022},   {QStringLiteral("hellip"), 0x2026},
-            {QStringLiteral("permil"), 0x2030}, {QStringLiteral("prime"), 0x2032},
-            {QStringLiteral("Prime"), 0x2033},  {QStringLiteral("lsaquo"), 0x2039},
-            {QStringLiteral("rsaquo"), 0x203A}, {QStringLiteral("euro"), 0x20AC},
-            {QStringLiteral("trade"), 0x2122},  {QStringLiteral("larr"), 0x2190},
-            {QStringLiteral("uarr"), 0x2191},   {QStringLiteral("rarr"), 0x2192},
-            {QStringLiteral("darr"), 0x2193},   {QStringLiteral("harr"), 0x2194},
-            {QStringLiteral("rArr"), 0x21D2},   {QStringLiteral("hArr"), 0x21D4},
-            {QStringLiteral("forall"), 0x2200}, {QStringLiteral("part"), 0x2202},
-            {QStringLiteral("exist"), 0x2203},  {QStringLiteral("empty"), 0x2205},
-            {QStringLiteral("nabla"), 0x2207},  {QStringLiteral("isin"), 0x2208},
-            {QStringLiteral("notin"), 0x2209},  {QStringLiteral("sum"), 0x2211},
-            {QStringLiteral("prod"), 0x220F},   {QStringLiteral("minus"), 0x2212},
-            {QStringLiteral("radic"), 0x221A},  {QStringLiteral("prop"), 0x221D},
-            {QStringLiteral("infin"), 0x221E},  {QStringLiteral("ang"), 0x2220},
-            {QStringLiteral("and"), 0x2227},    {QStringLiteral("or"), 0x2228},
-            {QStringLiteral("cap"), 0x2229},    {QStringLiteral("cup"), 0x222A},
-            {QStringLiteral("int"), 0x222B},    {QStringLiteral("there4"), 0x2234},
-            {QStringLiteral("sim"), 0x223C},    {QStringLiteral("asymp"), 0x2248},
-            {QStringLiteral("ne"), 0x2260},     {QStringLiteral("equiv"), 0x2261},
-            {QStringLiteral("le"), 0x2264},     {QStringLiteral("ge"), 0x2265},
-            {QStringLiteral("sub"), 0x2282},    {QStringLiteral("sup"), 0x2283},
-            {QStringLiteral("sube"), 0x2286},   {QStringLiteral("supe"), 0x2287},
-            {QStringLiteral("perp"), 0x22A5},   {QStringLiteral("sdot"), 0x22C5},
-        };
-        // U+00A0 to U+00FF in order.
-        static const char *const latin1[] = {
-            "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
-            "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
-            "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
-            "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
-            "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
-            "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
-            "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
-            "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
-            "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-            "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
-            "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-            "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-        for (char32_t i = 0; i < 96; ++i)
-            table.insert(QString::fromLatin1(latin1[i]), 0xA0 + i);
-        // Greek capitals and small letters (U+0391 to U+03A9, U+03B1 to U+03C9; no capital
-        // final sigma at U+03A2).
-        static const char *const fullNames[] = {
-            "Alpha", "Beta",   "Gamma",   "Delta", "Epsilon", "Zeta",    "Eta",  "Theta", "Iota",
-            "Kappa", "Lambda", "Mu",      "Nu",    "Xi",      "Omicron", "Pi",   "Rho",   nullptr,
-            "Sigma", "Tau",    "Upsilon", "Phi",   "Chi",     "Psi",     "Omega"};
-        for (char32_t i = 0; i < 25; ++i) {
-            if (!fullNames[i])
-                continue;
-            const QString name = QString::fromLatin1(fullNames[i]);
-            table.insert(name, 0x391 + i);
-            table.insert(name.at(0).toLower() + name.mid(1), 0x3B1 + i);
-        }
-        table.insert(QStringLiteral("sigmaf"), 0x3C2);
-        return table;
-    }();
-    return names;
+    const auto before = [](const HtmlEntity &entity, QStringView wanted) {
+        return QLatin1StringView(entity.name) < wanted;
+    };
+    const std::span<const HtmlEntity> table = htmlEntities();
+    const auto found = std::lower_bound(table.begin(), table.end(), name, before);
+    return found != table.end() && QLatin1StringView(found->name) == name ? &*found : nullptr;
 }
 
 // Appends one code point; an invalid one (a surrogate, zero, past U+10FFFF) becomes U+FFFD.
@@ -130,31 +65,43 @@ qsizetype decodeReference(QStringView html, qsizetype at, QString &out)
         appendCodePoint(out, value);
         return end + 1;
     }
-    const char32_t named = namedCharacter(body);
-    if (named == 0)
+    const QString named = namedCharacters(body);
+    if (named.isNull())
         return at;
-    appendCodePoint(out, named);
+    out += named;
     return end + 1;
 }
 
 // Serves the XML reader the HTML names it does not know. What it returns is read as XML
 // again, so the five characters XML itself gives a meaning to come back as character
-// references, and an unknown name as its own text.
+// references, and an unknown name as its own text. The first unknown name since the reader
+// last asked is kept for it.
 class HtmlEntities : public QXmlStreamEntityResolver
 {
 public:
+    explicit HtmlEntities(QString *unknown) : m_unknown(unknown) {}
+
     QString resolveUndeclaredEntity(const QString &name) override
     {
-        const char32_t character = namedCharacter(name);
-        if (character == 0)
+        const HtmlEntity *entity = htmlEntityNamed(name);
+        if (!entity) {
+            if (m_unknown->isEmpty())
+                *m_unknown = name;
             return QStringLiteral("&#38;") + name + u';';
-        if (character == u'&' || character == u'<' || character == u'>' || character == u'"' ||
-            character == u'\'')
-            return QStringLiteral("&#%1;").arg(uint(character));
+        }
         QString text;
-        appendCodePoint(text, character);
+        for (const char32_t character : {entity->first, entity->second}) {
+            if (character == u'&' || character == u'<' || character == u'>' || character == u'"' ||
+                character == u'\'')
+                text += QStringLiteral("&#%1;").arg(uint(character));
+            else if (character != 0)
+                appendCodePoint(text, character);
+        }
         return text;
     }
+
+private:
+    QString *m_unknown;
 };
 
 bool startsTag(QStringView html, qsizetype at)
@@ -183,10 +130,16 @@ bool breaksText(QStringView name)
 
 } // namespace
 
-char32_t namedCharacter(QStringView name)
+QString namedCharacters(QStringView name)
 {
-    const auto found = namedReferences().constFind(name.toString());
-    return found == namedReferences().constEnd() ? 0 : found.value();
+    const HtmlEntity *entity = htmlEntityNamed(name);
+    if (!entity)
+        return QString();
+    QString text;
+    appendCodePoint(text, entity->first);
+    if (entity->second != 0)
+        appendCodePoint(text, entity->second);
+    return text;
 }
 
 QString textOfHtml(QStringView html)
@@ -337,7 +290,7 @@ TextLine LineCursor::next()
 }
 
 XmlWalk::XmlWalk(const QByteArray &bytes)
-    : m_entities(std::make_unique<HtmlEntities>()), m_xml(bytes)
+    : m_entities(std::make_unique<HtmlEntities>(&m_unknownName)), m_xml(bytes)
 {
     m_xml.setNamespaceProcessing(false);
     m_xml.setEntityResolver(m_entities.get());
@@ -372,6 +325,11 @@ bool XmlWalk::next()
         }
     }
     return false;
+}
+
+QString XmlWalk::takeUnknownName()
+{
+    return std::exchange(m_unknownName, QString());
 }
 
 bool XmlWalk::finish(ImportedTest &test) const

@@ -43,9 +43,9 @@ enum class Markup
 // begins no tag stays as it is, and so does an unknown reference.
 QString textOfHtml(QStringView html);
 
-// The character an HTML named character reference stands for ("eacute" -> U+00E9), or 0 when
-// the name is not known.
-char32_t namedCharacter(QStringView name);
+// The text an HTML named character reference stands for ("eacute" -> U+00E9, "NotEqualTilde"
+// -> U+2242 U+0338), or a null string when HTML has no such name. Case matters.
+QString namedCharacters(QStringView name);
 
 // Text a test can hold: HTML turned into its text when markup says so, then every line break,
 // tab, no-break space and other control character becomes a blank, runs of blanks become one, the
@@ -93,8 +93,9 @@ private:
 // Walks an XML file's elements one by one, keeping the names of the open ones. It never
 // loads a DTD or an external entity, and it refuses elements nested deeper than the limit as
 // broken XML. HTML's named references (&eacute; &nbsp;), which converters write into XML
-// without declaring them, are read as their characters; an unknown name stays as written. Character
-// data goes to the text target, which each start and end of an element clears.
+// without declaring them, are read as their characters; an unknown name stays as written, and
+// the walk keeps it for the reader to ask about. Character data goes to the text target, which
+// each start and end of an element clears.
 class XmlWalk
 {
 public:
@@ -118,12 +119,16 @@ public:
     QXmlStreamAttributes attributes() const { return m_xml.attributes(); }
     qsizetype lineNumber() const { return m_xml.lineNumber(); }
     void setTextTarget(QString *target) { m_textTarget = target; }
+    // The first name met since the last call that is neither declared nor one of HTML's, or
+    // an empty string; the next call starts afresh.
+    QString takeUnknownName();
 
     // Puts how the walk ended into test: broken XML leaves only the test's format and the
     // error, and a file without any element says so. Returns false for broken XML.
     bool finish(ImportedTest &test) const;
 
 private:
+    QString m_unknownName; // before m_entities, which writes into it
     std::unique_ptr<QXmlStreamEntityResolver> m_entities;
     QXmlStreamReader m_xml;
     QList<QString> m_path;

@@ -2,6 +2,7 @@
 
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
+#include "exchange/TermSeparator.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,14 +148,18 @@ bool looksLikeAiken(QStringView text)
     return false;
 }
 
+// Whether the text is rows of fields: its first row has a tab, a semicolon or a comma, or
+// every line is a card whose term and definition a chosen separator parts.
 bool looksDelimited(QStringView text)
 {
     for (const QStringView line : firstLines(text, 50)) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
-        return line.contains(u'\t') || line.contains(u';') || line.contains(u',');
+        if (line.contains(u'\t') || line.contains(u';') || line.contains(u','))
+            return true;
+        break;
     }
-    return false;
+    return !termSeparator(cardLines(text)).isEmpty();
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 // A Moodle XML file: <quiz> holds <question type="..."> elements. A category "question" names
 // the category; multichoice, truefalse, shortanswer and matching questions are read, every
-// other type is left out. The reader walks the elements one by one (no recursion), never
+// other type is left out, and so is a question that holds a named reference ("&name;") neither
+// the file nor HTML declares. The reader walks the elements one by one (no recursion), never
 // loads a DTD or an external entity, and refuses elements nested deeper than the limit.
 namespace quorvin::exchange {
 
@@ -180,6 +181,7 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
                 question.type = xml.attributes().value(QLatin1StringView("type")).toString();
                 question.line = xml.lineNumber();
                 inQuestion = true;
+                xml.takeUnknownName(); // one met before the question is not the question's
             } else if (inQuestion && depth == 3) {
                 if (name == u"questiontext") {
                     question.markup = markupOf(xml.attributes(), Markup::Html);
@@ -213,7 +215,13 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
             }
         } else if (path.size() == 2 && inQuestion) {
             inQuestion = false;
-            if (question.type == u"category") {
+            const QString unknown = xml.takeUnknownName();
+            if (!unknown.isEmpty() && question.type != u"category") {
+                // The text would show the reference as written, or miss a character.
+                collector.leaveOut(question.line,
+                                   QStringLiteral("'&%1;' is no character name that HTML knows")
+                                       .arg(testText(unknown, Markup::Plain).left(40)));
+            } else if (question.type == u"category") {
                 if (!titleSeen)
                     test.title = categoryTitle(question.category);
                 titleSeen = true;

@@ -171,6 +171,49 @@ private Q_SLOTS:
         QCOMPARE(written.readAll(), firstBytes);
     }
 
+    // The test keeps its name with the blanks inside the file; only the file name loses what a
+    // file name cannot hold, whether the name is given or the file's own title.
+    void importKeepsTheNameWithItsBlanks_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("header");
+
+        QTest::newRow("a given name")
+            << "birds.tsv" << birds << QStringList{"--name", "Capitals of Europe"}
+            << "CapitalsofEurope.csv" << QByteArray("\"BOT\",\"Capitals of Europe\",");
+        QTest::newRow("a given name with blanks at its ends, a run of them and marks")
+            << "birds.tsv" << birds << QStringList{"--name", "  Europe:   capitals? "}
+            << "Europecapitals.csv" << QByteArray("\"BOT\",\"Europe: capitals?\",");
+        QTest::newRow("the file's own title")
+            << "europe.gift"
+            << QByteArray("$CATEGORY: $course$/top/Capitals of Europe\n\n"
+                          "France? {=Paris ~Rome}\n\nItaly? {=Rome ~Paris}\n")
+            << QStringList{} << "CapitalsofEurope.csv"
+            << QByteArray("\"BOT\",\"Capitals of Europe\",");
+    }
+    void importKeepsTheNameWithItsBlanks()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, name);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, header);
+
+        Place place;
+        place.write(file, bytes);
+        const Run run = place.run(QStringList{"--import", file} + name);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("c:\\Test\\Tests\\NewTest\\") + written),
+                 qPrintable(run.out));
+        QFile test(place.newTest(written));
+        QVERIFY(test.open(QIODevice::ReadOnly));
+        const QByteArray content = test.readAll();
+        QVERIFY2(content.startsWith(header), content.left(60).constData());
+    }
+
     // A bank with a header row and a key column: the keyed answers are right, every decision
     // and the account are printed; --columns and --header say otherwise.
     void importTakesTheKeyColumn()

@@ -259,9 +259,9 @@ private Q_SLOTS:
         key(Qt::Key_S, Qt::ControlModifier); // goes to Save As
         const QString newPath = QStringLiteral("c:\\Test\\Tests\\NewTest\\Cafepart1.csv");
         QCOMPARE(editor.drivePath(), newPath);
-        QCOMPARE(editor.form().TestName->text(), QStringLiteral("Cafepart1"));
+        QCOMPARE(editor.form().TestName->text(), QStringLiteral("Cafe: part 1"));
         QCOMPARE(m_fixture->readFile(TestPath), cut);
-        QVERIFY(m_fixture->readFile(newPath).startsWith("\"BOT\",\"Cafepart1\""));
+        QVERIFY(m_fixture->readFile(newPath).startsWith("\"BOT\",\"Cafe: part 1\""));
         QVERIFY(m_fixture->readFile(newPath).contains("\"3\",\"Say : \",\"cream\""));
         QVERIFY(!editor.isReadInPart());
         key(Qt::Key_S, Qt::ControlModifier); // now over the new file
@@ -295,7 +295,45 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->readFile(other), QByteArray("keep me"));
         answerNextQuestion(QMessageBox::Yes);
         QVERIFY(editor.saveAs());
-        QVERIFY(m_fixture->readFile(other).startsWith("\"BOT\",\"Caf\xE9words\""));
+        QVERIFY(m_fixture->readFile(other).startsWith("\"BOT\",\"Caf\xE9 words\""));
+    }
+
+    // A new name keeps its blanks inside the file; only the file name loses what a file name
+    // cannot hold.
+    void savesANewNameWithItsBlanks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("blanks between words") << "Capitals of Europe"
+                                              << "Capitals of Europe"
+                                              << "c:\\Test\\Tests\\NewTest\\CapitalsofEurope.csv";
+        QTest::newRow("blanks at the ends and in runs, characters a file name cannot hold")
+            << "  Cafe:  part 1?  "
+            << "Cafe: part 1?"
+            << "c:\\Test\\Tests\\NewTest\\Cafepart1.csv";
+        QTest::newRow("a double quote") << "Say \"hi\""
+                                        << "Say 'hi'"
+                                        << "c:\\Test\\Tests\\NewTest\\Sayhi.csv";
+    }
+    void savesANewNameWithItsBlanks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, path);
+
+        TestEditor &editor = openEditor();
+        editor.form().TestName->setFocus();
+        editor.form().TestName->selectAll();
+        QTest::keyClicks(editor.form().TestName, typed);
+        QVERIFY(editor.saveAs());
+        QCOMPARE(editor.drivePath(), path);
+        QCOMPARE(editor.form().TestName->text(), stored);
+        const QByteArray written = m_fixture->readFile(path);
+        QVERIFY2(written.startsWith("\"BOT\",\"" + stored.toLatin1() + "\",\"Question\""),
+                 written.left(60).constData());
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe); // the file opened stays as it was
     }
 
     // A file that is no test opens nothing; a file with lines left out opens and says so.

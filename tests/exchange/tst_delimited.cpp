@@ -145,6 +145,75 @@ private Q_SLOTS:
         QCOMPARE(leftOutLines(test), leftOut);
     }
 
+    // Flash cards whose term and definition a separator of the teacher's choosing parts, as
+    // Quizlet writes them; a file that a tab, comma or semicolon explains is read as before.
+    void readsChosenTermSeparators_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+
+        QTest::newRow("a dash between blanks, one inside a word, quotes kept")
+            << "cards.csv"
+            << QByteArray("dog - chien\nwell-known - bien connu\n\"big\" house - grande maison\n")
+            << QStringList{"1: dog = chien", "2: well-known = bien connu",
+                           "3: 'big' house = grande maison"}
+            << QStringList{};
+        QTest::newRow("colons, with blanks on some lines only")
+            << "cards.txt" << QByteArray("sun :: soleil\nmoon::lune\r\nstar ::etoile\n")
+            << QStringList{"1: sun = soleil", "2: moon = lune", "3: star = etoile"}
+            << QStringList{};
+        QTest::newRow("a bar after a question mark")
+            << "cards.txt" << QByteArray("What? | Quoi ?\nWhy? | Pourquoi ?\n")
+            << QStringList{"1: What? = Quoi ?", "2: Why? = Pourquoi ?"} << QStringList{};
+        QTest::newRow("an arrow, comment and blank lines passed over")
+            << "cards.txt" << QByteArray("# my deck\none => un\n\ntwo => deux\n# later\n")
+            << QStringList{"2: one = un", "4: two = deux"} << QStringList{};
+        QTest::newRow("commas inside some definitions only")
+            << "cards.csv" << QByteArray("Paris - capital, France\nRome - capital of Italy\n")
+            << QStringList{"1: Paris = capital, France", "2: Rome = capital of Italy"}
+            << QStringList{};
+        QTest::newRow("rows between semicolons, a dash between term and definition")
+            << "cards.txt" << QByteArray("dog - chien;cat - chat;")
+            << QStringList{"1: dog = chien", "1: cat = chat"} << QStringList{};
+
+        QTest::newRow("a comma on every line: comma-separated as before")
+            << "cards.csv" << QByteArray("a - b,c\nd - e,f\n")
+            << QStringList{"1: a - b = c", "2: d - e = f"} << QStringList{};
+        QTest::newRow("a tab on every line: tab-separated as before")
+            << "cards.txt" << QByteArray("a :: b\tc\nd :: e\tf\n")
+            << QStringList{"1: a :: b = c", "2: d :: e = f"} << QStringList{};
+        QTest::newRow("a line without the separator: no separator")
+            << "cards.csv" << QByteArray("dog - chien\ncat chat\n") << QStringList{}
+            << QStringList{"1: no answer", "2: no answer"};
+        QTest::newRow("the separator twice on a line: no separator")
+            << "cards.csv" << QByteArray("a - b - c\nd - e\n") << QStringList{}
+            << QStringList{"1: no answer", "2: no answer"};
+        QTest::newRow("a list of items: nothing before the mark")
+            << "cards.csv" << QByteArray("- apple\n- pear\n") << QStringList{}
+            << QStringList{"1: no answer", "2: no answer"};
+        QTest::newRow("the separator given in the header, rows between semicolons")
+            << "cards.txt" << QByteArray("#separator:comma\ndog - chien;cat - chat\n")
+            << QStringList{} << QStringList{"2: no answer"};
+        QTest::newRow("the separator given in the header")
+            << "cards.txt" << QByteArray("#separator:pipe\na - b|c\nd - e|f\n")
+            << QStringList{"2: a - b = c", "3: d - e = f"} << QStringList{};
+    }
+    void readsChosenTermSeparators()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, leftOut);
+
+        const auto test = importQuestions(source, fileName);
+        QCOMPARE(test.error, QString());
+        QCOMPARE(test.format, QStringLiteral("Delimited text"));
+        QCOMPARE(questionLines(test), questions);
+        QCOMPARE(leftOutLines(test), leftOut);
+    }
+
     // Every decision about the columns is told, in the order it was taken.
     void tellsTheColumnDecisions_data()
     {
@@ -163,6 +232,13 @@ private Q_SLOTS:
                            "No key column: column 2 is the answer, the columns after it its "
                            "wrong answers.",
                            "Columns: 1 question, 2 answer, 3 wrong."};
+        QTest::newRow("a chosen separator between term and definition")
+            << QByteArray("dog - chien\ncat - chat\n")
+            << QStringList{"Each line is a term and its definition, parted by ' - '.",
+                           "Row 1 is no header: 'dog' names no column.",
+                           "No key column: column 2 is the answer, the columns after it its "
+                           "wrong answers.",
+                           "Columns: 1 question, 2 answer."};
         QTest::newRow("the last column could be a key, but so could another")
             << QByteArray("1+1?;2;1;3;1\n1+2?;3;1;2;2\n")
             << QStringList{"Row 1 is no header: '1+1?' names no column.",

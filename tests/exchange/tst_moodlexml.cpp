@@ -88,16 +88,24 @@ private Q_SLOTS:
             << QStringLiteral("World capitals")
             << QStringList{"4: Paris is in France. = True [False] closed"} << QStringList{};
 
-        QTest::newRow("HTML named entities read as characters, unknown ones as written")
+        QTest::newRow("HTML named entities read as characters")
             << quiz("<question type=\"multichoice\">\n"
                     "  <questiontext format=\"html\"><text>Caf&eacute; &uarr;&nbsp;up? "
-                    "&lt;b&gt;bold&lt;/b&gt; &bogus; &Omega;</text></questiontext>\n"
+                    "&lt;b&gt;bold&lt;/b&gt; &Omega;</text></questiontext>\n"
                     "  <answer fraction=\"100\"><text>&eacute;t&eacute;</text></answer>\n"
                     "  <answer fraction=\"0\"><text>&laquo;x&raquo; &amp; y</text></answer>\n"
                     "</question>\n")
-            << QString()
-            << QStringList{QStringLiteral("3: Café ↑ up? bold &bogus; Ω = été [«x» & y]")}
+            << QString() << QStringList{QStringLiteral("3: Café ↑ up? bold Ω = été [«x» & y]")}
             << QStringList{};
+        QTest::newRow("an unknown name costs its own question only")
+            << quiz("<question type=\"shortanswer\"><questiontext><text>A &bogus; B</text>"
+                    "</questiontext><answer fraction=\"100\"><text>x</text></answer>"
+                    "</question>\n" // 3
+                    "<question type=\"shortanswer\"><questiontext><text>Kept &amp; read"
+                    "</text></questiontext><answer fraction=\"100\"><text>y</text></answer>"
+                    "</question>\n") // 4
+            << QString() << QStringList{"4: Kept & read = y"}
+            << QStringList{"3: '&bogus;' is no character name that HTML knows"};
         QTest::newRow("every kind that is left out, with its line")
             << quiz("<question type=\"essay\"><questiontext><text>Write.</text></questiontext>"
                     "</question>\n" // 3
@@ -150,6 +158,88 @@ private Q_SLOTS:
         QCOMPARE(test.title, title);
         QCOMPARE(questionLines(test), questions);
         QCOMPARE(leftOutLines(test), leftOut);
+    }
+
+    // Every named reference of HTML is read as the text it stands for, in plain text through
+    // the XML reader and in HTML text (where the reference stands inside CDATA) through the
+    // HTML reading; a name HTML does not know leaves its question out with a note.
+    void readsHtmlNamedReferences_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("leftOut");
+
+        const QByteArray plain = "plain_text";
+        const QByteArray html = "html";
+        QTest::newRow("an arrow") << plain << QByteArray("up &uarr; here")
+                                  << QStringList{QStringLiteral("3: up \u2191 here = x")}
+                                  << QStringList{};
+        QTest::newRow("a no-break space, a blank in a test")
+            << plain << QByteArray("a&nbsp;b") << QStringList{"3: a b = x"} << QStringList{};
+        QTest::newRow("a letter with an accent")
+            << plain << QByteArray("caf&eacute;") << QStringList{QStringLiteral("3: caf\u00e9 = x")}
+            << QStringList{};
+        QTest::newRow("two code points")
+            << plain << QByteArray("a &NotEqualTilde; b")
+            << QStringList{QStringLiteral("3: a \u2242\u0338 b = x")} << QStringList{};
+        QTest::newRow("two code points, the first a markup character")
+            << plain << QByteArray("&nvlt;b&nvgt;")
+            << QStringList{QStringLiteral("3: <\u20d2b>\u20d2 = x")} << QStringList{};
+        QTest::newRow("a markup character by a name XML does not know")
+            << plain << QByteArray("&AMP;lt; &LT;p&GT;")
+            << QStringList{QStringLiteral("3: &lt; <p> = x")} << QStringList{};
+        QTest::newRow("the first and the last name, and the longest")
+            << plain << QByteArray("&AElig; &zwnj;| &CounterClockwiseContourIntegral;")
+            << QStringList{QStringLiteral("3: \u00c6 \u200c| \u2233 = x")} << QStringList{};
+        QTest::newRow("a character past the first plane")
+            << plain << QByteArray("&Afr;") << QStringList{QStringLiteral("3: \U0001D504 = x")}
+            << QStringList{};
+        QTest::newRow("case matters: Uarr is another arrow")
+            << plain << QByteArray("&Uarr;") << QStringList{QStringLiteral("3: \u219f = x")}
+            << QStringList{};
+        QTest::newRow("HTML text: two code points inside CDATA")
+            << html << QByteArray("<![CDATA[<p>a &NotEqualTilde; &eacute;</p>]]>")
+            << QStringList{QStringLiteral("3: a \u2242\u0338 \u00e9 = x")} << QStringList{};
+        QTest::newRow("an unknown name")
+            << plain << QByteArray("A &bogus; B") << QStringList{}
+            << QStringList{"3: '&bogus;' is no character name that HTML knows"};
+        QTest::newRow("a known name in the wrong case is unknown")
+            << plain << QByteArray("&EACUTE;") << QStringList{}
+            << QStringList{"3: '&EACUTE;' is no character name that HTML knows"};
+        QTest::newRow("a known name with letters after it is another name")
+            << plain << QByteArray("&ampx;") << QStringList{}
+            << QStringList{"3: '&ampx;' is no character name that HTML knows"};
+    }
+    void readsHtmlNamedReferences()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, leftOut);
+
+        const auto test = importQuestions(
+            quiz("<question type=\"shortanswer\">\n"
+                 "  <questiontext format=\"" +
+                 format + "\"><text>" + text +
+                 "</text></questiontext><answer fraction=\"100\"><text>x</text></answer>"
+                 "</question>\n"),
+            QStringLiteral("quiz.xml"));
+        QCOMPARE(test.error, QString());
+        QCOMPARE(questionLines(test), questions);
+        QCOMPARE(leftOutLines(test), leftOut);
+    }
+
+    // A name that the file declares itself is its own, not HTML's.
+    void aDeclaredNameIsTheFilesOwn()
+    {
+        const QByteArray source = "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY uarr "
+                                  "\"mine\">]>\n<quiz><question type=\"shortanswer\">"
+                                  "<questiontext><text>&uarr;</text></questiontext><answer "
+                                  "fraction=\"100\"><text>x</text></answer></question></quiz>\n";
+        const auto test = importQuestions(source, QStringLiteral("quiz.xml"));
+        QCOMPARE(test.error, QString());
+        QCOMPARE(questionLines(test), QStringList{"3: mine = x"});
     }
 
     // Broken XML, even after good questions, gives an error and nothing else.

@@ -1,0 +1,86 @@
+#include "exchange/TermSeparator.h"
+
+#include "exchange/ImportSupport.h"
+
+#include <algorithm>
+
+namespace quorvin::exchange {
+
+namespace {
+
+// A character a separator may be made of.
+bool isMark(QChar c)
+{
+    return !c.isLetterOrNumber() && !c.isSpace() &&
+           !QStringView(u".,;?!\"'()[]{}\u00bf\u00a1").contains(c);
+}
+
+// Whether `separator` stands exactly once on the line, with text on both sides of it.
+bool partsLine(QStringView line, QStringView separator)
+{
+    const qsizetype at = line.indexOf(separator);
+    if (at < 0 || line.indexOf(separator, at + 1) >= 0)
+        return false;
+    return !line.first(at).trimmed().isEmpty() &&
+           !line.sliced(at + separator.size()).trimmed().isEmpty();
+}
+
+// The separators the first line could have: each run of marks with the blanks around it, then
+// the run alone.
+QList<QStringView> candidates(QStringView line)
+{
+    QList<QStringView> found;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (!isMark(line[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < line.size() && isMark(line[i]))
+            ++i;
+        qsizetype before = start;
+        while (before > 0 && line[before - 1] == u' ')
+            --before;
+        qsizetype after = i;
+        while (after < line.size() && line[after] == u' ')
+            ++after;
+        if (before < start || after > i)
+            found << line.sliced(before, after - before);
+        found << line.sliced(start, i - start);
+    }
+    return found;
+}
+
+} // namespace
+
+QString termSeparator(const QList<QStringView> &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    for (const QChar ordinary : {u'\t', u',', u';'}) {
+        if (std::all_of(lines.cbegin(), lines.cend(),
+                        [ordinary](QStringView line) { return line.contains(ordinary); }))
+            return QString();
+    }
+    for (const QStringView candidate : candidates(lines.first())) {
+        if (std::all_of(lines.cbegin(), lines.cend(),
+                        [candidate](QStringView line) { return partsLine(line, candidate); }))
+            return candidate.toString();
+    }
+    return QString();
+}
+
+QList<QStringView> cardLines(QStringView text)
+{
+    QList<QStringView> lines;
+    LineCursor cursor(text);
+    while (!cursor.atEnd()) {
+        const QStringView line = cursor.next().text;
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace quorvin::exchange
