@@ -10,11 +10,12 @@
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
-#include "printing/PrintTestDialog.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "support/ImportFixtures.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/AccessibleNames.h"
@@ -29,42 +30,11 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
+using quorvin::testing::windowNamed;
 
 namespace {
-
-// The window of that name in the running program, created as its menu entry creates it.
-QWidget *windowNamed(const QString &name)
-{
-    Program *program = Program::instance();
-    if (name == "Quorvin")
-        return program->mainWindow();
-    if (name == "LoadTestFile")
-        return program->loadTestFile();
-    if (name == "TestCreator") {
-        program->showTestCreator();
-        return program->testCreator();
-    }
-    if (name == "CombineTests")
-        return program->combineTests();
-    if (name == "About")
-        return program->about();
-    if (name == "ResultsBrowser")
-        return program->showResultsBrowser();
-    if (name == "ResumeTest")
-        return program->showResumeTest();
-    if (name == "ImportQuestions")
-        return program->showImportQuestions();
-    if (name == "PrintTest") {
-        testfiles::TestContent test;
-        test.name = QStringLiteral("Birds");
-        test.questions = {{"", "Which bird hoots?", "owl", {"duck"}}};
-        auto *dialog = new printing::PrintTestDialog(test, program->mainWindow());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        return dialog;
-    }
-    return nullptr;
-}
 
 QString accessibleText(QWidget *control, QAccessible::Text text)
 {
@@ -183,9 +153,9 @@ private Q_SLOTS:
         ProgramFixture fixture;
         fixture.start();
         QWidget *shown = windowNamed(window);
-        QWidget *boxWidget = shown->findChild<QWidget *>(box);
-        auto *labelWidget = shown->findChild<QLabel *>(label);
-        QVERIFY(boxWidget && labelWidget);
+        QVERIFY(shown);
+        QWidget *boxWidget = named<QWidget>(shown, box);
+        auto *labelWidget = named<QLabel>(shown, label);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(boxWidget);
         QVERIFY(face);
         bool labelled = false;
@@ -222,7 +192,7 @@ private Q_SLOTS:
         testing::StartedRun run(testing::capitalsQuestions());
         auto &form = run.ui();
         const auto check = [&run](const char *button, const char *caption) {
-            auto *control = run.window->findChild<QAbstractButton *>(QLatin1String(button));
+            auto *control = named<QAbstractButton>(run.window, button);
             QCOMPARE(control->text(), QLatin1String(caption));
             QVERIFY2(buttonsNotNamedByCaption(run.window).isEmpty(),
                      qPrintable(buttonsNotNamedByCaption(run.window).join(QStringLiteral("; "))));
@@ -249,12 +219,12 @@ private Q_SLOTS:
         fixture.start();
         QWidget *combine = windowNamed(QStringLiteral("CombineTests"));
         combine->show();
-        QTest::keyClicks(combine->findChild<QWidget *>("TestName"), QStringLiteral("Mixed"));
-        auto *files = combine->findChild<QListWidget *>("File1");
-        QVERIFY(files && files->count() > 0);
+        QTest::keyClicks(named<QWidget>(combine, "TestName"), QStringLiteral("Mixed"));
+        auto *files = named<QListWidget>(combine, "File1");
+        QVERIFY(files->count() > 0);
         files->setCurrentRow(0);
         QTest::keyClick(files, Qt::Key_Return);
-        auto *button = combine->findChild<QAbstractButton *>("DoneButton");
+        auto *button = named<QAbstractButton>(combine, "DoneButton");
         QCOMPARE(button->text(), QStringLiteral("Start Combine"));
         QCOMPARE(accessibleText(button, QAccessible::Name), QStringLiteral("Start Combine"));
         const QStringList faults = buttonsNotNamedByCaption(combine);
@@ -326,8 +296,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, role);
         testing::StartedRun run(testing::capitalsQuestions());
-        auto *shown = run.window->findChild<QLabel *>(label);
-        QVERIFY(shown);
+        auto *shown = named<QLabel>(run.window, label);
         const auto expected = [&] {
             return shown->text().isEmpty() ? role : role + QStringLiteral(": ") + shown->text();
         };
@@ -411,7 +380,7 @@ private Q_SLOTS:
         fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), testing::birds);
         auto *import = Program::instance()->showImportQuestions();
         import->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
-        auto *summary = import->findChild<QLabel *>(QStringLiteral("ImportSummary"));
+        auto *summary = named<QLabel>(import, "ImportSummary");
         QVERIFY(summary->text().contains(QStringLiteral("7 question(s) to import")));
         QCOMPARE(accessibleText(summary, QAccessible::Name),
                  QStringLiteral("What the file holds: ") + summary->text());

@@ -6,7 +6,9 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/OptionButtons.h"
@@ -17,29 +19,11 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
+using quorvin::testing::windowNamed;
 
 namespace {
-
-QWidget *windowNamed(Program *program, const QString &name)
-{
-    if (name == QLatin1String("Quorvin"))
-        return program->mainWindow();
-    if (name == QLatin1String("LoadTestFile")) {
-        program->showLoadTestFile();
-        return program->loadTestFile();
-    }
-    if (name == QLatin1String("TestCreator")) {
-        program->showTestCreator();
-        return program->testCreator();
-    }
-    if (name == QLatin1String("CombineTests")) {
-        program->showCombineTests();
-        return program->combineTests();
-    }
-    program->showAbout();
-    return program->about();
-}
 
 void addWindowRows()
 {
@@ -89,7 +73,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         ProgramFixture fixture;
-        QWidget *shown = windowNamed(fixture.start(), window);
+        fixture.start();
+        QWidget *shown = windowNamed(window);
+        QVERIFY(shown);
         const auto labels = shown->findChildren<QLabel *>();
         QVERIFY(!labels.isEmpty());
         for (const QLabel *label : labels)
@@ -129,8 +115,8 @@ private Q_SLOTS:
         testing::StartedRun run(testing::capitalsQuestions());
         if (asking)
             QVERIFY(testing::press(run.ui().StartNext));
-        auto *clicked = run.window->findChild<QRadioButton *>(option);
-        QVERIFY(clicked && clicked->isEnabled() && clicked->isVisible());
+        auto *clicked = named<QRadioButton>(run.window, option);
+        QVERIFY(clicked->isEnabled() && clicked->isVisible());
         QRadioButton *other =
             option == QLatin1String("Option5") ? run.ui().Option6 : run.ui().Option5;
         const QList<QPoint> points = cornersOf(uncoveredPart(clicked));
@@ -170,7 +156,9 @@ private Q_SLOTS:
         QFETCH(bool, minimiseBox);
         QFETCH(bool, systemMenu);
         ProgramFixture fixture;
-        QWidget *shown = windowNamed(fixture.start(), window);
+        fixture.start();
+        QWidget *shown = windowNamed(window);
+        QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const Qt::WindowFlags flags = shown->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);

@@ -5,6 +5,7 @@
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
 #include "platform/HostPaths.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "ui_QuorvinWindow.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 class EditTestTest : public QObject
@@ -38,8 +40,8 @@ private Q_SLOTS:
         ui.mnuEditTest->trigger();
         editing::TestEditor *editor = program->testEditor();
         QVERIFY(editor && editor->isVisible());
-        auto *dialog = editor->findChild<QFileDialog *>(QStringLiteral("OpenTestDialog"));
-        QVERIFY(dialog && dialog->isVisible());
+        auto *dialog = named<QFileDialog>(editor, "OpenTestDialog");
+        QVERIFY(dialog->isVisible());
         QCOMPARE(QDir(dialog->directory()).canonicalPath(),
                  QDir(fixture.hostPath(QStringLiteral("c:\\Test\\Tests"))).canonicalPath());
         Q_EMIT dialog->fileSelected(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\Six.csv")));

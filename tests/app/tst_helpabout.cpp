@@ -5,6 +5,7 @@
 #include "app/SampleTests.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
@@ -37,7 +39,7 @@ QString pageText(const QUrl &page)
 
 QPushButton *aboutButton(Program *program, const char *name)
 {
-    return program->about()->findChild<QPushButton *>(QLatin1String(name));
+    return named<QPushButton>(program->about(), name);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "platform/Services.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "ui/HelpViewer.h"
 #include "ui/StatusNote.h"
@@ -20,6 +21,7 @@
 #include <QTextBrowser>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
@@ -45,7 +47,7 @@ void readMe(Program *program, const QString &from)
         program->testCreator()->form().mnuReadmeItem->trigger();
     } else {
         program->showAbout();
-        program->about()->findChild<QPushButton *>(QStringLiteral("AboutReadMe"))->click();
+        named<QPushButton>(program->about(), "AboutReadMe")->click();
     }
 }
 

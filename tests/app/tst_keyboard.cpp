@@ -1,6 +1,7 @@
 #include "app/MainWindowTabOrder.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "ui_QuorvinWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 class KeyboardTest : public QObject
@@ -47,8 +49,7 @@ private Q_SLOTS:
         app::QuorvinWindow *window = fixture.mainWindow();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto *entry = window->findChild<QAction *>(action);
-        QVERIFY(entry);
+        auto *entry = named<QAction>(window, action);
         QSignalSpy chosen(entry, &QAction::triggered);
 
         QTest::keyClick(window, Qt::Key(menuKey), Qt::AltModifier);

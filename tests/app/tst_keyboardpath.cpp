@@ -6,6 +6,7 @@
 #include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
 #include "results/ResumableRun.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::focusName;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 using quorvin::testing::StartedRun;
 
@@ -58,12 +61,6 @@ bool type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         return false;
     QTest::keyClick(target, key, modifiers);
     return true;
-}
-
-QString focusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
 // A loaded run of the six "Capitals" questions, started with "START", its window active.
@@ -227,8 +224,7 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(int, picked);
         AskingRun run;
-        auto *control = run.window->findChild<QWidget *>(focus);
-        QVERIFY(control);
+        auto *control = named<QWidget>(run.window, focus);
         control->setFocus();
         QCOMPARE(focusName(), focus);
         QVERIFY(type(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));

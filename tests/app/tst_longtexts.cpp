@@ -2,6 +2,7 @@
 // mouse and by keyboard, and the question row is laid out as the form gives it wherever the
 // texts fit. The suite runs at 1x and, a second time, at QT_SCALE_FACTOR=1.5.
 #include "app/QuorvinWindow.h"
+#include "support/Named.h"
 #include "support/TakingDriver.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
@@ -13,6 +14,7 @@
 
 using namespace quorvin;
 using quorvin::testing::LoadedQuestion;
+using quorvin::testing::named;
 using quorvin::testing::StartedRun;
 
 namespace {
@@ -102,7 +104,7 @@ private Q_SLOTS:
         StartedRun run(firstQuestionAs(stationary, fluid));
         QVERIFY(testing::press(run.ui().StartNext));
         drawn(run.window);
-        auto *shown = run.window->findChild<ui::TextBox *>(box);
+        auto *shown = named<ui::TextBox>(run.window, box);
         QCOMPARE(shown->text(), box == QLatin1String("Text3") ? fluid : stationary);
         QCOMPARE(shown->document()->toPlainText(), shown->text());
         // Wrapped to the box's width, never wider.

@@ -1,4 +1,5 @@
 #include "app/QuorvinWindow.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "ui_QuorvinWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
@@ -121,8 +123,7 @@ private Q_SLOTS:
         fixture.start();
         app::QuorvinWindow *window = fixture.mainWindow();
         showStage(window, stage);
-        auto *widget = window->findChild<QWidget *>(control);
-        QVERIFY(widget);
+        auto *widget = named<QWidget>(window, control);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!text.isEmpty())
                 label->setText(text);

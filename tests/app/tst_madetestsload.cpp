@@ -3,6 +3,7 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "support/ListClicks.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "ui/TextBox.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::clickEntry;
 using quorvin::testing::ProgramFixture;
 
 // Tests made in the program's own windows are tests the student can take.
@@ -22,17 +24,6 @@ class MadeTestsLoadTest : public QObject
     Q_OBJECT
 
 private:
-    static bool clickEntry(QListWidget *list, const QString &text)
-    {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        if (found.isEmpty())
-            return false;
-        list->scrollToItem(found.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.first()).center());
-        return true;
-    }
-
     // "Take Test", open the new-tests folder, click the file.
     static void pickNewTest(const QString &fileName)
     {

@@ -5,7 +5,9 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "support/LoadedRun.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/Colors.h"
@@ -22,6 +24,8 @@
 #include <unistd.h>
 
 using namespace quorvin;
+using quorvin::testing::capitalsAnswers;
+using quorvin::testing::openCreator;
 
 namespace {
 
@@ -63,20 +67,6 @@ void verifyConfirmation(const ui::StatusNote *note, const QString &says)
 {
     QVERIFY2(note->text().contains(says), qPrintable(note->text()));
     QCOMPARE(ui::foreColor(note), ui::ColorCode::WindowText);
-}
-
-QStringList capitalsAnswers()
-{
-    QStringList answers;
-    for (const testing::LoadedQuestion &question : testing::capitalsQuestions())
-        answers << question.answer;
-    return answers;
-}
-
-authoring::TestCreatorWindow *openCreator(testing::ProgramFixture &fixture)
-{
-    fixture.mainWindow()->form().mnuMakeTestItem->trigger();
-    return Program::instance()->testCreator();
 }
 
 void storeQuestion(authoring::TestCreatorWindow *creator, int number)
@@ -125,6 +115,7 @@ private Q_SLOTS:
         testing::ProgramFixture fixture;
         fixture.start();
         authoring::TestCreatorWindow *creator = openCreator(fixture);
+        QVERIFY(creator);
         const ui::StatusNote *note = creator->findChild<ui::StatusNote *>();
         QVERIFY(note);
         QTest::keyClicks(creator->form().TestName, QStringLiteral("Times"));
@@ -143,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(fixture.exists(path));
         verifyConfirmation(fixture.mainWindow()->statusNote(), path);
         // Shown again, it is in its opening state: no question stored, no note.
-        openCreator(fixture);
+        QVERIFY(openCreator(fixture));
         QVERIFY(note->text().isEmpty());
     }
 

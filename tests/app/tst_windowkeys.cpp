@@ -9,6 +9,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "progress/ResultsBrowser.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -26,15 +27,11 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::focusName;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
-
-QString focusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
 
 void type(Qt::Key key)
 {
@@ -52,10 +49,7 @@ struct ActiveProgram
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
-    void choose(const char *entry)
-    {
-        window->findChild<QAction *>(QLatin1String(entry))->trigger();
-    }
+    void choose(const char *entry) { named<QAction>(window, entry)->trigger(); }
 
     ProgramFixture fixture;
     app::QuorvinWindow *window = nullptr;
@@ -109,8 +103,8 @@ private Q_SLOTS:
         program.choose("mnuOpenTestItem");
         picking::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
         QVERIFY(QTest::qWaitForWindowActive(picker));
-        auto *drives = picker->findChild<ui::DriveListBox *>("Drive1");
-        auto *folders = picker->findChild<ui::DirListBox *>("Dir1");
+        auto *drives = named<ui::DriveListBox>(picker, "Drive1");
+        auto *folders = named<ui::DirListBox>(picker, "Dir1");
         QCOMPARE(focusName(), QStringLiteral("File1"));
 
         QVERIFY(tabTo("Dir1"));
@@ -124,7 +118,7 @@ private Q_SLOTS:
         }
         type(Qt::Key_Return);
         QCOMPARE(folders->path(), QStringLiteral("c:\\Test\\Tests\\Inner"));
-        QCOMPARE(picker->findChild<ui::FileListBox *>("File1")->count(), 1);
+        QCOMPARE(named<ui::FileListBox>(picker, "File1")->count(), 1);
 
         QVERIFY(tabTo("Drive1"));
         const QString first = drives->currentText();
@@ -149,7 +143,7 @@ private Q_SLOTS:
         program.choose("mnuCombineTestsItem");
         combining::CombineTestsWindow *combine = Program::instance()->existingCombineTests();
         QVERIFY(QTest::qWaitForWindowActive(combine));
-        auto *added = combine->findChild<QListWidget *>("TestsAdded");
+        auto *added = named<QListWidget>(combine, "TestsAdded");
         QVERIFY(tabTo("File1"));
         type(Qt::Key_Return);
         QCOMPARE(added->count(), 1);
@@ -188,9 +182,9 @@ private Q_SLOTS:
         if (!fluid.isEmpty()) {
             type(Qt::Key_Return); // on to the fluid part
             QTest::keyClicks(QApplication::focusWidget(), fluid);
-            creator->findChild<ui::TextBox *>("Answer")->setText("Montgomery");
+            named<ui::TextBox>(creator, "Answer")->setText("Montgomery");
         }
-        auto *target = creator->findChild<QPushButton *>(button);
+        auto *target = named<QPushButton>(creator, button);
         QVERIFY(target->isEnabled());
         target->setFocus(Qt::TabFocusReason);
         type(Qt::Key_Return);
@@ -227,12 +221,12 @@ private Q_SLOTS:
         authoring::TestCreatorWindow *creator = Program::instance()->testCreator();
         QVERIFY(QTest::qWaitForWindowActive(creator));
         if (store) {
-            creator->findChild<QWidget *>("Answer")->setFocus();
+            named<QWidget>(creator, "Answer")->setFocus();
             type(Qt::Key_Return); // Enter in the answer box stores a question
             QCOMPARE(creator->NextSlot(), 1);
         }
         if (!box.isEmpty()) {
-            creator->findChild<QWidget *>(box)->setFocus();
+            named<QWidget>(creator, box)->setFocus();
             QTest::keyClicks(QApplication::focusWidget(), "x");
         }
         type(Qt::Key_Escape);
@@ -276,14 +270,14 @@ private Q_SLOTS:
                 {"Montgomery", "Juneau", "Phoenix", "Little Rock", "Sacramento", "Denver"}));
             shown = run.window;
         } else if (window == "CombineTests") {
-            run.window->findChild<QAction *>("mnuCombineTestsItem")->trigger();
+            named<QAction>(run.window, "mnuCombineTestsItem")->trigger();
             shown = Program::instance()->existingCombineTests();
-            QTest::keyClicks(shown->findChild<QWidget *>("TestName"), QStringLiteral("Mixed"));
-            auto *files = shown->findChild<QListWidget *>("File1");
-            QVERIFY(files && files->count() > 0);
+            QTest::keyClicks(named<QWidget>(shown, "TestName"), QStringLiteral("Mixed"));
+            auto *files = named<QListWidget>(shown, "File1");
+            QVERIFY(files->count() > 0);
             files->setCurrentRow(0);
             QTest::keyClick(files, Qt::Key_Return); // listed: "Start Combine"
-            auto *added = shown->findChild<QListWidget *>("TestsAdded");
+            auto *added = named<QListWidget>(shown, "TestsAdded");
             added->setCurrentRow(0);
         } else {
             shown = Program::instance()->showResultsBrowser();
@@ -291,8 +285,8 @@ private Q_SLOTS:
         QVERIFY(shown);
         shown->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shown));
-        auto *pushButton = shown->findChild<QPushButton *>(button);
-        QVERIFY(pushButton && pushButton->isVisible() && pushButton->isEnabled());
+        auto *pushButton = named<QPushButton>(shown, button);
+        QVERIFY(pushButton->isVisible() && pushButton->isEnabled());
         pushButton->setFocus();
         QCOMPARE(focusName(), button);
         QSignalSpy pressed(pushButton, &QPushButton::clicked);

@@ -3,7 +3,9 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 #include "ui_TestCreator.h"
@@ -13,16 +15,10 @@
 
 using namespace quorvin;
 using quorvin::authoring::TestCreatorWindow;
+using quorvin::testing::named;
+using quorvin::testing::openCreator;
 
 namespace {
-
-TestCreatorWindow *openCreator(testing::ProgramFixture &fixture)
-{
-    fixture.mainWindow()->form().mnuMakeTestItem->trigger();
-    TestCreatorWindow *window = Program::instance()->testCreator();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
-}
 
 // Whether a box draws a text cursor: its picture differs from the one it gives with its
 // cursor surely off (as a box that has just lost the focus has it).
@@ -70,7 +66,7 @@ private Q_SLOTS:
             if (box->objectName() == enterIn)
                 break;
         }
-        auto *entered = window->findChild<ui::TextBox *>(enterIn);
+        auto *entered = named<ui::TextBox>(window, enterIn);
         QTest::keyClick(entered, Qt::Key_Return);
         QVERIFY(window->focusWidget() != entered);
 

@@ -124,14 +124,6 @@ private:
         return Program::instance()->testCreator();
     }
 
-    static QWidget *box(TestCreatorWindow *window, const QString &name)
-    {
-        QWidget *found = window->findChild<QWidget *>(name);
-        if (!found)
-            qFatal("no box named %s", qPrintable(name));
-        return found;
-    }
-
     static void type(QWidget *box, const QString &keys) { QTest::keyClicks(box, keys); }
     static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
 
@@ -416,7 +408,7 @@ void TestCreatorTest::pastedLineBreaksAreRemoved()
     ProgramFixture fixture;
     fixture.start();
     TestCreatorWindow *window = makeTest(fixture);
-    auto *target = qobject_cast<ui::TextBox *>(box(window, boxName));
+    auto *target = named<ui::TextBox>(window, boxName);
     type(target, QStringLiteral("<"));
     paste(target, pasted);
     QCOMPARE(target->text(), QStringLiteral("<part"));
@@ -481,15 +473,15 @@ void TestCreatorTest::enterMovesOnThroughTheBoxes()
     fixture.start();
     TestCreatorWindow *window = makeTest(fixture);
     type(named<ui::TextBox>(window, "QuestionStationary"), stationaryBefore);
-    type(box(window, from), QStringLiteral("ab"));
-    QTest::keyClick(box(window, from), Qt::Key_Left);
-    enter(box(window, from));
-    QCOMPARE(window->focusWidget(), box(window, to));
+    type(named<QWidget>(window, from), QStringLiteral("ab"));
+    QTest::keyClick(named<QWidget>(window, from), Qt::Key_Left);
+    enter(named<QWidget>(window, from));
+    QCOMPARE(window->focusWidget(), named<QWidget>(window, to));
     // Enter leaves no line break behind and the caret where it was.
-    type(box(window, from), QStringLiteral("-"));
+    type(named<QWidget>(window, from), QStringLiteral("-"));
     const QString text = from == QLatin1String("TestName")
                              ? named<ui::LineBox>(window, "TestName")->text()
-                             : qobject_cast<ui::TextBox *>(box(window, from))->text();
+                             : named<ui::TextBox>(window, from)->text();
     QCOMPARE(text, from == QLatin1String("QuestionStationary") ? stationaryBefore + "a-b"
                                                                : QStringLiteral("a-b"));
     QCOMPARE(window->NextSlot(), 0);
@@ -542,7 +534,7 @@ void TestCreatorTest::buttonsFollowTheKeys()
     TestCreatorWindow *window = makeTest(fixture);
     for (const QString &step : steps) {
         const qsizetype split = step.indexOf(QLatin1Char('='));
-        type(box(window, step.left(split)), step.mid(split + 1));
+        type(named<QWidget>(window, step.left(split)), step.mid(split + 1));
     }
     QCOMPARE(named<QPushButton>(window, "NextQuestion")->isEnabled(), next);
     QCOMPARE(named<QPushButton>(window, "Done")->isEnabled(), done);

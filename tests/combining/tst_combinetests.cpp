@@ -2,12 +2,13 @@
 #include "app/QuorvinWindow.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
-#include "combining/TestFileBytes.h"
 #include "combining/WrapButton.h"
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "support/ListClicks.h"
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFiles.h"
 #include "testfiles/RecordReader.h"
 #include "ui/Colors.h"
 #include "ui/DirListBox.h"
@@ -28,6 +29,7 @@
 
 using namespace quorvin;
 using combining::CombineTestsWindow;
+using quorvin::testing::clickEntry;
 using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 using quorvin::testing::testFileBytes;
@@ -126,18 +128,6 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
-// Clicks an entry of a list the way a user does.
-bool clickEntry(QListWidget *list, const QString &text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
-}
-
 // The real program with its combine window opened from the main window's menu.
 class Session
 {
@@ -152,7 +142,12 @@ public:
     }
 
     // A control of the combine window, found by its name.
-    template <typename T> T *control(const char *name) const { return named<T>(window, name); }
+    template <typename T>
+    T *control(const char *name,
+               const std::source_location &where = std::source_location::current()) const
+    {
+        return named<T>(window, name, where);
+    }
 
     // Opens the folder in the folder list and clicks the file in the file list.
     bool pick(const QString &drivePath)
@@ -770,12 +765,12 @@ void CombineTestsTest::combinesTwoHundredTestsOf498Questions()
     Session s;
     const QString folder = TestsFolder + QStringLiteral("\\Big");
     for (int t = 0; t < Tests; ++t) {
-        QList<QByteArrayList> rows;
+        QList<testfiles::Record> rows;
         rows.reserve(Questions);
         for (int q = 0; q < Questions; ++q)
-            rows.append({QByteArray::number(q + 1), "T" + QByteArray::number(t) + " : ",
-                         QByteArray::number(q) + " x " + QByteArray::number(t),
-                         QByteArray::number(q * t)});
+            rows.append(testfiles::Record{{QString::number(q + 1), QStringLiteral("T%1 : ").arg(t),
+                                           QStringLiteral("%1 x %2").arg(q).arg(t),
+                                           QString::number(q * t)}});
         s.fixture.writeFile(folder + QStringLiteral("\\t%1.csv").arg(t, 3, 10, QLatin1Char('0')),
                             testFileBytes("T", rows));
     }

@@ -1,5 +1,6 @@
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "ui/AccessibleNames.h"
 #include "ui/StatusNote.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 using quorvin::editing::TestEditor;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 namespace {
@@ -368,8 +370,7 @@ private Q_SLOTS:
         for (const char *name :
              {"TestName", "QuestionTable", "AddQuestion", "DeleteQuestion", "MoveUp", "MoveDown",
               "SaveTest", "FindText", "FindNext", "StatusNote"}) {
-            auto *widget = editor.findChild<QWidget *>(QLatin1String(name));
-            QVERIFY2(widget, name);
+            auto *widget = named<QWidget>(&editor, name);
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), name);
         }
@@ -402,8 +403,7 @@ private Q_SLOTS:
         m_fixture->writeFile(QStringLiteral("c:\\Test\\Tests\\Cafe copy.csv"), Cafe);
         TestEditor &editor = openEditor(QString());
         editor.chooseTest();
-        auto *dialog = editor.findChild<QFileDialog *>(QStringLiteral("OpenTestDialog"));
-        QVERIFY(dialog);
+        auto *dialog = named<QFileDialog>(&editor, "OpenTestDialog");
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name && name->completer());

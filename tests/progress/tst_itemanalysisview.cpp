@@ -7,6 +7,7 @@
 #include "progress/ItemAnalysisView.h"
 #include "progress/ResultsBrowser.h"
 #include "results/AnalysisCsv.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "testfiles/TestContent.h"
@@ -80,17 +81,16 @@ private Q_SLOTS:
         fixture.start();
         ResultsBrowser *browser = openResults();
         QVERIFY(browser);
-        auto *tabs = findNamed<QTabWidget>(browser, "ProgressTabs");
-        auto *view = findNamed<ItemAnalysisView>(browser, "ItemAnalysisView");
-        QVERIFY(view);
+        auto *tabs = named<QTabWidget>(browser, "ProgressTabs");
+        auto *view = named<ItemAnalysisView>(browser, "ItemAnalysisView");
         QCOMPARE(tabs->tabText(tabs->indexOf(view)), QStringLiteral("&Item Analysis"));
         tabs->setCurrentWidget(view);
         QCOMPARE(view->testName(), QStringLiteral("Capitals"));
 
         // The first attempts of four students, the items in the test's order.
-        auto *table = findNamed<QTableView>(view, "ItemAnalysis");
+        auto *table = named<QTableView>(view, "ItemAnalysis");
         QTRY_COMPARE(table->model()->rowCount(), 6);
-        auto *figures = findNamed<QLabel>(view, "AnalysisFigures");
+        auto *figures = named<QLabel>(view, "AnalysisFigures");
         QVERIFY2(figures->text().startsWith(QStringLiteral("Capitals: 4 attempt(s); mean 75.00 %")),
                  qPrintable(figures->text()));
         QCOMPARE(text(table, 0, QuestionColumn), QStringLiteral("Colorado"));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!table->model()->index(1, 1).data(Qt::ForegroundRole).isValid());
 
         // The chart: facility and discrimination, a bar of each for every item.
-        auto *chart = findNamed<QChartView>(view, "ItemChart");
+        auto *chart = named<QChartView>(view, "ItemChart");
         QCOMPARE(chart->chart()->series().size(), 1);
         auto *bars = qobject_cast<QBarSeries *>(chart->chart()->series().first());
         QVERIFY(bars);
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(bars->barSets().at(1)->at(2), -70.71067811865476); // Arkansas's discrimination
 
         // The choices of the item selected.
-        auto *choices = findNamed<QTableWidget>(view, "ItemChoices");
+        auto *choices = named<QTableWidget>(view, "ItemChoices");
         table->setCurrentIndex(table->model()->index(2, 0));
         QCOMPARE(choices->rowCount(), 4);
         QCOMPARE(choices->item(0, 0)->text(), QStringLiteral("Little Rock"));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(text(table, 5, FacilityColumn), QStringLiteral("50.00"));
 
         // Every attempt: Ann's second counts too.
-        findNamed<QCheckBox>(view, "AllAttempts")->setChecked(true);
+        named<QCheckBox>(view, "AllAttempts")->setChecked(true);
         QVERIFY2(figures->text().startsWith(QStringLiteral("Capitals: 5 attempt(s)")),
                  qPrintable(figures->text()));
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFile written(out);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), results::analysisCsv(view->analysis().analysis));
-        auto *status = findNamed<QLabel>(browser, "StatusNote");
+        auto *status = named<QLabel>(browser, "StatusNote");
         QCOMPARE(status->text(), QStringLiteral("Wrote the analysis of Capitals to %1.").arg(out));
         QVERIFY(!view->exportTo(fixture.root() + QStringLiteral("/no folder/analysis.csv")));
         QCOMPARE(ui::foreColor(status), ui::ColorCode::Red);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         editing::TestEditor *editor = Program::instance()->testEditor();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->drivePath(), TestFile);
-        QCOMPARE(findNamed<QTableView>(editor, "QuestionTable")->currentIndex().row(), 2);
+        QCOMPARE(named<QTableView>(editor, "QuestionTable")->currentIndex().row(), 2);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "progress/AttemptsModel.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ScoreChart.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "support/TestFiles.h"
@@ -55,13 +56,13 @@ int rowOf(ResultsBrowser *browser, const QString &student, const QString &date)
 
 void selectRow(ResultsBrowser *browser, int row)
 {
-    auto *attempts = findNamed<QTableView>(browser, "Attempts");
+    auto *attempts = named<QTableView>(browser, "Attempts");
     attempts->setCurrentIndex(attempts->model()->index(row, 0));
 }
 
 QString status(ResultsBrowser *browser)
 {
-    return findNamed<QLabel>(browser, "StatusNote")->text();
+    return named<QLabel>(browser, "StatusNote")->text();
 }
 
 } // namespace
@@ -116,7 +117,7 @@ private Q_SLOTS:
                  qPrintable(status(browser)));
         QVERIFY(status(browser).contains(BrokenFile + QStringLiteral(" (cut short (no EOR))")));
         QVERIFY(!status(browser).contains(QStringLiteral("NotARecord")));
-        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
+        QCOMPARE(ui::foreColor(named<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
 
         // A folder added is read at once and remembered for the next window.
         browser->addFolder(classFolder.path());
@@ -132,19 +133,19 @@ private Q_SLOTS:
         QVERIFY(rowOf(browser, "Bo", "11/10/2021") >= 0);
 
         // Bo's attempts: one line in the chart, oldest first.
-        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        auto *students = named<QComboBox>(browser, "StudentFilter");
         students->setCurrentIndex(students->findText(QStringLiteral("Bo")));
         QCOMPARE(browser->attemptsFilter()->rowCount(), 2);
         const int later10 = rowOf(browser, "Bo", "11/10/2021");
         selectRow(browser, later10);
-        auto *chart = findNamed<ScoreChart>(browser, "ScoreChart");
+        auto *chart = named<ScoreChart>(browser, "ScoreChart");
         QTRY_COMPARE(chart->lineNames(), QStringList{"Bo"});
         QCOMPARE(chart->linePoints().first().size(), 2);
         QCOMPARE(chart->linePoints().first().at(0).y(), 66.67);
         QCOMPARE(chart->linePoints().first().at(1).y(), 83.33);
 
         // The selected record's rows as held, the wrong one marked.
-        auto *rows = findNamed<QTableWidget>(browser, "RecordRows");
+        auto *rows = named<QTableWidget>(browser, "RecordRows");
         QCOMPARE(rows->rowCount(), 6);
         QCOMPARE(rows->item(2, results::QuestionColumn)->text(), QStringLiteral("Arizona"));
         QCOMPARE(rows->item(2, results::ResultColumn)->text(), QStringLiteral("Wrong"));
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(rows->item(1, 0)->foreground().color() != ui::resolveColor(ui::ColorCode::Red));
 
         // Bo's two attempts: Arizona missed twice, Alabama once, the rest never.
-        auto *missed = findNamed<QTableWidget>(browser, "MissedQuestions");
+        auto *missed = named<QTableWidget>(browser, "MissedQuestions");
         QTRY_COMPARE(missed->rowCount(), 6);
         QCOMPARE(missed->item(0, 1)->text(), QStringLiteral("Arizona"));
         QCOMPARE(missed->item(0, 2)->text(), QStringLiteral("2"));
@@ -171,7 +172,7 @@ private Q_SLOTS:
         // with the name kept.
         selectRow(browser, rowOf(browser, "Bo", "11/10/2021"));
         QSignalSpy written(browser, &ResultsBrowser::practiceTestWritten);
-        QTest::mouseClick(findNamed<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
         QCOMPARE(written.size(), 1);
         QCOMPARE(written.first().first().toString(), PracticeFile);
         QVERIFY(fixture.readFile(PracticeFile)
@@ -187,7 +188,7 @@ private Q_SLOTS:
 
         // Again while that test is on screen: the picker's reset, then the deferred load.
         selectRow(browser, rowOf(browser, "Ann Lee", "11/5/2021"));
-        QTest::mouseClick(findNamed<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(browser, "PractiseMissed"), Qt::LeftButton);
         QVERIFY(fixture.mainWindow()->Timer4()->isEnabled());
         QVERIFY(fixture.mainWindow()->Timer4()->fire());
         QCOMPARE(main.Label5->text(), QStringLiteral("Capitals-practiceforAnnLee"));
@@ -195,14 +196,13 @@ private Q_SLOTS:
         QCOMPARE(main.StartNext->text(), QStringLiteral("START"));
 
         // The summary of the attempts shown, newest first as listed.
-        auto *search = findNamed<QLineEdit>(browser, "SearchText");
+        auto *search = named<QLineEdit>(browser, "SearchText");
         search->setText(QStringLiteral("capitals"));
-        QTest::mouseClick(findNamed<QPushButton>(browser, "ExportSummary"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(browser, "ExportSummary"), Qt::LeftButton);
         const QString summary =
             QStringLiteral("c:\\Test\\Results\\Summary_11-5-2021_9 08 07_AM.csv");
         QVERIFY2(status(browser).contains(summary), qPrintable(status(browser)));
-        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
-                 ui::ColorCode::WindowText);
+        QCOMPARE(ui::foreColor(named<QLabel>(browser, "StatusNote")), ui::ColorCode::WindowText);
         const QByteArray bytes = fixture.readFile(summary);
         const QByteArrayList lines = bytes.split('\n');
         QCOMPARE(lines.size(), 5); // a header, three attempts, nothing after the last CR LF
@@ -229,7 +229,7 @@ private Q_SLOTS:
         fixture.start();
         ResultsBrowser *browser = openResults();
         QVERIFY(browser);
-        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        auto *students = named<QComboBox>(browser, "StudentFilter");
         students->setCurrentIndex(students->findText(QStringLiteral("Zo\u00eb")));
         browser->exportSummary();
         const QString summary =
@@ -256,7 +256,7 @@ private Q_SLOTS:
         browser->practiseMissed();
         QCOMPARE(written.size(), 0);
         QVERIFY(status(browser).contains(QStringLiteral("six questions")));
-        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
+        QCOMPARE(ui::foreColor(named<QLabel>(browser, "StatusNote")), ui::ColorCode::Red);
         QVERIFY(QDir(fixture.hostPath("c:\\Test\\Tests\\NewTest")).isEmpty());
     }
 
@@ -280,14 +280,13 @@ private Q_SLOTS:
         QCOMPARE(browser->attemptsModel()->rowCount(), 1);
         QCOMPARE(status(browser), QStringLiteral("1 record(s) read. 2 record(s) with no test and "
                                                  "no question passed over."));
-        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
-                 ui::ColorCode::WindowText);
+        QCOMPARE(ui::foreColor(named<QLabel>(browser, "StatusNote")), ui::ColorCode::WindowText);
 
         // Ann's attempt keeps its score and marks; only the old row's texts are unreadable.
         selectRow(browser, 0);
         QCOMPARE(browser->attemptsFilter()->index(0, results::ScoreColumn).data().toString(),
                  QStringLiteral("83.33 %"));
-        auto *rows = findNamed<QTableWidget>(browser, "RecordRows");
+        auto *rows = named<QTableWidget>(browser, "RecordRows");
         QCOMPARE(rows->rowCount(), 6);
         QCOMPARE(rows->item(3, results::ResultColumn)->text(), QStringLiteral("Wrong"));
         QCOMPARE(rows->item(3, results::QuestionColumn)->text(), QStringLiteral("(unreadable)"));
@@ -295,13 +294,12 @@ private Q_SLOTS:
 
         browser->exportSummary();
         QVERIFY(fixture.exists("c:\\Test\\Results\\Summary_11-5-2021_9 08 07_AM.csv"));
-        QTest::mouseClick(findNamed<QPushButton>(browser, "ReadAgain"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(browser, "ReadAgain"), Qt::LeftButton);
         browser->waitUntilRead();
         QCOMPARE(browser->attemptsModel()->rowCount(), 1);
         QVERIFY2(!status(browser).contains(QStringLiteral("Summary_")),
                  qPrintable(status(browser)));
-        QCOMPARE(ui::foreColor(findNamed<QLabel>(browser, "StatusNote")),
-                 ui::ColorCode::WindowText);
+        QCOMPARE(ui::foreColor(named<QLabel>(browser, "StatusNote")), ui::ColorCode::WindowText);
     }
 
     // Several attempts on one day: an axis of times, finished attempts joined, an unfinished
@@ -322,7 +320,7 @@ private Q_SLOTS:
         ResultsBrowser *browser = openResults();
         QVERIFY(browser);
         selectRow(browser, rowOf(browser, "Ann", "11/5/2021 10"));
-        auto *chart = findNamed<ScoreChart>(browser, "ScoreChart");
+        auto *chart = named<ScoreChart>(browser, "ScoreChart");
         QTRY_COMPARE(chart->lineNames(), (QStringList{"Ann", "Bo"}));
         QCOMPARE(chart->timeAxisFormat(), QStringLiteral("M/d/yyyy h:mm AP"));
         const QList<QList<QPointF>> lines = chart->linePoints();
@@ -335,7 +333,7 @@ private Q_SLOTS:
         const QList<QColor> colours = chart->lineColours();
         QVERIFY(colours.at(0) != colours.at(1));
 
-        auto *students = findNamed<QComboBox>(browser, "StudentFilter");
+        auto *students = named<QComboBox>(browser, "StudentFilter");
         students->setCurrentIndex(students->findText(QStringLiteral("Bo")));
         selectRow(browser, 0);
         QTRY_COMPARE(chart->lineNames(), QStringList{"Bo"});
@@ -348,7 +346,7 @@ private Q_SLOTS:
         fixture.start();
         QPointer<ResultsBrowser> browser = openResults();
         QVERIFY(browser);
-        QTest::keyClick(findNamed<QTableView>(browser.data(), "Attempts"), Qt::Key_Escape);
+        QTest::keyClick(named<QTableView>(browser.data(), "Attempts"), Qt::Key_Escape);
         QTRY_VERIFY(browser.isNull());
     }
 
@@ -389,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(browser);
         QApplication::setActiveWindow(browser);
         QVERIFY(QTest::qWaitForWindowActive(browser));
-        auto *attempts = findNamed<QTableView>(browser, "Attempts");
+        auto *attempts = named<QTableView>(browser, "Attempts");
         attempts->setFocus(Qt::TabFocusReason);
         selectRow(browser, 0);
         QTest::keyClick(attempts, Qt::Key_Down);

@@ -2,6 +2,7 @@
 // order, how a record is resumed (button, Enter, double click) and how a record that cannot
 // be is refused.
 #include "progress/ResumeTest.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "ui/Colors.h"
@@ -50,7 +51,7 @@ void writeRecords(const ProgramFixture &fixture)
 
 QListWidget *recordsList(ResumeTest &window)
 {
-    return findNamed<QListWidget>(&window, "UnfinishedRecords");
+    return named<QListWidget>(&window, "UnfinishedRecords");
 }
 
 } // namespace
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(list->item(2)->text(),
                  QStringLiteral("Capitals - Ann - 50 % - 2 of 6 answered - 11/3/2021 9:00 AM"));
         QCOMPARE(list->currentRow(), 0);
-        QVERIFY(findNamed<QPushButton>(&window, "ResumeSelected")->isEnabled());
+        QVERIFY(named<QPushButton>(&window, "ResumeSelected")->isEnabled());
     }
 
     // The button, Enter on the list and a double click each hand on the selected run and
@@ -106,8 +107,7 @@ private Q_SLOTS:
         QListWidget *list = recordsList(*window);
         list->setCurrentRow(2);
         if (how == u"button") {
-            QTest::mouseClick(findNamed<QPushButton>(window.data(), "ResumeSelected"),
-                              Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(window.data(), "ResumeSelected"), Qt::LeftButton);
         } else if (how == u"Enter") {
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Return);
@@ -135,10 +135,10 @@ private Q_SLOTS:
         window.show();
         QSignalSpy wanted(&window, &ResumeTest::resumeWanted);
         recordsList(window)->setCurrentRow(1);
-        QTest::mouseClick(findNamed<QPushButton>(&window, "ResumeSelected"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&window, "ResumeSelected"), Qt::LeftButton);
         QCOMPARE(wanted.size(), 0);
         QVERIFY(window.isVisible());
-        auto *note = findNamed<ui::StatusNote>(&window, "StatusNote");
+        auto *note = named<ui::StatusNote>(&window, "StatusNote");
         QCOMPARE(note->text(), unfinishedFile("Cy", "11-4-2021_8 00 00_AM") +
                                    QStringLiteral(" cannot be resumed: it is cut short."));
         QCOMPARE(ui::foreColor(note), ui::ColorCode::Red);
@@ -152,8 +152,8 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(recordsList(*window)->count(), 0);
-        QVERIFY(!findNamed<QPushButton>(window.data(), "ResumeSelected")->isEnabled());
-        QCOMPARE(findNamed<ui::StatusNote>(window.data(), "StatusNote")->text(),
+        QVERIFY(!named<QPushButton>(window.data(), "ResumeSelected")->isEnabled());
+        QCOMPARE(named<ui::StatusNote>(window.data(), "StatusNote")->text(),
                  QStringLiteral("No unfinished tests were found under c:\\Test."));
         QTest::keyClick(recordsList(*window), Qt::Key_Escape);
         QTRY_VERIFY(window.isNull());

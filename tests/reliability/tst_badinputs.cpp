@@ -8,6 +8,8 @@
 #include "platform/FileText.h"
 #include "progress/AttemptsModel.h"
 #include "progress/ResultsBrowser.h"
+#include "support/ListClicks.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "support/TakingDriver.h"
@@ -99,17 +101,6 @@ authoring::TestCreatorWindow *makeTest(const QString &name, const QList<testfile
     QTest::keyClick(ui.TestName, Qt::Key_End); // the name box's rule sees the whole name
     QTest::mouseClick(ui.Done, Qt::LeftButton);
     return creator;
-}
-
-bool clickEntry(QListWidget *list, const QString &text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
 }
 
 // "Take Test", the new-tests folder, a click on the file.
@@ -381,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(browser->attemptsModel()->rowCount(), 1);
         QCOMPARE(browser->attemptsModel()->index(0, 0).data().toString(),
                  QStringLiteral("Ann Lee"));
-        auto *note = browser->findChild<QLabel *>(QStringLiteral("StatusNote"));
+        auto *note = named<QLabel>(browser, "StatusNote");
         QCOMPARE(ui::foreColor(note), ui::ColorCode::WindowText);
     }
 
@@ -401,7 +392,7 @@ private Q_SLOTS:
         for (int row = 0; row < browser->attemptsModel()->rowCount(); ++row)
             students << browser->attemptsModel()->index(row, 0).data().toString();
         QVERIFY(students.contains(QStringLiteral("Bo")));
-        auto *note = browser->findChild<QLabel *>(QStringLiteral("StatusNote"));
+        auto *note = named<QLabel>(browser, "StatusNote");
         QVERIFY2(note->text().contains(broken + QStringLiteral(" (") + reason),
                  qPrintable(note->text()));
         QCOMPARE(ui::foreColor(note), ui::ColorCode::Red);

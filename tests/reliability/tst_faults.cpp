@@ -6,6 +6,7 @@
 #include "picking/LoadTestFileWindow.h"
 #include "platform/Timer.h"
 #include "reliability/FaultyFileSystem.h"
+#include "support/Named.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/Colors.h"
@@ -48,7 +49,7 @@ void verifyRedNote(const ui::StatusNote *note, const QString &mentions)
 ui::FileListBox *openPicker()
 {
     Program::instance()->mainWindow()->form().mnuOpenTestItem->trigger();
-    return Program::instance()->existingLoadTestFile()->findChild<ui::FileListBox *>("File1");
+    return named<ui::FileListBox>(Program::instance()->existingLoadTestFile(), "File1");
 }
 
 void clickListed(ui::FileListBox *list, const QString &fileName)

@@ -5,6 +5,7 @@
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "platform/NameLength.h"
+#include "support/LoadedRun.h"
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
@@ -18,16 +19,9 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::capitalsAnswers;
 
 namespace {
-
-QStringList capitalsAnswers()
-{
-    QStringList answers;
-    for (const testing::LoadedQuestion &question : testing::capitalsQuestions())
-        answers << question.answer;
-    return answers;
-}
 
 QString lastName(const QString &drivePath)
 {

@@ -2,6 +2,7 @@
 #include "app/QuorvinWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "platform/Services.h"
+#include "support/Named.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
 #include "ui/Colors.h"
@@ -59,9 +60,8 @@ QByteArray capitalsTestFile()
 // The picker moved to a folder without picking, as the student can.
 void movePicker(const QString &folder)
 {
-    Program::instance()->mainWindow()->findChild<QAction *>("mnuOpenTestItem")->trigger();
-    Program::instance()->existingLoadTestFile()->findChild<ui::DirListBox *>("Dir1")->setPath(
-        folder);
+    named<QAction>(Program::instance()->mainWindow(), "mnuOpenTestItem")->trigger();
+    named<ui::DirListBox>(Program::instance()->existingLoadTestFile(), "Dir1")->setPath(folder);
 }
 
 // Appends fail as on a full disk.

@@ -119,6 +119,14 @@ QList<LoadedQuestion> capitalsQuestions()
     };
 }
 
+QStringList capitalsAnswers()
+{
+    QStringList answers;
+    for (const LoadedQuestion &question : capitalsQuestions())
+        answers << question.answer;
+    return answers;
+}
+
 QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order)
 {
     return loadScript(QString(), questions, order).draws;

@@ -49,6 +49,9 @@ void loadQuestions(ProgramFixture &fixture, const QString &testName,
 // The six-question "Capitals" test with the choices of Ann Lee's results record.
 QList<LoadedQuestion> capitalsQuestions();
 
+// The answers of capitalsQuestions(), in question order.
+QStringList capitalsAnswers();
+
 // The draws of loadScript: a test file holding just the questions' rows arrives at these
 // choices when every question's choices are answers of the test (as in capitalsQuestions()).
 QList<double> loaderDraws(const QList<LoadedQuestion> &questions, const QStringList &order = {});

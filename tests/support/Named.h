@@ -5,19 +5,37 @@
 #include <QObject>
 #include <QString>
 
+#include <source_location>
+
 namespace quorvin::testing {
 
-// The control of `window` with that objectName and type, found the way a user's eye finds it:
+// Fails the running test at `where` with a message that names the control looked for, then
+// stops the test program: the caller cannot go on without the control.
+[[noreturn]] void failNamed(const QObject *parent, const QString &name, const char *type,
+                            qsizetype found, const std::source_location &where);
+
+// The control of `parent` with that objectName and type, found the way a user's eye finds it:
 // by what it is called, not through the window's generated form. A name that is missing,
-// given twice, or of another type stops the test program with a message that names it, since
-// the test cannot go on without the control.
-template <typename T> T *named(const QObject *window, const char *name)
+// given twice, or of another type fails the test at the caller's line with a message that
+// names it, and stops the test program, so the control returned is always there.
+template <typename T>
+T *named(const QObject *parent, const QString &name,
+         const std::source_location &where = std::source_location::current())
 {
-    const QList<T *> found = window->findChildren<T *>(QLatin1String(name));
+    const QList<T *> found = parent->findChildren<T *>(name);
     if (found.size() != 1)
-        qFatal("%s: %d controls of the type asked for named %s", qPrintable(window->objectName()),
-               int(found.size()), name);
+        failNamed(parent, name, T::staticMetaObject.className(), found.size(), where);
     return found.first();
 }
+
+template <typename T>
+T *named(const QObject *parent, const char *name,
+         const std::source_location &where = std::source_location::current())
+{
+    return named<T>(parent, QString::fromLatin1(name), where);
+}
+
+// The objectName of the control that has the keyboard focus, "(none)" when none has it.
+QString focusName();
 
 } // namespace quorvin::testing

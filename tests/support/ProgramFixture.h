@@ -52,10 +52,4 @@ private:
 // the records; nullptr when no such window shows.
 progress::ResultsBrowser *openResults();
 
-// The child of a window with that objectName, or nullptr.
-template <typename T> T *findNamed(const QObject *parent, const QString &name)
-{
-    return parent->findChild<T *>(name);
-}
-
 } // namespace quorvin::testing

@@ -2,6 +2,7 @@
 
 #include "app/QuorvinWindow.h"
 #include "results/ResumableRun.h"
+#include "support/Named.h"
 #include "ui/TextBox.h"
 
 #include <QPushButton>
@@ -23,15 +24,14 @@ bool answerWith(app::QuorvinWindow &window, const QString &text)
     const auto choices = window.Text2();
     for (int k = 0; k < choices.size(); ++k) {
         if (choices[k]->text() == text)
-            return press(window.Option1()[k]) &&
-                   press(window.findChild<QPushButton *>(QStringLiteral("SelectDone")));
+            return press(window.Option1()[k]) && press(named<QPushButton>(&window, "SelectDone"));
     }
     return false;
 }
 
 bool answerAll(app::QuorvinWindow &window, const QStringList &picks)
 {
-    auto *startNext = window.findChild<QPushButton *>(QStringLiteral("StartNext"));
+    auto *startNext = named<QPushButton>(&window, "StartNext");
     if (!press(startNext))
         return false;
     for (qsizetype p = 0; p < picks.size(); ++p) {
@@ -49,8 +49,8 @@ StartedRun::StartedRun(const QList<LoadedQuestion> &questions, const QString &na
     fixture.start();
     window = fixture.mainWindow();
     if (!randomOrder.isEmpty())
-        window->findChild<QRadioButton *>(QStringLiteral("Option6"))->click();
-    QTest::keyClicks(window->findChild<ui::LineBox *>(QStringLiteral("Text1")), name);
+        named<QRadioButton>(window, "Option6")->click();
+    QTest::keyClicks(named<ui::LineBox>(window, "Text1"), name);
     loadQuestions(fixture, testName, questions, randomOrder);
 }
 
@@ -69,7 +69,7 @@ StartedRun::StartedRun(Resumed, const QList<LoadedQuestion> &questions, const QS
     }
     window->resumeRun(record,
                       QStringLiteral("c:\\Test\\Tests\\Results\\Not Finished_Capitals.csv"));
-    QTest::keyClicks(window->findChild<ui::LineBox *>(QStringLiteral("Text1")), name);
+    QTest::keyClicks(named<ui::LineBox>(window, "Text1"), name);
 }
 
 taking::RunState &StartedRun::state() const

@@ -3,8 +3,9 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "picking/LoadTestFileWindow.h"
+#include "support/ListClicks.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
-#include "testfiles/TestFileWriter.h"
 #include "ui/FileListBox.h"
 
 #include <QAction>
@@ -36,7 +37,17 @@ QList<testfiles::Record> questionsWithAnswers(const QStringList &answers)
 
 QByteArray testFileBytes(const QString &testName, const QList<testfiles::Record> &questions)
 {
-    return testfiles::TestFileWriter::testText(testName, questions).toUtf8();
+    // Spelled out here rather than asked of the program's writer, so that a test comparing
+    // the bytes a program wrote with these finds a fault of the writer.
+    const auto line = [](const QStringList &fields) {
+        return QLatin1Char('"') + fields.join(QLatin1String("\",\"")) + QLatin1String("\"\r\n");
+    };
+    QString text = line(
+        {QStringLiteral("BOT"), testName, QStringLiteral("Question"), QStringLiteral("Answer")});
+    for (const testfiles::Record &question : questions)
+        text += line(QStringList(question.fields.cbegin(), question.fields.cend()));
+    text += QLatin1String("\"EOT\",,,\r\n");
+    return text.toUtf8();
 }
 
 void writeTestFile(const ProgramFixture &fixture, const QString &drivePath, const QString &testName,
@@ -49,15 +60,9 @@ bool pickTestFile(const QString &fileName)
 {
     Program *program = Program::instance();
     // Found by name: this library is built without the windows' generated forms.
-    program->mainWindow()->findChild<QAction *>(QStringLiteral("mnuOpenTestItem"))->trigger();
+    named<QAction>(program->mainWindow(), "mnuOpenTestItem")->trigger();
     picking::LoadTestFileWindow *picker = program->existingLoadTestFile();
-    auto *list = picker->findChild<ui::FileListBox *>(QStringLiteral("File1"));
-    const auto found = list->findItems(fileName, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    const QRect place = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    return true;
+    return clickEntry(named<ui::FileListBox>(picker, "File1"), fileName);
 }
 
 } // namespace quorvin::testing

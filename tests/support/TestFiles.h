@@ -17,7 +17,8 @@ QList<testfiles::Record> numberedQuestions(int count);
 // Questions numbered "1" to "N" whose answers are the given texts, in order.
 QList<testfiles::Record> questionsWithAnswers(const QStringList &answers);
 
-// A whole test file as the program's writers make it.
+// A whole test file as the program's writers make it: a header naming the test, one line per
+// question, the end line; every field in double quotes, lines ended by CR LF, UTF-8.
 QByteArray testFileBytes(const QString &testName, const QList<testfiles::Record> &questions);
 
 // Writes a test of `count` numbered questions at a drive path of the fixture's drive c:.

@@ -1,5 +1,6 @@
 #include "app/QuorvinWindow.h"
 #include "platform/Timer.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "taking/DisplayAdjustments.h"
 #include "ui/TextBox.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace quorvin;
+using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
 class DisplayAdjustmentsTest : public QObject
@@ -77,11 +79,9 @@ private Q_SLOTS:
         fixture.start();
         auto *window = fixture.mainWindow();
         enableAdjustments(window);
-        auto *text = window->findChild<ui::TextBox *>(box);
-        QVERIFY(text);
+        auto *text = named<ui::TextBox>(window, box);
         text->setFontSize(before);
-        auto *push = window->findChild<QPushButton *>(button);
-        QVERIFY(push);
+        auto *push = named<QPushButton>(window, button);
         push->show();
         QTest::mouseClick(push, Qt::LeftButton);
         QCOMPARE(text->fontSize(), after);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         enableAdjustments(window);
         for (ui::TextBox *box : window->Text2())
             box->setJustification(justification == 0 ? 2 : 0);
-        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(window, button), Qt::LeftButton);
         for (ui::TextBox *box : window->Text2())
             QCOMPARE(box->justification(), justification);
         QCOMPARE(window->form().Text4->justification(), 2); // the question boxes stay centred
@@ -150,7 +150,7 @@ private Q_SLOTS:
         window->state().DelaySeconds = before;
         window->Timer3()->setInterval(12345);
         window->form().Label9->setText(QStringLiteral("x"));
-        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(window, button), Qt::LeftButton);
         // Interval and label are set every time, whether the value changed or not.
         QCOMPARE(window->state().DelaySeconds, after);
         QCOMPARE(window->Timer3()->interval(), after * 1000);

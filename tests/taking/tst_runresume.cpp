@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "progress/ResumeTest.h"
 #include "results/ResultsReader.h"
+#include "support/Named.h"
 #include "support/TakingDriver.h"
 #include "taking/RecordRows.h"
 #include "taking/RunState.h"
@@ -119,8 +120,7 @@ private Q_SLOTS:
         progress::ResumeTest *resume = openResumeTest(window);
         QVERIFY(resume);
         QCOMPARE(resume->listed().size(), 1);
-        QTest::mouseClick(resume->findChild<QPushButton *>(QStringLiteral("ResumeSelected")),
-                          Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(resume, "ResumeSelected"), Qt::LeftButton);
 
         // As it was, asking the first unanswered question with its choices in their places.
         QCOMPARE(ui.Label5->text(), QStringLiteral("Capitals"));

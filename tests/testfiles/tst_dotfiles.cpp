@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "combining/CombineTestsWindow.h"
+#include "support/ListClicks.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "ui/FileListBox.h"
@@ -12,20 +13,7 @@
 #include <QTest>
 
 using namespace quorvin;
-
-namespace {
-
-bool clickEntry(QListWidget *list, const QString &text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
-}
-
-} // namespace
+using quorvin::testing::clickEntry;
 
 class DotFilesTest : public QObject
 {
