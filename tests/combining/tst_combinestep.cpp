@@ -1,7 +1,7 @@
 #include "combining/CombineStep.h"
-#include "combining/TestFileBytes.h"
 #include "platform/Services.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFiles.h"
 #include "testfiles/RecordReader.h"
 
 #include <QTest>

@@ -1,4 +1,0 @@
-#pragma once
-
-// testFileBytes, kept under this name for the tests that include it from here.
-#include "support/TestFiles.h"
