@@ -382,29 +382,33 @@ private Q_SLOTS:
     }
 
     // A test with exam settings is named an exam in the status line, in the ordinary colour,
-    // with only the settings it has; what is left out of it is named in red before it. A test
-    // whose lines after the end line hold no setting loads as any other.
+    // with only the settings it has; what is left out of it is named in red before it. The draw
+    // is from the questions kept: a file of more questions than are kept says so. A test whose
+    // lines after the end line hold no setting loads as any other.
     void aTestWithSettingsIsNamedAnExam_data()
     {
+        QTest::addColumn<int>("questions");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("red");
         QTest::addColumn<testfiles::ExamSettings>("exam");
 
         QTest::newRow("all three")
+            << 8
             << QByteArray(
                    "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n\"SETTING\",\"Questions\",\"6\"\r\n"
                    "\"SETTING\",\"TimeLimit\",\"20\"\r\n")
             << QStringLiteral("Exam: 20 minutes, 6 of 8 questions, marks at the end.") << false
             << testfiles::ExamSettings{20, 6, true};
         QTest::newRow("one minute")
-            << QByteArray("\"SETTING\",\"TimeLimit\",\"1\"\r\n")
+            << 8 << QByteArray("\"SETTING\",\"TimeLimit\",\"1\"\r\n")
             << QStringLiteral("Exam: 1 minute.") << false << testfiles::ExamSettings{1, 0, false};
         QTest::newRow("a draw of every question")
-            << QByteArray("\"WRONG\",\"1\",\"9\"\r\n\"SETTING\",\"Questions\",\"8\"\r\n")
+            << 8 << QByteArray("\"WRONG\",\"1\",\"9\"\r\n\"SETTING\",\"Questions\",\"8\"\r\n")
             << QStringLiteral("Exam: 8 of 8 questions.") << false
             << testfiles::ExamSettings{0, 8, false};
         QTest::newRow("a setting left out")
+            << 8
             << QByteArray(
                    "\"SETTING\",\"TimeLimit\",\"0\"\r\n\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
             << QStringLiteral("Left out of c:\\Test\\Tests\\exam.csv: line 11: a time limit of "
@@ -412,16 +416,29 @@ private Q_SLOTS:
                               "the end.")
             << true << testfiles::ExamSettings{0, 0, true};
         QTest::newRow("a draw the test cannot give")
-            << QByteArray("\"SETTING\",\"Questions\",\"9\"\r\n")
+            << 8 << QByteArray("\"SETTING\",\"Questions\",\"9\"\r\n")
             << QStringLiteral("Left out of c:\\Test\\Tests\\exam.csv: line 11: 9 questions "
                               "cannot be drawn from the test's 8.")
             << true << testfiles::ExamSettings{};
-        QTest::newRow("no setting") << QByteArray("a note\r\n\"WRONG\",\"1\",\"9\"\r\n")
+        QTest::newRow("no setting") << 8 << QByteArray("a note\r\n\"WRONG\",\"1\",\"9\"\r\n")
                                     << QString() << false << testfiles::ExamSettings{};
+        QTest::newRow("a draw from the questions kept of a longer file")
+            << 600 << QByteArray("\"SETTING\",\"Questions\",\"30\"\r\n")
+            << QStringLiteral("Exam: 30 of 498 questions. Only the first 498 of the file's 600 "
+                              "questions are taken.")
+            << false << testfiles::ExamSettings{0, 30, false};
+        QTest::newRow("a draw of more questions than are kept")
+            << 600
+            << QByteArray(
+                   "\"SETTING\",\"TimeLimit\",\"5\"\r\n\"SETTING\",\"Questions\",\"500\"\r\n")
+            << QStringLiteral("Exam: 5 minutes. The draw of 500 questions is left out: only the "
+                              "first 498 of the file's 600 questions are taken.")
+            << true << testfiles::ExamSettings{5, 0, false};
     }
 
     void aTestWithSettingsIsNamedAnExam()
     {
+        QFETCH(int, questions);
         QFETCH(QByteArray, after);
         QFETCH(QString, note);
         QFETCH(bool, red);
@@ -429,53 +446,16 @@ private Q_SLOTS:
         ProgramFixture fixture;
         fixture.start();
         auto *window = fixture.mainWindow();
-        const QStringList answers{"16", "20", "24", "28", "32", "36", "40", "44"};
         fixture.writeFile(testsFile("exam.csv"),
-                          testFileBytes("Exam", questionsWithAnswers(answers)) + after);
+                          testFileBytes("Exam", quorvin::testing::numberedQuestions(questions)) +
+                              after);
         QVERIFY(pickTestFile("exam.csv"));
         QVERIFY(window->state().testLoaded);
-        QCOMPARE(window->form().TotalNumber->text(), QStringLiteral("8"));
+        QCOMPARE(window->form().TotalNumber->text(), QString::number(std::min(questions, 498)));
         QCOMPARE(window->statusNote()->text(), note);
         if (!note.isEmpty())
             QCOMPARE(ui::foreColor(window->statusNote()) == ui::ColorCode::Red, red);
         QCOMPARE(window->loader().exam(), exam);
-    }
-
-    // The draw is from the questions kept: a file of more questions than are kept says so.
-    void aDrawFromALongFileIsFromTheQuestionsKept_data()
-    {
-        QTest::addColumn<int>("drawn");
-        QTest::addColumn<QString>("note");
-        QTest::addColumn<bool>("red");
-        QTest::newRow("a draw from the questions kept")
-            << 30
-            << QStringLiteral("Exam: 30 of 498 questions. Only the first 498 of the file's 600 "
-                              "questions are taken.")
-            << false;
-        QTest::newRow("a draw of more than are kept")
-            << 500
-            << QStringLiteral("The draw of 500 questions is left out: only the first 498 of the "
-                              "file's 600 questions are taken.")
-            << true;
-    }
-
-    void aDrawFromALongFileIsFromTheQuestionsKept()
-    {
-        QFETCH(int, drawn);
-        QFETCH(QString, note);
-        QFETCH(bool, red);
-        ProgramFixture fixture;
-        fixture.start();
-        auto *window = fixture.mainWindow();
-        writeTestFile(fixture, testsFile("long.csv"), "Long", 600);
-        fixture.writeFile(testsFile("long.csv"), fixture.readFile(testsFile("long.csv")) +
-                                                     "\"SETTING\",\"Questions\",\"" +
-                                                     QByteArray::number(drawn) + "\"\r\n");
-        QVERIFY(pickTestFile("long.csv"));
-        QCOMPARE(window->state().LastIndex, 497);
-        QCOMPARE(window->statusNote()->text(), note);
-        QCOMPARE(ui::foreColor(window->statusNote()) == ui::ColorCode::Red, red);
-        QCOMPARE(window->loader().exam().questionsDrawn, red ? 0 : drawn);
     }
 };
 
