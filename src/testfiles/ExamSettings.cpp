@@ -105,16 +105,16 @@ QString describeExam(const ExamSettings &exam, qsizetype questionCount)
 {
     if (exam.isEmpty())
         return {};
-    QStringList parts;
+    QStringList pieces;
     if (exam.timeLimitMinutes == 1)
-        parts << examText("1 minute");
+        pieces << examText("1 minute");
     else if (exam.timeLimitMinutes > 0)
-        parts << examText("%1 minutes").arg(exam.timeLimitMinutes);
+        pieces << examText("%1 minutes").arg(exam.timeLimitMinutes);
     if (exam.questionsDrawn > 0)
-        parts << examText("%1 of %2 questions").arg(exam.questionsDrawn).arg(questionCount);
+        pieces << examText("%1 of %2 questions").arg(exam.questionsDrawn).arg(questionCount);
     if (exam.feedbackAtEnd)
-        parts << examText("marks at the end");
-    return examText("Exam: %1").arg(parts.join(QStringLiteral(", ")));
+        pieces << examText("marks at the end");
+    return examText("Exam: %1").arg(pieces.join(QStringLiteral(", ")));
 }
 
 } // namespace quorvin::testfiles
