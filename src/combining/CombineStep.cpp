@@ -32,17 +32,17 @@ void setDecimal(QString &text, qsizetype value)
 }
 
 // Keeps the given wrong answers and closed choices of the test just gathered, whose first
-// question went to slot firstSlot.
-void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questionRows,
-                        WorkLists &lists)
+// question went to slot firstSlot; returns its exam settings.
+testfiles::ExamSettings gatherWrongAnswers(QIODevice &device, qsizetype firstSlot,
+                                           qsizetype questionRows, WorkLists &lists)
 {
     if (!device.seek(0))
-        return;
+        return {};
     const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
     // The same records as gathered: the two reads follow the same rules.
     if (content.outcome != testfiles::TestFileContent::Outcome::Complete ||
         content.test.questions.size() != questionRows)
-        return;
+        return {};
     for (qsizetype i = 0; i < questionRows; ++i) {
         const testfiles::TestQuestion &question = content.test.questions.at(i);
         if (!question.wrongAnswers.isEmpty())
@@ -50,6 +50,7 @@ void gatherWrongAnswers(QIODevice &device, qsizetype firstSlot, qsizetype questi
         if (question.closedChoices)
             lists.NewClosed.insert(firstSlot + i);
     }
+    return content.test.exam;
 }
 
 } // namespace
@@ -61,6 +62,20 @@ void WorkLists::clear()
         list->clear();
     NewWrong.clear();
     NewClosed.clear();
+    GatheredExams.clear();
+}
+
+testfiles::ExamSettings WorkLists::combinedExam() const
+{
+    return GatheredExams.isEmpty() || examSettingsDropped() ? testfiles::ExamSettings{}
+                                                            : GatheredExams.first();
+}
+
+bool WorkLists::examSettingsDropped() const
+{
+    return std::any_of(
+        GatheredExams.cbegin(), GatheredExams.cend(),
+        [this](const testfiles::ExamSettings &exam) { return exam != GatheredExams.first(); });
 }
 
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount)
@@ -86,8 +101,10 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     // The row stored last is the end row; none at all was stored when the header held "EOT".
     const qsizetype questionRows = k > 0 ? k - 1 : 0;
     // Only a test with lines after its end line is read again, for them.
+    testfiles::ExamSettings exam;
     if (!reader.restIsBlank())
-        gatherWrongAnswers(*device, totalCount, questionRows, lists);
+        exam = gatherWrongAnswers(*device, totalCount, questionRows, lists);
+    lists.GatheredExams.append(exam);
     for (qsizetype slot = 0; slot < questionRows; ++slot) {
         lists.NewData1.set(totalCount, lists.Data1.at(slot));
         lists.NewData2.set(totalCount, lists.Data2.at(slot));
@@ -110,8 +127,9 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText)
 {
-    if (!lists.NewWrong.isEmpty()) {
-        // The question lines exactly as without given wrong answers, then their lines.
+    const testfiles::ExamSettings exam = lists.combinedExam();
+    if (!lists.NewWrong.isEmpty() || !exam.isEmpty()) {
+        // The question lines exactly as without the lines after the end line, then those.
         QList<Record> questions(totalCount);
         for (qsizetype slot = 0; slot < totalCount; ++slot)
             numberedQuestion(lists, slot, questions[slot]);
@@ -125,6 +143,7 @@ bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsize
             if (lists.NewClosed.contains(slot))
                 text += testfiles::closedChoicesLine(slot + 1);
         }
+        text += testfiles::examSettingLines(exam, totalCount);
         return platform::writeNewTextFile(*platform::services().files,
                                           testfiles::newTestPath(cleanedName), text, errorText);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RunColumn.h"
+#include "testfiles/ExamSettings.h"
 #include "testfiles/Record.h"
 
 #include <QHash>
@@ -24,6 +25,14 @@ struct WorkLists
     QHash<qsizetype, QStringList> NewWrong;
     // The gathered questions whose choices are closed to their given wrong answers, by slot.
     QSet<qsizetype> NewClosed;
+    // The exam settings of the tests gathered, in the order gathered.
+    QList<testfiles::ExamSettings> GatheredExams;
+
+    // The combined test's exam settings: those of the first test gathered when every test
+    // gathered has the same ones, else none.
+    testfiles::ExamSettings combinedExam() const;
+    // Whether tests gathered have different exam settings, so the combined test has none.
+    bool examSettingsDropped() const;
 
     void clear();
 };
@@ -41,7 +50,8 @@ enum class SourceOutcome
 // Data4 up to the first record holding "EOT" in any field. A complete test's question rows
 // are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount, and
 // the given wrong answers of its wrong-answer lines kept in NewWrong at the same slots, its
-// closed choices in NewClosed. The test's lines of other kinds are not carried over.
+// closed choices in NewClosed, its exam settings (perhaps none) in GatheredExams. The test's lines
+// of other kinds are not carried over.
 // Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
@@ -54,8 +64,8 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record 
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the
 // test file writer (an existing file of that name is replaced only once the new one is
 // complete), then a wrong-answer line for each gathered question with given wrong answers and
-// a closed-choices line for each with closed choices, numbered by its place in the new test. On
-// failure, errorText says why.
+// a closed-choices line for each with closed choices, numbered by its place in the new test, and
+// the settings lines of combinedExam(). On failure, errorText says why.
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText = nullptr);
 

@@ -212,8 +212,11 @@ void CombineTestsWindow::combineAndWrite()
     m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
     const QString questions =
         m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);
-    const QString saved =
+    QString saved =
         tr("Combined test saved: %1, %2.").arg(testfiles::newTestPath(cleaned), questions);
+    if (m_lists.examSettingsDropped())
+        saved += QLatin1Char(' ') +
+                 tr("The tests have different exam settings, so the combined test has none.");
     if (leftOutNote.isEmpty()) {
         m_statusNote->confirm(saved);
         m_statusNote->show();

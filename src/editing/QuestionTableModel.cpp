@@ -17,6 +17,7 @@ QString modelText(const char *text)
 }
 
 constexpr int NameCommandId = 1;
+constexpr int ExamCommandId = 2;
 
 } // namespace
 
@@ -121,6 +122,51 @@ private:
     bool m_closed;
 };
 
+// The exam settings changed. Consecutive changes of the same number (a time limit typed digit by
+// digit, or stepped up and down) merge into one.
+class ExamCommand : public QUndoCommand
+{
+public:
+    ExamCommand(QuestionTableModel &model, testfiles::ExamSettings before,
+                testfiles::ExamSettings after)
+        : m_model(model), m_before(before), m_after(after)
+    {
+        setText(modelText("Change the exam settings"));
+    }
+    int id() const override { return ExamCommandId; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const ExamCommand *>(other);
+        const Setting changed = changedSetting(m_before, m_after);
+        if (changed == Setting::Feedback ||
+            changed != changedSetting(next->m_before, next->m_after))
+            return false;
+        m_after = next->m_after;
+        setObsolete(m_after == m_before);
+        return true;
+    }
+    void redo() override { m_model.applyExam(m_after); }
+    void undo() override { m_model.applyExam(m_before); }
+
+private:
+    enum class Setting
+    {
+        TimeLimit,
+        Questions,
+        Feedback,
+    };
+    static Setting changedSetting(const testfiles::ExamSettings &a,
+                                  const testfiles::ExamSettings &b)
+    {
+        if (a.timeLimitMinutes != b.timeLimitMinutes)
+            return Setting::TimeLimit;
+        return a.questionsDrawn != b.questionsDrawn ? Setting::Questions : Setting::Feedback;
+    }
+
+    QuestionTableModel &m_model;
+    testfiles::ExamSettings m_before, m_after;
+};
+
 QuestionTableModel::QuestionTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     findProblemsAgain();
@@ -131,6 +177,7 @@ void QuestionTableModel::setTest(const testfiles::TestContent &test)
     beginResetModel();
     m_undoStack.clear();
     m_name = test.name;
+    m_exam = test.exam;
     m_otherLines = test.otherLines;
     m_wrongColumns = MinimumWrongColumns;
     for (const testfiles::TestQuestion &question : test.questions)
@@ -145,6 +192,7 @@ void QuestionTableModel::setTest(const testfiles::TestContent &test)
     }
     endResetModel();
     Q_EMIT nameChanged(m_name);
+    Q_EMIT examChanged(m_exam);
     findProblemsAgain();
 }
 
@@ -152,6 +200,7 @@ testfiles::TestContent QuestionTableModel::test() const
 {
     testfiles::TestContent test;
     test.name = m_name;
+    test.exam = m_exam;
     test.otherLines = m_otherLines;
     test.questions.reserve(m_rows.size());
     for (const Row &row : m_rows) {
@@ -169,6 +218,12 @@ void QuestionTableModel::setName(const QString &name)
 {
     if (name != m_name)
         m_undoStack.push(new NameCommand(*this, m_name, name));
+}
+
+void QuestionTableModel::setExam(const testfiles::ExamSettings &exam)
+{
+    if (exam != m_exam)
+        m_undoStack.push(new ExamCommand(*this, m_exam, exam));
 }
 
 void QuestionTableModel::addQuestion(int row)
@@ -378,6 +433,13 @@ void QuestionTableModel::applyClosed(int row, bool closed)
     m_rows[row].closed = closed;
     const QModelIndex cell = index(row, NumberColumn);
     Q_EMIT dataChanged(cell, cell, {Qt::CheckStateRole});
+    findProblemsAgain();
+}
+
+void QuestionTableModel::applyExam(const testfiles::ExamSettings &exam)
+{
+    m_exam = exam;
+    Q_EMIT examChanged(m_exam);
     findProblemsAgain();
 }
 

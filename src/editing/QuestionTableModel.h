@@ -14,9 +14,10 @@ namespace quorvin::editing {
 
 // The questions of the test being edited, one row each: number, stationary part, fluid part,
 // answer and the given wrong answers, one column each. The number cell carries a check box: the
-// question offers only its answer and wrong answers (closed choices). Every change goes through its
-// undo stack, so each can be undone and redone; the problems of the test are found again after each
-// change and shown in the cells they concern.
+// question offers only its answer and wrong answers (closed choices). Beside the table it holds the
+// test's name and exam settings. Every change goes through its undo stack, so each can be undone
+// and redone; the problems of the test are found again after each change and shown in the cells
+// they concern.
 class QuestionTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
     // Changes the test's name; consecutive changes undo as one.
     void setName(const QString &name);
 
+    const testfiles::ExamSettings &exam() const { return m_exam; }
+    // Changes the exam settings; consecutive changes of one number undo as one.
+    void setExam(const testfiles::ExamSettings &exam);
+
     int wrongColumns() const { return m_wrongColumns; }
 
     // Undoable changes of the questions.
@@ -60,6 +65,7 @@ public:
 
 Q_SIGNALS:
     void nameChanged(const QString &name);
+    void examChanged(const testfiles::ExamSettings &exam);
     void problemsChanged();
 
 private:
@@ -68,6 +74,7 @@ private:
     friend class MoveCommand;
     friend class NameCommand;
     friend class ClosedCommand;
+    friend class ExamCommand;
 
     struct Row
     {
@@ -83,10 +90,12 @@ private:
     void applyMove(int from, int to);
     void applyName(const QString &name);
     void applyClosed(int row, bool closed);
+    void applyExam(const testfiles::ExamSettings &exam);
     void findProblemsAgain();
 
     QList<Row> m_rows;
     QString m_name;
+    testfiles::ExamSettings m_exam;
     QStringList m_otherLines; // the test's lines after its end line of other kinds, kept as read
     int m_wrongColumns = MinimumWrongColumns;
     QUndoStack m_undoStack;

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace quorvin::editing {
@@ -85,7 +86,10 @@ TestEditor::TestEditor(QWidget *parent)
     connectControls();
     updateTitle();
     updateActions();
-    setTabOrder(m_ui->TestName, m_ui->QuestionTable);
+    setTabOrder(m_ui->TestName, m_ui->ExamTimeLimit);
+    setTabOrder(m_ui->ExamTimeLimit, m_ui->ExamQuestions);
+    setTabOrder(m_ui->ExamQuestions, m_ui->ExamMarksAtEnd);
+    setTabOrder(m_ui->ExamMarksAtEnd, m_ui->QuestionTable);
     setTabOrder(m_ui->QuestionTable, m_ui->AddQuestion);
 }
 
@@ -135,6 +139,22 @@ void TestEditor::connectControls()
             m_ui->TestName->setText(name);
         updateTitle();
     });
+    connect(ui.ExamTimeLimit, &QSpinBox::valueChanged, this, [this](int minutes) {
+        testfiles::ExamSettings exam = m_model->exam();
+        exam.timeLimitMinutes = minutes;
+        m_model->setExam(exam);
+    });
+    connect(ui.ExamQuestions, &QSpinBox::valueChanged, this, [this](int drawn) {
+        testfiles::ExamSettings exam = m_model->exam();
+        exam.questionsDrawn = drawn;
+        m_model->setExam(exam);
+    });
+    connect(ui.ExamMarksAtEnd, &QCheckBox::toggled, this, [this](bool atEnd) {
+        testfiles::ExamSettings exam = m_model->exam();
+        exam.feedbackAtEnd = atEnd;
+        m_model->setExam(exam);
+    });
+    connect(m_model, &QuestionTableModel::examChanged, this, &TestEditor::showExam);
     connect(m_model, &QuestionTableModel::problemsChanged, this, &TestEditor::showProblems);
     connect(ui.QuestionTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TestEditor::updateActions);
@@ -172,6 +192,18 @@ void TestEditor::updateActions()
     ui.MoveDown->setEnabled(row >= 0 && row + 1 < rows);
     ui.mnuEditorMoveDown->setEnabled(row >= 0 && row + 1 < rows);
     ui.TestName->setEnabled(open);
+    ui.ExamGroup->setEnabled(open);
+}
+
+void TestEditor::showExam(const testfiles::ExamSettings &exam)
+{
+    // Set quietly: what the controls show now is no new change.
+    const QSignalBlocker timeLimit(m_ui->ExamTimeLimit);
+    const QSignalBlocker questions(m_ui->ExamQuestions);
+    const QSignalBlocker marks(m_ui->ExamMarksAtEnd);
+    m_ui->ExamTimeLimit->setValue(exam.timeLimitMinutes);
+    m_ui->ExamQuestions->setValue(exam.questionsDrawn);
+    m_ui->ExamMarksAtEnd->setChecked(exam.feedbackAtEnd);
 }
 
 bool TestEditor::selectQuestion(int row)

@@ -22,7 +22,8 @@ namespace quorvin::editing {
 class QuestionTableModel;
 
 // The "TestEditor" window ("Edit Test"): a test's questions in a table, edited in place,
-// added, deleted and moved, every change undoable, saved whole and atomically. A test opened
+// added, deleted and moved, and its exam settings, every change undoable, saved whole and
+// atomically. A test opened
 // and saved without a change is written back byte for byte. A file read only in part can be
 // saved only under a new name, so nothing on disk is lost.
 class TestEditor : public QMainWindow
@@ -88,6 +89,7 @@ private:
     void updateTitle();
     void updateActions();
     void showProblems();
+    void showExam(const testfiles::ExamSettings &exam);
     void showFindBar();
     void hideFindBar();
     int currentRow() const;

@@ -64,6 +64,9 @@ QList<TestProblem> findProblems(const testfiles::TestContent &test)
     }
     if (test.questions.size() < QuestionsToTake)
         problems.append({Kind::TooFewQuestions, -1, -1, -1});
+    if (test.exam.questionsDrawn != 0 &&
+        !testfiles::isDraw(test.exam.questionsDrawn, test.questions.size()))
+        problems.append({Kind::DrawNotPossible, -1, -1, test.exam.questionsDrawn});
     return problems;
 }
 
@@ -95,6 +98,11 @@ QString describeProblem(const TestProblem &problem)
         return problemText("Question %1 is to offer only its answer and wrong answers, but it "
                            "has no wrong answer; it is saved with open choices.")
             .arg(question);
+    case Kind::DrawNotPossible:
+        return problemText("The exam draws %1 questions; it can draw from %2 up to the test's "
+                           "questions. It is saved without the draw.")
+            .arg(problem.other)
+            .arg(testfiles::MinQuestionsDrawn);
     }
     return {};
 }

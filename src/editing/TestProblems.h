@@ -23,11 +23,12 @@ struct TestProblem
         DoubleQuote,        // a text holds a double quote: saved as a single quote
         TooFewQuestions,    // fewer than six questions
         ClosedWithoutWrong, // choices closed, but no wrong answer to offer beside the answer
+        DrawNotPossible,    // the exam draws fewer than six questions or more than the test has
     };
     Kind kind = Kind::EmptyAnswer;
     qsizetype row = -1;   // the question's row, -1 for the whole test
     int column = -1;      // the cell's column in the editor's table, -1 for the whole row
-    qsizetype other = -1; // SameQuestion: the earlier row
+    qsizetype other = -1; // SameQuestion: the earlier row; DrawNotPossible: the draw
     bool operator==(const TestProblem &) const = default;
 };
 

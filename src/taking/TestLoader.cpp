@@ -32,17 +32,24 @@ void TestLoader::reportFile(const char *message, const QString &path)
     m_note.report(loadText(message).arg(path, platform::Drives::toHost(path)));
 }
 
-void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut)
+void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut,
+                               const QString &examNote)
 {
     constexpr qsizetype Named = 3; // the rest are counted
-    QStringList items;
-    for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
-        items << loadText("line %1: %2").arg(leftOut.at(i).line).arg(leftOut.at(i).reason);
-    QString note = loadText("Left out of %1: %2")
-                       .arg(m_state.testlocationfile, items.join(QStringLiteral("; ")));
-    if (leftOut.size() > Named)
-        note += loadText("; and %1 more").arg(leftOut.size() - Named);
-    m_note.report(note + QLatin1Char('.'));
+    QString note;
+    if (!leftOut.isEmpty()) {
+        QStringList items;
+        for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
+            items << loadText("line %1: %2").arg(leftOut.at(i).line).arg(leftOut.at(i).reason);
+        note = loadText("Left out of %1: %2")
+                   .arg(m_state.testlocationfile, items.join(QStringLiteral("; ")));
+        if (leftOut.size() > Named)
+            note += loadText("; and %1 more").arg(leftOut.size() - Named);
+        note += QLatin1Char('.');
+        if (!examNote.isEmpty())
+            note += QLatin1Char(' ');
+    }
+    m_note.report(note + examNote);
 }
 
 // Hides the waiting state's guidance and brings up what a loaded test shows.
@@ -71,6 +78,7 @@ void TestLoader::load(const QString &drivePath)
     Ui::QuorvinWindow &ui = m_ui;
     if (state.testLoaded)
         return;
+    m_exam = {};
 
     const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
     if (split < 0) {
@@ -128,8 +136,12 @@ void TestLoader::load(const QString &drivePath)
         return;
     }
     m_note.clearNote(); // an earlier file's note no longer applies
-    if (!wrong.leftOut.isEmpty())
-        reportLeftOut(wrong.leftOut);
+    const LoadedExam exam = loadedExam(wrong.exam, state.LastIndex + 1, wrong.fileQuestions);
+    m_exam = exam.settings;
+    if (!wrong.leftOut.isEmpty() || exam.drawLeftOut)
+        reportLeftOut(wrong.leftOut, exam.note);
+    else if (!exam.note.isEmpty())
+        m_note.confirm(exam.note);
     showLoadedTest(read.testName);
 
     platform::services().random->seedFromClock();

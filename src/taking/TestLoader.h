@@ -39,18 +39,23 @@ public:
     // Click of the hidden GenerateSelections: draws the four choices of every question.
     void generateSelections();
 
+    // The exam settings of the test loaded last (none for a test without them); a test with
+    // settings is named an exam in the status line when it is loaded.
+    const testfiles::ExamSettings &exam() const { return m_exam; }
+
 Q_SIGNALS:
     void readyCheckWanted();
 
 private:
     void reportFile(const char *message, const QString &path);
-    // What of the lines after the test's end line was not used, and why.
-    void reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut);
+    // What of the lines after the test's end line was not used, and why, then the exam's note.
+    void reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut, const QString &examNote);
     void showLoadedTest(const QString &testName);
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
     ui::StatusNote &m_note;
+    testfiles::ExamSettings m_exam;
 };
 
 } // namespace quorvin::taking

@@ -3,6 +3,8 @@
 #include "platform/FolderTree.h"
 #include "testfiles/RecordReader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quorvin::taking {
@@ -83,6 +85,8 @@ GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
         content.test.questions.size() < questionCount)
         return read;
     read.leftOut = content.leftOut;
+    read.exam = content.test.exam;
+    read.fileQuestions = content.test.questions.size();
     bool any = false;
     bool anyClosed = false;
     read.bySlot.reserve(questionCount);
@@ -98,6 +102,36 @@ GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
     if (!anyClosed)
         read.closedBySlot.clear();
     return read;
+}
+
+LoadedExam loadedExam(const testfiles::ExamSettings &read, int keptQuestions,
+                      qsizetype fileQuestions)
+{
+    const auto text = [](const char *source) {
+        return QCoreApplication::translate("LoadTest", source);
+    };
+    LoadedExam exam{read, {}, false};
+    if (read.questionsDrawn > keptQuestions) {
+        exam.settings.questionsDrawn = 0;
+        exam.drawLeftOut = true;
+    }
+    exam.note = testfiles::describeExam(exam.settings, keptQuestions);
+    if (!exam.note.isEmpty())
+        exam.note += QLatin1Char('.');
+    if (read.questionsDrawn > 0 && fileQuestions > keptQuestions) {
+        const QString sentence =
+            exam.drawLeftOut
+                ? text("The draw of %1 questions is left out: only the first %2 of the file's %3 "
+                       "questions are taken.")
+                      .arg(read.questionsDrawn)
+                      .arg(keptQuestions)
+                      .arg(fileQuestions)
+                : text("Only the first %1 of the file's %2 questions are taken.")
+                      .arg(keptQuestions)
+                      .arg(fileQuestions);
+        exam.note += (exam.note.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
+    }
+    return exam;
 }
 
 } // namespace quorvin::taking

@@ -37,14 +37,29 @@ TestRead readTest(RunState &state, QIODevice &device);
 
 // The teacher's given wrong answers of a test already read by readTest: bySlot[i] for slot i,
 // slots 0 to questionCount - 1; which slots' choices are closed to them (closedBySlot, empty
-// when none is); and what of the lines after the end line was left out, with its line and
-// reason.
+// when none is); what of the lines after the end line was left out, with its line and reason;
+// the exam settings, and how many questions the file holds (more than are kept when it holds
+// more than LastDataSlot - 1).
 struct GivenWrongRead
 {
     QList<QStringList> bySlot;
     QList<bool> closedBySlot;
     QList<testfiles::LeftOutLine> leftOut;
+    testfiles::ExamSettings exam;
+    qsizetype fileQuestions = 0;
 };
 GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount);
+
+// The exam of a loaded test, weighed against the questions kept (keptQuestions of the file's
+// fileQuestions): its settings, and the status line's note of it (empty without settings).
+// A draw of more questions than are kept is left out (drawLeftOut), and the note says why.
+struct LoadedExam
+{
+    testfiles::ExamSettings settings;
+    QString note;
+    bool drawLeftOut = false;
+};
+LoadedExam loadedExam(const testfiles::ExamSettings &read, int keptQuestions,
+                      qsizetype fileQuestions);
 
 } // namespace quorvin::taking

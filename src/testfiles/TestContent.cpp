@@ -255,7 +255,7 @@ bool isQuestionNumber(const QString &text, qsizetype count, qsizetype &number)
 bool beginsWithKnownTag(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    for (const char *tag : {WrongLineTag, ClosedLineTag}) {
+    for (const char *tag : {WrongLineTag, ClosedLineTag, SettingLineTag}) {
         if (trimmed.startsWith(QLatin1Char('"') + QLatin1String(tag) + QLatin1Char('"')))
             return true;
     }
@@ -263,7 +263,7 @@ bool beginsWithKnownTag(const QString &text)
 }
 
 // Takes the lines after the end line into the test: wrong answers and closed choices into its
-// questions, lines of other kinds into its other lines.
+// questions, settings into its exam, lines of other kinds into its other lines.
 void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLine,
                        TestFileContent &read)
 {
@@ -287,6 +287,13 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
                 leaveOut(contentText("the line cannot be read to its end"));
             else
                 read.test.otherLines.append(text);
+            continue;
+        }
+        if (fields.first() == QLatin1String(SettingLineTag)) {
+            const QString reason =
+                takeSettingLine(fields, read.test.questions.size(), read.test.exam);
+            if (!reason.isEmpty())
+                leaveOut(reason);
             continue;
         }
         const bool wrongLine = fields.first() == QLatin1String(WrongLineTag);
@@ -444,6 +451,7 @@ QString linesAfterEnd(const TestContent &test)
         if (question.closedChoices && !question.wrongAnswers.isEmpty())
             text += closedChoicesLine(i + 1);
     }
+    text += examSettingLines(test.exam, test.questions.size());
     for (const QString &line : test.otherLines)
         text += line + QLatin1String(platform::FileText::LineEnd);
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfiles/ExamSettings.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -26,6 +28,7 @@ struct TestContent
 {
     QString name; // the header's test name (field 2)
     QList<TestQuestion> questions;
+    ExamSettings exam; // the settings lines
     // The lines after the end line of kinds this program does not read, each as it stands
     // (without its line end), in file order: a save writes them back after the lines it knows.
     QStringList otherLines;
@@ -34,9 +37,9 @@ struct TestContent
 
 // Writes a whole test anew (QSaveFile): header, questions numbered 1..N, end line, then one
 // "WRONG" line per question that has given wrong answers, one "CLOSED" line per question whose
-// choices are closed, and the test's other lines as they stand. Double quotes become single quotes
-// and line breaks blanks in every text; encoding: Windows-1252 when every character fits, else
-// UTF-8.
+// choices are closed, the exam's "SETTING" lines, and the test's other lines as they stand. Double
+// quotes become single quotes and line breaks blanks in every text; encoding: Windows-1252 when
+// every character fits, else UTF-8.
 bool writeTestContent(const QString &drivePath, const TestContent &test,
                       QString *errorText = nullptr);
 
@@ -55,7 +58,8 @@ QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers);
 // The text of one closed-choices line, CR LF included.
 QString closedChoicesLine(qsizetype number);
 // Every line after the end line as a save writes it anew: the wrong-answer lines, the
-// closed-choices lines (of questions with a wrong answer), then the other lines; CR LF ends.
+// closed-choices lines (of questions with a wrong answer), the settings lines (ExamSettings.h),
+// then the other lines; CR LF ends.
 QString linesAfterEnd(const TestContent &test);
 
 // A text as the writers put it into a field: each double quote becomes a single quote and each
@@ -103,8 +107,9 @@ struct TestFileContent
 // wrong-answer or closed-choices line is left out when it cannot be read or names no question of
 // the test; a wrong answer is left out when it is empty, equals its question's answer or repeats
 // another wrong answer of the same question; two wrong-answer lines for one question add up, in
-// file order. A closed-choices line is left out when its question has no wrong answer. Blank
-// lines are passed over; every other line is kept in otherLines as it stands.
+// file order. A closed-choices line is left out when its question has no wrong answer. A
+// settings line is left out as takeSettingLine says (a draw is weighed against the questions
+// read). Blank lines are passed over; every other line is kept in otherLines as it stands.
 //
 // keepOriginal keeps the file's bytes in original (the editor saves them back unchanged); without
 // it the file is streamed and only what was read is held.
@@ -113,7 +118,8 @@ TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal 
 
 // The bytes a save writes. With an original read from the file being saved over, the bytes up
 // to the end line are kept as they were while the name and the questions' texts are unchanged,
-// and the bytes after it while the wrong answers are unchanged too, in the file's own encoding;
+// and the bytes after it while what they hold (wrong answers, closed choices, exam settings,
+// other lines) is unchanged too, else they are written anew in the file's own encoding;
 // otherwise the whole test is written anew by the writers' rules.
 QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *original = nullptr);
 

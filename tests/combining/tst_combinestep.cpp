@@ -205,6 +205,74 @@ private Q_SLOTS:
         QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Plain.csv")),
                  testFileBytes("Plain", {{"1", "Add : ", "1 + 1", "2"}}));
     }
+
+    // The combined test keeps the exam settings of the first test only when every test gathered
+    // has the same ones (however their lines stand in the files), else it has none; a test that
+    // is not gathered has no say.
+    void keepsExamSettingsOnlyWhenEveryTestHasTheSame_data()
+    {
+        QTest::addColumn<QByteArrayList>("afterLines"); // of each source, gathered in order
+        QTest::addColumn<QByteArray>("settingsLines");  // of the combined test
+        QTest::addColumn<bool>("dropped");
+
+        const QByteArray exam = "\"SETTING\",\"TimeLimit\",\"20\"\r\n"
+                                "\"SETTING\",\"Questions\",\"6\"\r\n"
+                                "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n";
+        const QByteArray shuffled = "SETTING,Feedback,AtEnd\nnote\nSETTING,Questions,6\n"
+                                    "\"SETTING\",\"TimeLimit\",\"20\"\n";
+        const QByteArray longer = "\"SETTING\",\"TimeLimit\",\"25\"\r\n"
+                                  "\"SETTING\",\"Questions\",\"6\"\r\n"
+                                  "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n";
+        QTest::newRow("one test") << QByteArrayList{exam} << exam << false;
+        QTest::newRow("every test the same, written differently")
+            << QByteArrayList{exam, shuffled, exam} << exam << false;
+        QTest::newRow("one test without settings")
+            << QByteArrayList{exam, QByteArray(), exam} << QByteArray() << true;
+        QTest::newRow("the first test without settings")
+            << QByteArrayList{QByteArray(), exam} << QByteArray() << true;
+        QTest::newRow("another time limit") << QByteArrayList{exam, longer} << QByteArray() << true;
+        QTest::newRow("no test with settings")
+            << QByteArrayList{QByteArray(), "note\r\n"} << QByteArray() << false;
+        QTest::newRow("a setting left out of one test")
+            << QByteArrayList{exam, exam + "\"SETTING\",\"TimeLimit\",\"0\"\r\n"} << exam << false;
+    }
+
+    void keepsExamSettingsOnlyWhenEveryTestHasTheSame()
+    {
+        QFETCH(QByteArrayList, afterLines);
+        QFETCH(QByteArray, settingsLines);
+        QFETCH(bool, dropped);
+        quorvin::testing::ProgramFixture fixture;
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep"), "");
+        const QList<QByteArrayList> six = {
+            {"1", "Add : ", "1 + 1", "2"}, {"2", "Add : ", "1 + 2", "3"},
+            {"3", "Add : ", "1 + 3", "4"}, {"4", "Add : ", "1 + 4", "5"},
+            {"5", "Add : ", "1 + 5", "6"}, {"6", "Add : ", "1 + 6", "7"}};
+        // A listed file that is no test any more is not gathered.
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\gone.csv"), "\"BOR\",\"x\"\r\n");
+
+        WorkLists lists;
+        qsizetype totalCount = 0;
+        QCOMPARE(
+            combining::gatherTest(QStringLiteral("c:\\Test\\Tests\\gone.csv"), lists, totalCount),
+            SourceOutcome::NotATest);
+        for (qsizetype i = 0; i < afterLines.size(); ++i) {
+            const QString path = QStringLiteral("c:\\Test\\Tests\\s%1.csv").arg(i);
+            fixture.writeFile(path, testFileBytes("S", six) + afterLines.at(i));
+            QCOMPARE(combining::gatherTest(path, lists, totalCount), SourceOutcome::Gathered);
+        }
+        QCOMPARE(lists.examSettingsDropped(), dropped);
+        QVERIFY(combining::writeCombinedTest(QStringLiteral("Exam"), lists, totalCount));
+
+        QList<QByteArrayList> rows;
+        for (qsizetype i = 0; i < totalCount; ++i) {
+            QByteArrayList row = six.at(i % 6);
+            row[0] = QByteArray::number(i + 1);
+            rows << row;
+        }
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Exam.csv")),
+                 testFileBytes("Exam", rows) + settingsLines);
+    }
 };
 
 QTEST_GUILESS_MAIN(CombineStepTest)

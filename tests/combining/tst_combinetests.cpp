@@ -201,6 +201,8 @@ private Q_SLOTS:
     void anUnwritableTargetKeepsTheWindowReady_data();
     void anUnwritableTargetKeepsTheWindowReady();
     void combinesTwoHundredTestsOf498Questions();
+    void saysWhenExamSettingsAreDropped_data();
+    void saysWhenExamSettingsAreDropped();
 };
 
 void CombineTestsTest::opensInItsOpeningState()
@@ -805,6 +807,40 @@ void CombineTestsTest::combinesTwoHundredTestsOf498Questions()
     QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
     QVERIFY(record.holdsEot());
     QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);
+}
+
+void CombineTestsTest::saysWhenExamSettingsAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("multiplyAfter"); // the lines after Multiply's end line
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("the same settings")
+        << QByteArray("\"SETTING\",\"TimeLimit\",\"30\"\r\n") << false;
+    QTest::newRow("different settings")
+        << QByteArray("\"SETTING\",\"TimeLimit\",\"30\"\r\n\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
+        << true;
+    QTest::newRow("settings in one test only") << QByteArray() << true;
+}
+
+void CombineTestsTest::saysWhenExamSettingsAreDropped()
+{
+    QFETCH(QByteArray, multiplyAfter);
+    QFETCH(bool, dropped);
+    Session s;
+    s.fixture.writeFile(Capitals, CapitalsBytes + "\"SETTING\",\"TimeLimit\",\"30\"\r\n");
+    s.fixture.writeFile(Multiply, MultiplyBytes + multiplyAfter);
+    s.open();
+    QTest::keyClicks(s.control<ui::LineBox>("TestName"), QStringLiteral("Mixed Set 1"));
+    QVERIFY(s.pick(Capitals));
+    QVERIFY(s.pick(Multiply));
+    s.clickDone();
+
+    const QByteArray combined = MixedSet1Bytes;
+    QCOMPARE(s.fixture.readFile(MixedSet1),
+             dropped ? combined : combined + "\"SETTING\",\"TimeLimit\",\"30\"\r\n");
+    const QString note = s.window->statusNote()->text();
+    QVERIFY2(note.contains(QStringLiteral("Combined test saved")), qPrintable(note));
+    QCOMPARE(note.contains(QStringLiteral("different exam settings")), dropped);
+    QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
 }
 
 QTEST_MAIN(CombineTestsTest)

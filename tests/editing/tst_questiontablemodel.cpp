@@ -1,16 +1,19 @@
 #include "editing/QuestionTableModel.h"
 #include "editing/TestProblems.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using quorvin::editing::QuestionTableModel;
 using quorvin::editing::TestProblem;
+using quorvin::testfiles::ExamSettings;
 using quorvin::testfiles::TestContent;
 using quorvin::testfiles::TestQuestion;
 namespace editing = quorvin::editing;
 
 using Kind = TestProblem::Kind;
 Q_DECLARE_METATYPE(TestContent)
+Q_DECLARE_METATYPE(ExamSettings)
 
 namespace {
 
@@ -32,8 +35,15 @@ TestContent contentOf(const QString &name, const QStringList &rows)
 const QStringList ThreeQuestions = {"Multiply : |4 x 4|16|15|17", "Multiply : |4 x 5|20",
                                     "Multiply : |4 x 6|24|23"};
 
+TestContent withExam(TestContent test, const ExamSettings &exam)
+{
+    test.exam = exam;
+    return test;
+}
+
 // Applies one step written as "edit ROW COLUMN TEXT", "add ROW", "delete ROW", "move ROW TO",
-// "close ROW", "open ROW" or "name TEXT".
+// "close ROW", "open ROW", "name TEXT", or a change of the exam settings: "time MINUTES",
+// "draw N", "marks on", "marks off".
 void apply(QuestionTableModel &model, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -53,7 +63,17 @@ void apply(QuestionTableModel &model, const QString &step)
                               Qt::CheckStateRole));
     else if (verb == QLatin1String("name"))
         model.setName(words.mid(1).join(QLatin1Char(' ')));
-    else
+    else if (verb == QLatin1String("time") || verb == QLatin1String("draw") ||
+             verb == QLatin1String("marks")) {
+        ExamSettings exam = model.exam();
+        if (verb == QLatin1String("time"))
+            exam.timeLimitMinutes = words.at(1).toInt();
+        else if (verb == QLatin1String("draw"))
+            exam.questionsDrawn = words.at(1).toInt();
+        else
+            exam.feedbackAtEnd = words.at(1) == QLatin1String("on");
+        model.setExam(exam);
+    } else
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
 
@@ -102,6 +122,14 @@ private Q_SLOTS:
             << QStringList{"close 0", "move 0 1"}
             << contentOf("Times", {"Multiply : |4 x 5|20", "!Multiply : |4 x 4|16|15|17",
                                    "Multiply : |4 x 6|24|23"});
+        QTest::newRow("exam settings, a time limit typed digit by digit")
+            << QStringList{"time 2", "time 20", "draw 6", "marks on"}
+            << withExam(contentOf("Times", ThreeQuestions), {20, 6, true});
+        QTest::newRow("exam settings along with a question's edit")
+            << QStringList{"marks on", "edit 0 3 61", "time 5", "marks off"}
+            << withExam(contentOf("Times", {"Multiply : |4 x 4|61|15|17", "Multiply : |4 x 5|20",
+                                            "Multiply : |4 x 6|24|23"}),
+                        {5, 0, false});
         QTest::newRow("no move past the ends, no move by two")
             << QStringList{"move 0 -1", "move 2 3", "move 0 2"}
             << contentOf("Times", ThreeQuestions);
@@ -133,6 +161,38 @@ private Q_SLOTS:
         while (model.undoStack()->canRedo())
             model.undoStack()->redo();
         QCOMPARE(model.test(), expected);
+    }
+
+    // Consecutive changes of one number of the exam undo as one; a change of another setting,
+    // or a check box ticked and cleared, are steps of their own; a number brought back to where
+    // it stood is no change at all.
+    void examChangesUndoStepByStep()
+    {
+        QuestionTableModel model;
+        model.setTest(withExam(contentOf("T", ThreeQuestions), {30, 0, false}));
+        QSignalSpy shown(&model, &QuestionTableModel::examChanged);
+        for (const char *step : {"time 1", "time 12", "time 120", "draw 6", "draw 60", "marks on",
+                                 "marks off", "time 1"})
+            apply(model, step);
+        QCOMPARE(model.exam(), (ExamSettings{1, 60, false}));
+        QCOMPARE(shown.size(), 8);
+        QCOMPARE(shown.last().first().value<ExamSettings>(), model.exam());
+
+        const QList<ExamSettings> undone{
+            {120, 60, false}, {120, 60, true}, {120, 60, false}, {120, 0, false}, {30, 0, false}};
+        for (const ExamSettings &before : undone) {
+            model.undoStack()->undo();
+            QCOMPARE(model.exam(), before);
+            QCOMPARE(shown.last().first().value<ExamSettings>(), before);
+        }
+        QVERIFY(model.undoStack()->isClean());
+        QVERIFY(!model.undoStack()->canUndo());
+
+        model.undoStack()->redo();
+        apply(model, "time 3");
+        apply(model, "time 30");
+        QCOMPARE(model.exam(), (ExamSettings{30, 0, false}));
+        QVERIFY(model.undoStack()->isClean());
     }
 
     // The table shows what the test holds: numbers 1 to N with a check box for closed choices,
@@ -221,6 +281,14 @@ private Q_SLOTS:
             << QList<TestProblem>{{Kind::ClosedWithoutWrong, 1, editing::NumberColumn, -1}};
         QTest::newRow("five questions") << contentOf("T", six.mid(0, 5))
                                         << QList<TestProblem>{{Kind::TooFewQuestions, -1, -1, -1}};
+        QTest::newRow("an exam drawing all six, with a time limit")
+            << withExam(contentOf("T", six), {600, 6, true}) << QList<TestProblem>{};
+        QTest::newRow("an exam drawing five")
+            << withExam(contentOf("T", six), {0, 5, false})
+            << QList<TestProblem>{{Kind::DrawNotPossible, -1, -1, 5}};
+        QTest::newRow("an exam drawing more questions than the test has")
+            << withExam(contentOf("T", six), {0, 7, false})
+            << QList<TestProblem>{{Kind::DrawNotPossible, -1, -1, 7}};
     }
 
     void findsProblems()

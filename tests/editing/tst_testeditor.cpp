@@ -363,13 +363,86 @@ private Q_SLOTS:
                  qPrintable(editor.statusNote()->text()));
     }
 
+    // The exam settings are shown, reached by Tab after the test name and edited from the keyboard;
+    // an unchanged save keeps the file's bytes, each change is saved and undone like any other.
+    void editsTheExamSettingsFromTheKeyboard()
+    {
+        const QByteArray exam = Cafe + "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n"
+                                       "\"SETTING\",\"TimeLimit\",\"20\"\r\n";
+        m_fixture->writeFile(TestPath, exam);
+        TestEditor &editor = openEditor();
+        auto &form = editor.form();
+        QCOMPARE(form.ExamTimeLimit->value(), 20);
+        QCOMPARE(form.ExamQuestions->text(), QStringLiteral("All"));
+        QVERIFY(form.ExamMarksAtEnd->isChecked());
+        QVERIFY(!editor.hasUnsavedChanges());
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fixture->readFile(TestPath), exam);
+
+        form.TestName->setFocus();
+        key(Qt::Key_Tab);
+        QVERIFY(form.ExamTimeLimit->hasFocus());
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+        key(Qt::Key_Tab);
+        QVERIFY(form.ExamQuestions->hasFocus());
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+        key(Qt::Key_Tab);
+        QVERIFY(form.ExamMarksAtEnd->hasFocus());
+        key(Qt::Key_Space);
+        QVERIFY(!form.ExamMarksAtEnd->isChecked());
+        key(Qt::Key_Tab);
+        QVERIFY(table()->hasFocus());
+        QVERIFY(editor.hasUnsavedChanges());
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe + "\"SETTING\",\"TimeLimit\",\"45\"\r\n"
+                                                       "\"SETTING\",\"Questions\",\"8\"\r\n");
+
+        // Three steps back: the controls show the settings read, and so does the file saved.
+        for (int step = 0; step < 3; ++step)
+            key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form.ExamTimeLimit->value(), 20);
+        QCOMPARE(form.ExamQuestions->value(), 0);
+        QVERIFY(form.ExamMarksAtEnd->isChecked());
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe + "\"SETTING\",\"TimeLimit\",\"20\"\r\n"
+                                                       "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n");
+    }
+
+    // A draw the test cannot give is named in the status line and not saved.
+    void aDrawTheTestCannotGiveIsNamed_data()
+    {
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("fewer than six") << 5;
+        QTest::newRow("more than the eight questions") << 9;
+    }
+
+    void aDrawTheTestCannotGiveIsNamed()
+    {
+        QFETCH(int, drawn);
+        TestEditor &editor = openEditor();
+        editor.form().ExamQuestions->setValue(drawn);
+        const QString note = editor.statusNote()->text();
+        QVERIFY2(note.contains(QStringLiteral("draws %1").arg(drawn)), qPrintable(note));
+        editor.form().ExamQuestions->setValue(8);
+        QVERIFY(!editor.statusNote()->text().contains(QStringLiteral("draws")));
+        editor.form().ExamQuestions->setValue(drawn);
+        QVERIFY(editor.save());
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe);
+        editor.form().ExamQuestions->setValue(8);
+        QVERIFY(editor.save());
+        QCOMPARE(m_fixture->readFile(TestPath), Cafe + "\"SETTING\",\"Questions\",\"8\"\r\n");
+    }
+
     // Every control says what it is to assistive technology.
     void everyControlHasAnAccessibleName()
     {
         TestEditor &editor = openEditor();
         for (const char *name :
-             {"TestName", "QuestionTable", "AddQuestion", "DeleteQuestion", "MoveUp", "MoveDown",
-              "SaveTest", "FindText", "FindNext", "StatusNote"}) {
+             {"TestName", "ExamGroup", "ExamTimeLimit", "ExamQuestions", "ExamMarksAtEnd",
+              "QuestionTable", "AddQuestion", "DeleteQuestion", "MoveUp", "MoveDown", "SaveTest",
+              "FindText", "FindNext", "StatusNote"}) {
             auto *widget = named<QWidget>(&editor, name);
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), name);

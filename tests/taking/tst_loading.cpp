@@ -4,6 +4,8 @@
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
+#include "taking/TestLoader.h"
+#include "testfiles/ExamSettings.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
@@ -17,6 +19,8 @@ using quorvin::testing::ProgramFixture;
 using quorvin::testing::questionsWithAnswers;
 using quorvin::testing::testFileBytes;
 using quorvin::testing::writeTestFile;
+
+Q_DECLARE_METATYPE(quorvin::testfiles::ExamSettings)
 
 class LoadingTest : public QObject
 {
@@ -362,9 +366,11 @@ private Q_SLOTS:
         QCOMPARE(state.selectionPosition(3).at(4), QString());
         QCOMPARE(state.ClosedChoices,
                  (QList<bool>{false, false, false, false, true, false, false, false}));
+        // Line 15 names a setting this program does not have: left out and named too.
         const QString note = window->statusNote()->text();
-        QVERIFY2(note.contains("line 12") && note.contains("line 13"), qPrintable(note));
-        QVERIFY2(!note.contains("line 14") && !note.contains("line 15"), qPrintable(note));
+        QVERIFY2(note.contains("line 12") && note.contains("line 13") && note.contains("line 15"),
+                 qPrintable(note));
+        QVERIFY2(!note.contains("line 14"), qPrintable(note));
 
         // The next test, without them, draws as every test did before.
         writeTestFile(fixture, testsFile("plain.csv"), "Plain", 8);
@@ -373,6 +379,83 @@ private Q_SLOTS:
         QVERIFY(state.GivenWrong.isEmpty());
         QVERIFY(state.ClosedChoices.isEmpty());
         QVERIFY(window->statusNote()->text().isEmpty());
+    }
+
+    // A test with exam settings is named an exam in the status line, in the ordinary colour,
+    // with only the settings it has; what is left out of it is named in red before it. The draw
+    // is from the questions kept: a file of more questions than are kept says so. A test whose
+    // lines after the end line hold no setting loads as any other.
+    void aTestWithSettingsIsNamedAnExam_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<testfiles::ExamSettings>("exam");
+
+        QTest::newRow("all three")
+            << 8
+            << QByteArray(
+                   "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n\"SETTING\",\"Questions\",\"6\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\"20\"\r\n")
+            << QStringLiteral("Exam: 20 minutes, 6 of 8 questions, marks at the end.") << false
+            << testfiles::ExamSettings{20, 6, true};
+        QTest::newRow("one minute")
+            << 8 << QByteArray("\"SETTING\",\"TimeLimit\",\"1\"\r\n")
+            << QStringLiteral("Exam: 1 minute.") << false << testfiles::ExamSettings{1, 0, false};
+        QTest::newRow("a draw of every question")
+            << 8 << QByteArray("\"WRONG\",\"1\",\"9\"\r\n\"SETTING\",\"Questions\",\"8\"\r\n")
+            << QStringLiteral("Exam: 8 of 8 questions.") << false
+            << testfiles::ExamSettings{0, 8, false};
+        QTest::newRow("a setting left out")
+            << 8
+            << QByteArray(
+                   "\"SETTING\",\"TimeLimit\",\"0\"\r\n\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
+            << QStringLiteral("Left out of c:\\Test\\Tests\\exam.csv: line 11: a time limit of "
+                              "\"0\" minutes is not a whole number from 1 to 600. Exam: marks at "
+                              "the end.")
+            << true << testfiles::ExamSettings{0, 0, true};
+        QTest::newRow("a draw the test cannot give")
+            << 8 << QByteArray("\"SETTING\",\"Questions\",\"9\"\r\n")
+            << QStringLiteral("Left out of c:\\Test\\Tests\\exam.csv: line 11: 9 questions "
+                              "cannot be drawn from the test's 8.")
+            << true << testfiles::ExamSettings{};
+        QTest::newRow("no setting") << 8 << QByteArray("a note\r\n\"WRONG\",\"1\",\"9\"\r\n")
+                                    << QString() << false << testfiles::ExamSettings{};
+        QTest::newRow("a draw from the questions kept of a longer file")
+            << 600 << QByteArray("\"SETTING\",\"Questions\",\"30\"\r\n")
+            << QStringLiteral("Exam: 30 of 498 questions. Only the first 498 of the file's 600 "
+                              "questions are taken.")
+            << false << testfiles::ExamSettings{0, 30, false};
+        QTest::newRow("a draw of more questions than are kept")
+            << 600
+            << QByteArray(
+                   "\"SETTING\",\"TimeLimit\",\"5\"\r\n\"SETTING\",\"Questions\",\"500\"\r\n")
+            << QStringLiteral("Exam: 5 minutes. The draw of 500 questions is left out: only the "
+                              "first 498 of the file's 600 questions are taken.")
+            << true << testfiles::ExamSettings{5, 0, false};
+    }
+
+    void aTestWithSettingsIsNamedAnExam()
+    {
+        QFETCH(int, questions);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, note);
+        QFETCH(bool, red);
+        QFETCH(testfiles::ExamSettings, exam);
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        fixture.writeFile(testsFile("exam.csv"),
+                          testFileBytes("Exam", quorvin::testing::numberedQuestions(questions)) +
+                              after);
+        QVERIFY(pickTestFile("exam.csv"));
+        QVERIFY(window->state().testLoaded);
+        QCOMPARE(window->form().TotalNumber->text(), QString::number(std::min(questions, 498)));
+        QCOMPARE(window->statusNote()->text(), note);
+        if (!note.isEmpty())
+            QCOMPARE(ui::foreColor(window->statusNote()) == ui::ColorCode::Red, red);
+        QCOMPARE(window->loader().exam(), exam);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QTest>
 
+using quorvin::testfiles::ExamSettings;
 using quorvin::testfiles::LeftOutLine;
 using quorvin::testfiles::TestContent;
 using quorvin::testfiles::TestFileContent;
@@ -15,6 +16,7 @@ using WrongLists = QList<QStringList>; // per question, its given wrong answers
 using Lines = QList<qsizetype>;        // line numbers of what was left out
 
 Q_DECLARE_METATYPE(TestFileContent::Outcome)
+Q_DECLARE_METATYPE(ExamSettings)
 
 // A file that hands out at most `step` bytes per read, so lines, fields and line ends fall
 // across reads.
@@ -51,6 +53,18 @@ private:
                "\"3\",\"Multiply : \",\"4 x 6\",\"24\"\r\n"
                "\"EOT\",,,\r\n" +
                after;
+    }
+
+    // An eight-question test (lines 1 to 10), its texts in Windows-1252 or UTF-8 as the writers
+    // put them, then the given lines.
+    static QByteArray eightQuestions(const QByteArray &after, bool utf8 = false)
+    {
+        const QByteArray e = utf8 ? QByteArray("\xC3\xA9") : QByteArray("\xE9");
+        QByteArray bytes = "\"BOT\",\"Caf" + e + "\",\"Question\",\"Answer\"\r\n";
+        for (int i = 1; i <= 8; ++i)
+            bytes += "\"" + QByteArray::number(i) + "\",\"Say " + e + " : \",\"" +
+                     QByteArray::number(i) + "\",\"" + QByteArray::number(i * 10) + "\"\r\n";
+        return bytes + "\"EOT\",,,\r\n" + after;
     }
 
     static TestFileContent read(QByteArray bytes, bool keepOriginal = true)
@@ -320,10 +334,10 @@ private Q_SLOTS:
                           "\"CLOSED\",\"1\",\"2\"\r\n")
             << QList<bool>{false, false, false} << QStringList{} << Lines{7, 8};
         QTest::newRow("other kinds kept as they stand, in order")
-            << QByteArray("\"SETTING\",\"TimeLimit\",\"20\"\r\n\r\n"
+            << QByteArray("\"FUTURE\",\"TimeLimit\",\"20\"\r\n\r\n"
                           "\"WRONG\",\"1\",\"15\"\r\n  a note, \"quoted\r\n")
             << QList<bool>{false, false, false}
-            << QStringList{"\"SETTING\",\"TimeLimit\",\"20\"", "  a note, \"quoted"} << Lines{};
+            << QStringList{"\"FUTURE\",\"TimeLimit\",\"20\"", "  a note, \"quoted"} << Lines{};
         QTest::newRow("a closed-choices line left open is left out, not kept")
             << QByteArray("\"CLOSED\",\"1\r\n") << QList<bool>{false, false, false} << QStringList{}
             << Lines{6};
@@ -346,6 +360,164 @@ private Q_SLOTS:
             QCOMPARE(content.test.otherLines, otherLines);
             QCOMPARE(linesOf(content.leftOut), leftOut);
         }
+    }
+
+    // Good and bad settings lines after an eight-question test (the lines after it from 11 on).
+    // What cannot be taken is left out with its line; the test keeps the settings that can.
+    void readsSettingsLines_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<ExamSettings>("exam");
+        QTest::addColumn<Lines>("leftOut");
+        QTest::addColumn<QStringList>("otherLines");
+
+        QTest::newRow("none") << QByteArray() << ExamSettings{} << Lines{} << QStringList{};
+        QTest::newRow("all three")
+            << QByteArray("\"SETTING\",\"TimeLimit\",\"20\"\r\n\"SETTING\",\"Questions\",\"6\"\r\n"
+                          "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
+            << ExamSettings{20, 6, true} << Lines{} << QStringList{};
+        QTest::newRow("in another order, among other lines, unquoted, LF")
+            << QByteArray("SETTING,Feedback,AtEnd\nWRONG,1,11\nnote\nSETTING,Questions,8\n"
+                          "SETTING,TimeLimit,600\n")
+            << ExamSettings{600, 8, true} << Lines{} << QStringList{"note"};
+        QTest::newRow("the shortest time, leading zeros")
+            << QByteArray("\"SETTING\",\"TimeLimit\",\"001\"\r\n") << ExamSettings{1, 0, false}
+            << Lines{} << QStringList{};
+        QTest::newRow("time limits out of range or not whole minutes")
+            << QByteArray(
+                   "\"SETTING\",\"TimeLimit\",\"0\"\r\n\"SETTING\",\"TimeLimit\",\"601\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\"-5\"\r\n\"SETTING\",\"TimeLimit\",\"1.5\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\" 20\"\r\n\"SETTING\",\"TimeLimit\",\"\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\"twenty\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\"99999999999\"\r\n")
+            << ExamSettings{} << Lines{11, 12, 13, 14, 15, 16, 17, 18} << QStringList{};
+        QTest::newRow("draws the test cannot give")
+            << QByteArray(
+                   "\"SETTING\",\"Questions\",\"5\"\r\n\"SETTING\",\"Questions\",\"9\"\r\n"
+                   "\"SETTING\",\"Questions\",\"0\"\r\n\"SETTING\",\"Questions\",\"all\"\r\n")
+            << ExamSettings{} << Lines{11, 12, 13, 14} << QStringList{};
+        QTest::newRow("feedback other than at the end")
+            << QByteArray(
+                   "\"SETTING\",\"Feedback\",\"Now\"\r\n\"SETTING\",\"Feedback\",\"atend\"\r\n")
+            << ExamSettings{} << Lines{11, 12} << QStringList{};
+        QTest::newRow("unknown names, letter case included")
+            << QByteArray("\"SETTING\",\"Shuffle\",\"Yes\"\r\n\"SETTING\",\"timelimit\",\"20\"\r\n"
+                          "\"SETTING\"\r\n")
+            << ExamSettings{} << Lines{11, 12, 13} << QStringList{};
+        QTest::newRow("too few or too many fields")
+            << QByteArray("\"SETTING\",\"TimeLimit\"\r\n\"SETTING\",\"TimeLimit\",\"20\",\"30\"\r\n"
+                          "\"SETTING\",\"Feedback\",\"AtEnd\",\r\n")
+            << ExamSettings{} << Lines{11, 12, 13} << QStringList{};
+        QTest::newRow("a setting given again: the first one counts")
+            << QByteArray(
+                   "\"SETTING\",\"TimeLimit\",\"20\"\r\n\"SETTING\",\"TimeLimit\",\"30\"\r\n"
+                   "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
+            << ExamSettings{20, 0, true} << Lines{12, 14} << QStringList{};
+        QTest::newRow("a bad line, then a good one of the same setting")
+            << QByteArray("\"SETTING\",\"Questions\",\"99\"\r\n\"SETTING\",\"Questions\",\"7\"\r\n")
+            << ExamSettings{0, 7, false} << Lines{11} << QStringList{};
+        QTest::newRow("a quote left open") << QByteArray("\"SETTING\",\"TimeLimit\",\"20\r\n")
+                                           << ExamSettings{} << Lines{11} << QStringList{};
+        QTest::newRow("a small-letter tag is a line of another kind")
+            << QByteArray("\"setting\",\"TimeLimit\",\"20\"\r\n") << ExamSettings{} << Lines{}
+            << QStringList{"\"setting\",\"TimeLimit\",\"20\""};
+    }
+
+    void readsSettingsLines()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(ExamSettings, exam);
+        QFETCH(Lines, leftOut);
+        QFETCH(QStringList, otherLines);
+
+        for (const bool utf8 : {false, true}) {
+            for (const bool keepOriginal : {true, false}) {
+                const TestFileContent content = read(eightQuestions(after, utf8), keepOriginal);
+                QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+                QCOMPARE(content.test.questions.size(), 8);
+                QCOMPARE(content.test.exam, exam);
+                QCOMPARE(linesOf(content.leftOut), leftOut);
+                for (const LeftOutLine &item : content.leftOut)
+                    QVERIFY(!item.reason.isEmpty());
+                QCOMPARE(content.test.otherLines, otherLines);
+            }
+        }
+    }
+
+    // A draw is weighed against the questions of the file it stands in.
+    void aDrawIsWeighedAgainstTheTestsQuestions()
+    {
+        const QByteArray draw = "\"SETTING\",\"Questions\",\"6\"\r\n";
+        QCOMPARE(read(eightQuestions(draw)).test.exam.questionsDrawn, 6);
+        const TestFileContent small = read(smallTest(draw));
+        QCOMPARE(small.test.exam, ExamSettings{});
+        QCOMPARE(linesOf(small.leftOut), Lines{6});
+        QVERIFY2(small.leftOut.first().reason.contains(QLatin1String("3")),
+                 qPrintable(small.leftOut.first().reason));
+    }
+
+    // The settings are written after the closed-choices lines and before the lines of other
+    // kinds, in the order TimeLimit, Questions, Feedback, in the file's own encoding; a setting
+    // the test cannot have is not written. Unchanged, they stay as they stood in the file.
+    void writesSettingsLines_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<ExamSettings>("exam");
+        QTest::addColumn<QByteArray>("settingsLines");
+        QTest::addColumn<ExamSettings>("readBack");
+
+        for (const bool utf8 : {false, true}) {
+            const char *encoding = utf8 ? "UTF-8" : "Windows-1252";
+            QTest::addRow("%s: all three", encoding)
+                << utf8 << ExamSettings{90, 7, true}
+                << QByteArray(
+                       "\"SETTING\",\"TimeLimit\",\"90\"\r\n\"SETTING\",\"Questions\",\"7\"\r\n"
+                       "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n")
+                << ExamSettings{90, 7, true};
+            QTest::addRow("%s: a draw alone", encoding)
+                << utf8 << ExamSettings{0, 8, false}
+                << QByteArray("\"SETTING\",\"Questions\",\"8\"\r\n") << ExamSettings{0, 8, false};
+            QTest::addRow("%s: none", encoding)
+                << utf8 << ExamSettings{} << QByteArray() << ExamSettings{};
+            QTest::addRow("%s: a draw of more questions than the test has", encoding)
+                << utf8 << ExamSettings{5, 9, false}
+                << QByteArray("\"SETTING\",\"TimeLimit\",\"5\"\r\n") << ExamSettings{5, 0, false};
+            QTest::addRow("%s: a draw of too few, a time limit out of range", encoding)
+                << utf8 << ExamSettings{601, 5, true}
+                << QByteArray("\"SETTING\",\"Feedback\",\"AtEnd\"\r\n") << ExamSettings{0, 0, true};
+        }
+    }
+
+    void writesSettingsLines()
+    {
+        QFETCH(bool, utf8);
+        QFETCH(ExamSettings, exam);
+        QFETCH(QByteArray, settingsLines);
+        QFETCH(ExamSettings, readBack);
+
+        const QByteArray wrong = utf8 ? "\"WRONG\",\"2\",\"caf\xC3\xA9\"\r\n\"CLOSED\",\"2\"\r\n"
+                                      : "\"WRONG\",\"2\",\"caf\xE9\"\r\n\"CLOSED\",\"2\"\r\n";
+        const QByteArray bytes = eightQuestions(wrong + "\"SETTING\",\"Feedback\",\"AtEnd\"\r\n"
+                                                        "\"SETTING\",\"TimeLimit\",\"20\"\r\n"
+                                                        "a note\r\n",
+                                                utf8);
+        const TestFileContent content = read(bytes);
+        QCOMPARE(content.leftOut, QList<LeftOutLine>{});
+        QCOMPARE(content.test.exam, (ExamSettings{20, 0, true}));
+        QCOMPARE(tf::testContentBytes(content.test, &content.original), bytes);
+
+        TestContent changed = content.test;
+        changed.exam = exam;
+        const QByteArray saved = tf::testContentBytes(changed, &content.original);
+        QCOMPARE(saved, eightQuestions(wrong + settingsLines + "a note\r\n", utf8));
+        // Written anew, as a new test is, the same lines come after the end line (its texts all
+        // fit Windows-1252, which a new test is written in).
+        if (!utf8)
+            QCOMPARE(tf::testContentBytes(changed), saved);
+
+        const TestFileContent back = read(saved);
+        QCOMPARE(back.leftOut, QList<LeftOutLine>{});
+        QCOMPARE(back.test.exam, readBack);
     }
 
     // Whatever is changed, a save writes back every line after the end line it read: the
