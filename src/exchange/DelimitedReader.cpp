@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 // Delimited text, as spreadsheets and flash-card programs write it: one row per question, its
 // fields separated by a tab, a semicolon or a comma: by default the question, the answer, then
@@ -172,30 +173,6 @@ QChar separatorNamed(QStringView value)
     return QChar();
 }
 
-// Quizlet can write its rows with semicolons between them instead of line ends: one line
-// of "term<TAB>definition;term<TAB>definition;..." (or a comma or a chosen separator between
-// term and definition, when the file names no separator of its own). The separator between
-// term and definition then, else an empty string.
-QString semicolonRowsSeparator(QStringView text, bool chosenSeparator)
-{
-    const QStringView rest = text.trimmed();
-    if (rest.contains(u'\n') || rest.contains(u'\r') || !rest.contains(u';') ||
-        rest.startsWith(u'#'))
-        return QString();
-    QList<QStringView> pieces;
-    for (const QStringView piece : rest.split(u';')) {
-        if (!piece.trimmed().isEmpty())
-            pieces << piece;
-    }
-    if (pieces.size() < 2)
-        return QString();
-    const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
-    if (std::all_of(pieces.cbegin(), pieces.cend(),
-                    [separator](QStringView piece) { return piece.count(separator) == 1; }))
-        return separator;
-    return chosenSeparator ? termSeparator(pieces) : QString();
-}
-
 // A card's term and definition, the text on either side of the first separator.
 QStringList cardFields(QStringView line, QStringView separator, Markup markup)
 {
@@ -317,11 +294,15 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
     QList<Row> read;
     QString termNote;
     const QStringView rest = text.sliced(rows.position());
-    if (const QString cards = semicolonRowsSeparator(rest, separator.isNull()); !cards.isEmpty()) {
+    if (const auto cards = oneLineCards(rest, separator.isNull())) {
         const qsizetype line = rows.nextLine();
-        for (const QStringView piece : rest.trimmed().split(u';')) {
+        if (cards->rows != u";")
+            termNote = QStringLiteral("The cards are parted by '%1', each term from its "
+                                      "definition by '%2'.")
+                           .arg(cards->rows, cards->term);
+        for (const QStringView piece : rest.trimmed().split(cards->rows)) {
             if (!piece.trimmed().isEmpty())
-                read << Row{cardFields(piece, cards, markup), line};
+                read << Row{cardFields(piece, cards->term, markup), line};
         }
         rows.skipToEnd();
     } else if (const QString cards =

@@ -149,7 +149,8 @@ bool looksLikeAiken(QStringView text)
 }
 
 // Whether the text is rows of fields: its first row has a tab, a semicolon or a comma, or
-// every line is a card whose term and definition a chosen separator parts.
+// every line is a card whose term and definition a chosen separator parts, or its one line
+// holds such cards.
 bool looksDelimited(QStringView text)
 {
     for (const QStringView line : firstLines(text, 50)) {
@@ -159,7 +160,7 @@ bool looksDelimited(QStringView text)
             return true;
         break;
     }
-    return !termSeparator(cardLines(text)).isEmpty();
+    return !termSeparator(cardLines(text)).isEmpty() || oneLineCards(text, true).has_value();
 }
 
 } // namespace

@@ -83,4 +83,57 @@ QList<QStringView> cardLines(QStringView text)
     return lines;
 }
 
+namespace {
+
+// The runs of marks in a line that could part its cards, each once, in the order they first
+// stand: a semicolon first, then runs of the marks a chosen separator is made of.
+QStringList rowSeparatorCandidates(QStringView line)
+{
+    QStringList candidates{QStringLiteral(";")};
+    for (qsizetype i = 0; i < line.size();) {
+        if (!isMark(line[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && isMark(line[end]))
+            ++end;
+        const QString run = line.sliced(i, end - i).toString();
+        if (!candidates.contains(run))
+            candidates << run;
+        i = end;
+    }
+    return candidates;
+}
+
+} // namespace
+
+std::optional<OneLineCards> oneLineCards(QStringView text, bool chosenSeparator)
+{
+    const QStringView rest = text.trimmed();
+    if (rest.contains(u'\n') || rest.contains(u'\r') || rest.startsWith(u'#'))
+        return std::nullopt;
+    for (const QString &rowSeparator : rowSeparatorCandidates(rest)) {
+        // A chosen row separator only where the file names no separator of its own.
+        if (rowSeparator != u";" && !chosenSeparator)
+            break;
+        QList<QStringView> pieces;
+        for (const QStringView piece : rest.split(rowSeparator)) {
+            if (!piece.trimmed().isEmpty())
+                pieces << piece;
+        }
+        if (pieces.size() < 2)
+            continue;
+        const QChar separator = rest.contains(u'\t') ? QChar(u'\t') : QChar(u',');
+        if (std::all_of(pieces.cbegin(), pieces.cend(),
+                        [separator](QStringView piece) { return piece.count(separator) == 1; }))
+            return OneLineCards{rowSeparator, QString(separator)};
+        if (chosenSeparator) {
+            if (const QString term = termSeparator(pieces); !term.isEmpty())
+                return OneLineCards{rowSeparator, term};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace quorvin::exchange

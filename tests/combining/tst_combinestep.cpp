@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(bool, dropped);
         quorvin::testing::ProgramFixture fixture;
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\keep"), "");
-        const QList<QByteArrayList> six = {
+        const QList<testfiles::Record> six = {
             {"1", "Add : ", "1 + 1", "2"}, {"2", "Add : ", "1 + 2", "3"},
             {"3", "Add : ", "1 + 3", "4"}, {"4", "Add : ", "1 + 4", "5"},
             {"5", "Add : ", "1 + 5", "6"}, {"6", "Add : ", "1 + 6", "7"}};
@@ -264,10 +264,10 @@ private Q_SLOTS:
         QCOMPARE(lists.examSettingsDropped(), dropped);
         QVERIFY(combining::writeCombinedTest(QStringLiteral("Exam"), lists, totalCount));
 
-        QList<QByteArrayList> rows;
+        QList<testfiles::Record> rows;
         for (qsizetype i = 0; i < totalCount; ++i) {
-            QByteArrayList row = six.at(i % 6);
-            row[0] = QByteArray::number(i + 1);
+            testfiles::Record row = six.at(i % 6);
+            row[0] = QString::number(i + 1);
             rows << row;
         }
         QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\Exam.csv")),

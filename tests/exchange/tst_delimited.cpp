@@ -178,6 +178,14 @@ private Q_SLOTS:
             << "cards.txt" << QByteArray("dog - chien;cat - chat;")
             << QStringList{"1: dog = chien", "1: cat = chat"} << QStringList{};
 
+        QTest::newRow("rows between a chosen text, a tab between term and definition")
+            << "cards.txt" << QByteArray("dog\tchien##cat\tchat##cow\tvache")
+            << QStringList{"1: dog = chien", "1: cat = chat", "1: cow = vache"}
+            << QStringList{};
+        QTest::newRow("rows between bars, a dash between term and definition")
+            << "cards.txt" << QByteArray("dog - chien | cat - chat | cow - vache\n")
+            << QStringList{"1: dog = chien", "1: cat = chat", "1: cow = vache"}
+            << QStringList{};
         QTest::newRow("a comma on every line: comma-separated as before")
             << "cards.csv" << QByteArray("a - b,c\nd - e,f\n")
             << QStringList{"1: a - b = c", "2: d - e = f"} << QStringList{};
