@@ -143,10 +143,10 @@ public:
 
     // A control of the combine window, found by its name.
     template <typename T>
-    T *control(const char *name,
-               const std::source_location &where = std::source_location::current()) const
+    T *control(const char *name, const char *file = __builtin_FILE(),
+               int line = __builtin_LINE()) const
     {
-        return named<T>(window, name, where);
+        return named<T>(window, name, file, line);
     }
 
     // Opens the folder in the folder list and clicks the file in the file list.

@@ -7,7 +7,7 @@
 namespace quorvin::testing {
 
 void failNamed(const QObject *parent, const QString &name, const char *type, qsizetype found,
-               const std::source_location &where)
+               const char *file, int line)
 {
     const QString owner = parent->objectName().isEmpty()
                               ? QString::fromLatin1(parent->metaObject()->className())
@@ -18,7 +18,7 @@ void failNamed(const QObject *parent, const QString &name, const char *type, qsi
                                       .arg(owner)
                                       .arg(found)
                                       .arg(type, name);
-    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+    QTest::qFail(qPrintable(message), file, line);
     qFatal("The test cannot go on without the control named \"%s\"", qPrintable(name));
 }
 
