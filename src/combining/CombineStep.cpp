@@ -31,10 +31,11 @@ void setDecimal(QString &text, qsizetype value)
     std::copy(begin, end, text.data());
 }
 
-// Keeps the given wrong answers and closed choices of the test just gathered, whose first
-// question went to slot firstSlot; returns its exam settings.
-testfiles::ExamSettings gatherWrongAnswers(QIODevice &device, qsizetype firstSlot,
-                                           qsizetype questionRows, WorkLists &lists)
+// Keeps what the lines after the end line of the test just gathered say of its questions (given
+// wrong answers, closed choices), whose first question went to slot firstSlot; returns its
+// exam settings.
+testfiles::ExamSettings gatherLinesAfterEnd(QIODevice &device, qsizetype firstSlot,
+                                            qsizetype questionRows, WorkLists &lists)
 {
     if (!device.seek(0))
         return {};
@@ -103,7 +104,7 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     // Only a test with lines after its end line is read again, for them.
     testfiles::ExamSettings exam;
     if (!reader.restIsBlank())
-        exam = gatherWrongAnswers(*device, totalCount, questionRows, lists);
+        exam = gatherLinesAfterEnd(*device, totalCount, questionRows, lists);
     lists.GatheredExams.append(exam);
     for (qsizetype slot = 0; slot < questionRows; ++slot) {
         lists.NewData1.set(totalCount, lists.Data1.at(slot));

@@ -3,6 +3,7 @@
 #include "exchange/ImportSupport.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvin::exchange {
 
@@ -25,11 +26,10 @@ bool partsLine(QStringView line, QStringView separator)
            !line.sliced(at + separator.size()).trimmed().isEmpty();
 }
 
-// The separators the first line could have: each run of marks with the blanks around it, then
-// the run alone.
-QList<QStringView> candidates(QStringView line)
+// The runs of marks in a line, as (start, end) positions, in line order.
+QList<std::pair<qsizetype, qsizetype>> markRuns(QStringView line)
 {
-    QList<QStringView> found;
+    QList<std::pair<qsizetype, qsizetype>> runs;
     qsizetype i = 0;
     while (i < line.size()) {
         if (!isMark(line[i])) {
@@ -39,15 +39,39 @@ QList<QStringView> candidates(QStringView line)
         const qsizetype start = i;
         while (i < line.size() && isMark(line[i]))
             ++i;
+        runs.append({start, i});
+    }
+    return runs;
+}
+
+// The separators the first line could have: each run of marks with the blanks around it, then
+// the run alone.
+QList<QStringView> candidates(QStringView line)
+{
+    QList<QStringView> found;
+    for (const auto &[start, end] : markRuns(line)) {
         qsizetype before = start;
         while (before > 0 && line[before - 1] == u' ')
             --before;
-        qsizetype after = i;
+        qsizetype after = end;
         while (after < line.size() && line[after] == u' ')
             ++after;
-        if (before < start || after > i)
+        if (before < start || after > end)
             found << line.sliced(before, after - before);
-        found << line.sliced(start, i - start);
+        found << line.sliced(start, end - start);
+    }
+    return found;
+}
+
+// The runs of marks in a line that could part its cards, each once, in the order they first
+// stand: a semicolon first, then runs of the marks a chosen separator is made of.
+QStringList rowSeparatorCandidates(QStringView line)
+{
+    QStringList found{QStringLiteral(";")};
+    for (const auto &[start, end] : markRuns(line)) {
+        const QString run = line.sliced(start, end - start).toString();
+        if (!found.contains(run))
+            found << run;
     }
     return found;
 }
@@ -82,31 +106,6 @@ QList<QStringView> cardLines(QStringView text)
     }
     return lines;
 }
-
-namespace {
-
-// The runs of marks in a line that could part its cards, each once, in the order they first
-// stand: a semicolon first, then runs of the marks a chosen separator is made of.
-QStringList rowSeparatorCandidates(QStringView line)
-{
-    QStringList candidates{QStringLiteral(";")};
-    for (qsizetype i = 0; i < line.size();) {
-        if (!isMark(line[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < line.size() && isMark(line[end]))
-            ++end;
-        const QString run = line.sliced(i, end - i).toString();
-        if (!candidates.contains(run))
-            candidates << run;
-        i = end;
-    }
-    return candidates;
-}
-
-} // namespace
 
 std::optional<OneLineCards> oneLineCards(QStringView text, bool chosenSeparator)
 {

@@ -32,36 +32,20 @@ void showQuestionArea(const Ui::QuorvinWindow &form)
     form.of->show();
 }
 
+// The captions of the roles, in the order the roles are declared.
+constexpr const char *StartNextCaptions[] = {"", "START", "NEXT"};
+constexpr const char *SelectDoneCaptions[] = {"", "SELECT", "DONE"};
+
 void setStartNextRole(const Ui::QuorvinWindow &form, RunState &run, StartNextRole role)
 {
     run.startNext = role;
-    switch (role) {
-    case StartNextRole::None:
-        form.StartNext->setText(QString());
-        break;
-    case StartNextRole::Start:
-        form.StartNext->setText(QStringLiteral("START"));
-        break;
-    case StartNextRole::Next:
-        form.StartNext->setText(QStringLiteral("NEXT"));
-        break;
-    }
+    form.StartNext->setText(QLatin1String(StartNextCaptions[static_cast<int>(role)]));
 }
 
 void setSelectDoneRole(const Ui::QuorvinWindow &form, RunState &run, SelectDoneRole role)
 {
     run.selectDone = role;
-    switch (role) {
-    case SelectDoneRole::None:
-        form.SelectDone->setText(QString());
-        break;
-    case SelectDoneRole::Select:
-        form.SelectDone->setText(QStringLiteral("SELECT"));
-        break;
-    case SelectDoneRole::Done:
-        form.SelectDone->setText(QStringLiteral("DONE"));
-        break;
-    }
+    form.SelectDone->setText(QLatin1String(SelectDoneCaptions[static_cast<int>(role)]));
 }
 
 void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position)
