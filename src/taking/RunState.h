@@ -2,8 +2,10 @@
 
 #include "platform/FolderTree.h"
 #include "platform/RunColumn.h"
+#include "testfiles/ExamSettings.h"
 #include "ui/Colors.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,6 +104,15 @@ struct RunState
     QString StampText;
     QString ResultsPath;
     int DelaySeconds = 3; // the auto-advance delay after a confirmation
+
+    // --- The exam ---------------------------------------------------------------------------
+    // The loaded test's exam settings, as the loader took them; none for a test without.
+    testfiles::ExamSettings exam;
+    // With a time limit: the seconds left when the clock was last read (secondsLeftReadAt),
+    // which START, every tick of the clock and every confirmation do. A resumed exam goes on
+    // from the seconds left it was saved with.
+    int secondsLeft = 0;
+    QDateTime secondsLeftReadAt; // invalid while the clock stands (before START, after the end)
     quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
 
     RunColumn &selectionPosition(int position); // 1 to 4
