@@ -101,6 +101,35 @@ QWidget *mainWindowAskingALongQuestion(Program *program)
     return window;
 }
 
+// The main window in an exam: a test of eight capitals that asks six of them in 20 minutes and
+// keeps its marks for the end, its first question answered. Written outside the program's tree.
+QWidget *mainWindowTakingAnExam(Program *program)
+{
+    static QTemporaryDir folder;
+    testfiles::TestContent test;
+    test.name = QStringLiteral("Capitals exam");
+    const QList<std::pair<const char *, const char *>> capitals = {
+        {"Austria", "Vienna"}, {"Belgium", "Brussels"}, {"France", "Paris"},  {"Germany", "Berlin"},
+        {"Italy", "Rome"},     {"Norway", "Oslo"},      {"Poland", "Warsaw"}, {"Spain", "Madrid"}};
+    for (const auto &[country, capital] : capitals)
+        test.questions.append({QStringLiteral("The capital of "),
+                               QString::fromLatin1(country),
+                               QString::fromLatin1(capital),
+                               {}});
+    test.exam = {20, 6, true};
+    const QString drivePath =
+        platform::drivePathOfHost(folder.filePath(QStringLiteral("Capitals exam.csv")));
+    auto *window = program->mainWindow();
+    if (!drivePath.isEmpty() && testfiles::writeTestContent(drivePath, test)) {
+        window->form().Text1->setText(QStringLiteral("Ann"));
+        window->onTestFilePicked(drivePath);
+        window->form().StartNext->click();
+        window->form().Option1_1->click();
+        window->form().SelectDone->click();
+    }
+    return window;
+}
+
 // The windows a picture can be taken of, by the name the program gives them.
 struct PictureWindow
 {
@@ -144,6 +173,7 @@ const QList<PictureWindow> &pictureWindows()
         {"ImportQuestions",
          [](Program *program) -> QWidget * { return program->showImportQuestions(); }},
         {"QuorvinLongQuestion", mainWindowAskingALongQuestion},
+        {"QuorvinExam", mainWindowTakingAnExam},
     };
     return windows;
 }

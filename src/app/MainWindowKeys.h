@@ -33,6 +33,9 @@ public:
     // After a question came on screen other than by "START", "NEXT" or the delay (a resumed
     // run): the focus to its first choice, and the question told.
     void afterNewQuestion();
+    // After a confirmation, or an exam's time ran out: the focus to "NEXT", or to ">" once
+    // the test is finished, and the new score told.
+    void afterConfirmation();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,7 +44,6 @@ private:
     bool handleKey(QWidget *receiver, QKeyEvent *key);
     bool pickChoice(int index);
     bool moveChoice(QRadioButton *from, int step);
-    void afterConfirmation();
     bool scrollPage(QWidget *focus, int step);
     void onStartNextEnabled();
     void announce();

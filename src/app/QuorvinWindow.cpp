@@ -14,6 +14,7 @@
 #include "results/ResumableRun.h"
 #include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"
+#include "taking/ExamTimeLeft.h"
 #include "taking/KeyPressRelay.h"
 #include "taking/MainForm.h"
 #include "taking/QuestionRow.h"
@@ -35,6 +36,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -73,6 +75,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     m_timer2 = new platform::Timer(QStringLiteral("Timer2"), 60000, false, this);
     m_timer3 = new platform::Timer(QStringLiteral("Timer3"), 3000, false, this);
     m_timer4 = new platform::Timer(QStringLiteral("Timer4"), 100, false, this);
+    m_timeLeftTimer = new platform::Timer(QStringLiteral("TimeLeftTimer"), 1000, false, this);
 
     // Colours the window has when it is created, before its start-up runs.
     ui::setBackColor(m_ui->Text1, Green);
@@ -85,6 +88,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
     m_review = new taking::Review(*m_ui, m_state, this);
     m_records = new taking::ResultsRecords(*m_ui, m_state, *m_statusNote, this);
+    m_examTime = new taking::ExamTimeLeft(*m_ui, m_state, *m_timeLeftTimer, *m_statusNote, this);
     connectMenus();
     connectControls();
     connectLoading();
@@ -140,6 +144,8 @@ QList<ui::TextBox *> QuorvinWindow::Text2() const
 void QuorvinWindow::connectMenus()
 {
     connect(m_ui->mnuOpenTestItem, &QAction::triggered, this, [this] {
+        if (!mayEndExam(tr("The exam is not finished. Take another test?")))
+            return;
         Q_EMIT takeTestRequested();
         m_ui->StartNext->setEnabled(false);
         m_ui->SelectDone->setEnabled(false);
@@ -154,12 +160,17 @@ void QuorvinWindow::connectMenus()
             [this] { chooseExportTest(this, m_statusNote); });
     connect(m_ui->mnuPrintTest, &QAction::triggered, this,
             [this] { printing::choosePrintTest(this, m_statusNote); });
-    connect(m_ui->mnuSaveTest, &QAction::triggered, this,
-            [this] { m_records->WriteUnfinishedRecord(); });
+    connect(m_ui->mnuSaveTest, &QAction::triggered, this, [this] {
+        if (!examInProgress())
+            m_records->WriteUnfinishedRecord();
+    });
     // "Resume Test" lists the saved runs that can be taken up again.
     connect(m_ui->mnuResumeTest, &QAction::triggered, this, &QuorvinWindow::resumeTestRequested);
     connect(m_ui->mnuResultsItem, &QAction::triggered, this, &QuorvinWindow::resultsRequested);
-    connect(m_ui->mnuExitItem, &QAction::triggered, this, &QuorvinWindow::CloseProgram);
+    connect(m_ui->mnuExitItem, &QAction::triggered, this, [this] {
+        if (mayEndExam(tr("The exam is not finished. Leave it now?")))
+            CloseProgram();
+    });
     connect(m_ui->mnuMinimize, &QAction::triggered, this, &QWidget::showMinimized);
     connect(m_ui->mnuReadmeItem, &QAction::triggered, this, &QuorvinWindow::openHelpPage);
     connect(m_ui->mnuAboutItem, &QAction::triggered, this, &QuorvinWindow::aboutRequested);
@@ -222,8 +233,27 @@ void QuorvinWindow::connectControls()
     connect(asking, &taking::Asking::closeWanted, this, &QuorvinWindow::CloseProgram,
             Qt::DirectConnection);
     connect(
-        asking, &taking::Asking::testFinished, this, [this] { m_records->WriteFinishedRecord(); },
+        asking, &taking::Asking::testFinished, this,
+        [this] {
+            m_examTime->stop();
+            m_records->WriteFinishedRecord();
+            offerSaveTest();
+        },
         Qt::DirectConnection);
+    // An exam's clock: it starts with the first question, is read at every confirmation and
+    // once a second, and ends the run when no time is left.
+    connect(
+        asking, &taking::Asking::runStarted, this,
+        [this] {
+            m_examTime->onRunStarted();
+            offerSaveTest();
+        },
+        Qt::DirectConnection);
+    connect(asking, &taking::Asking::pickConfirmed, m_examTime, &taking::ExamTimeLeft::onTick,
+            Qt::DirectConnection);
+    connect(m_timeLeftTimer, &platform::Timer::tick, m_examTime, &taking::ExamTimeLeft::onTick);
+    connect(m_examTime, &taking::ExamTimeLeft::timeUp, this, &QuorvinWindow::onExamTimeUp,
+            Qt::DirectConnection);
     connect(m_ui->Backward, &QPushButton::clicked, m_review, &taking::Review::onBackwardClicked);
     connect(m_ui->Forward, &QPushButton::clicked, m_review, &taking::Review::onForwardClicked);
 }
@@ -253,6 +283,11 @@ void QuorvinWindow::startUp()
     createFolderTree();
     m_ui->Check1->setEnabled(false);
     m_ui->Label9->setEnabled(false);
+    // No exam: its settings go with the test, its clock stands and shows nothing.
+    m_state.exam = {};
+    m_state.secondsLeft = 0;
+    m_examTime->reset();
+    offerSaveTest();
 
     // No test: the question and every column of the run are emptied.
     taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
@@ -430,7 +465,41 @@ void QuorvinWindow::closeEvent(QCloseEvent *event)
     // The window has no close box; a close request from the desktop (log-off, a window
     // manager's close) ends the program the same way "Exit" does.
     event->ignore();
-    CloseProgram();
+    if (mayEndExam(tr("The exam is not finished. Leave it now?")))
+        CloseProgram();
+}
+
+bool QuorvinWindow::examInProgress() const
+{
+    return !m_state.exam.isEmpty() && (m_state.phase == taking::RunPhase::Asking ||
+                                       m_state.phase == taking::RunPhase::Answered);
+}
+
+void QuorvinWindow::offerSaveTest()
+{
+    m_ui->mnuSaveTest->setEnabled(!examInProgress());
+}
+
+bool QuorvinWindow::mayEndExam(const QString &question)
+{
+    if (!examInProgress())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Quorvin"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("EndExamQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QuorvinWindow::onExamTimeUp()
+{
+    if (!m_asking->onTimeUp())
+        return;
+    m_review->showRecordedPosition(); // the last question, marked
+    if (m_records->lastRecordSaved())
+        m_statusNote->confirm(tr("Time is up: your answers were saved."));
+    m_keys->afterConfirmation();
 }
 
 void QuorvinWindow::showEvent(QShowEvent *event)

@@ -23,6 +23,7 @@ class TextBox;
 namespace quorvin::taking {
 class Asking;
 class DisplayAdjustments;
+class ExamTimeLeft;
 class ResultsRecords;
 class Review;
 class TestLoader;
@@ -54,10 +55,11 @@ public:
     Ui::QuorvinWindow &form() { return *m_ui; }
     taking::RunState &state() { return m_state; }
 
-    platform::Timer *Timer1() const { return m_timer1; } // exit timer
-    platform::Timer *Timer2() const { return m_timer2; } // clock
-    platform::Timer *Timer3() const { return m_timer3; } // auto-advance
-    platform::Timer *Timer4() const { return m_timer4; } // deferred load
+    platform::Timer *Timer1() const { return m_timer1; }               // exit timer
+    platform::Timer *Timer2() const { return m_timer2; }               // clock
+    platform::Timer *Timer3() const { return m_timer3; }               // auto-advance
+    platform::Timer *Timer4() const { return m_timer4; }               // deferred load
+    platform::Timer *TimeLeftTimer() const { return m_timeLeftTimer; } // an exam's clock
 
     QList<QRadioButton *> Option1() const; // the four answer selectors
     QList<ui::TextBox *> Text2() const;    // the four choice boxes
@@ -118,6 +120,13 @@ private:
     // "DONE" is read with the choice it confirms: "Confirm Choice 2: Oslo", or its role alone
     // before a pick.
     void nameConfirmButton();
+    // An exam is under way: started, not yet finished.
+    bool examInProgress() const;
+    // "Save Test" is offered except during an exam.
+    void offerSaveTest();
+    // Before an exam in progress is left, the student is asked; true when it may end.
+    bool mayEndExam(const QString &question);
+    void onExamTimeUp();
 
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
     HelpPage::ShowInViewer m_showInViewer;
@@ -128,6 +137,8 @@ private:
     platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;
     platform::Timer *m_timer4 = nullptr;
+    platform::Timer *m_timeLeftTimer = nullptr;
+    taking::ExamTimeLeft *m_examTime = nullptr;
     ui::StatusNote *m_statusNote = nullptr;
     taking::TestLoader *m_loader = nullptr;
     taking::Asking *m_asking = nullptr;

@@ -114,6 +114,7 @@ void Asking::showQuestion()
     }
 
     const int n = run.CurrentIndex;
+    const bool starting = run.phase == RunPhase::Waiting;
     askCurrentQuestion(run);
     setShownNumbers(ui, run, run.shownQuestion, run.shownTotal);
     showQuestionParts(ui, run, n);
@@ -128,6 +129,9 @@ void Asking::showQuestion()
         if (isLeftEmpty(shown, rowAnswer, k))
             options[k]->setEnabled(false);
     }
+
+    if (starting)
+        Q_EMIT runStarted();
 
     if (isSelfFinish(run.studentName)) {
         for (int k = 0; k < 4; ++k) {
@@ -198,21 +202,19 @@ void Asking::confirmChoice()
     const int n = confirmed.position;
     const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
-    ui.Label14->show();
-    ui.Label15->hide();
-    ui.TotalQuestions->setText(QString::number(n + 1));
-    ui.AnswersCorrect->setText(QString::number(run.CorrectCount) + QLatin1Char('/') +
-                               QString::number(n + 1));
-    ui.Label13->setText(scorePercentText(run.ScorePercent) + QStringLiteral(" %"));
-
-    ui::setForeColor(choices[confirmed.correctChoice], Green);
+    // An exam that keeps its marks for the end shows only the pick until the last one.
+    const bool marked = !run.exam.feedbackAtEnd || confirmed.finished;
+    if (marked) {
+        showScore(n + 1);
+        ui::setForeColor(choices[confirmed.correctChoice], Green);
+    }
     for (int k = 0; k < 4; ++k) {
         // A position left empty is no choice: it is not selected with an empty pick.
         if (isLeftEmpty(shown, confirmed.rowAnswer, k))
             continue;
         if (at(shown, k) == run.AnswerChosen.at(n)) {
             ui::selectOption(options[k]);
-            if (at(shown, k) != run.CorrectAnswer.at(n))
+            if (marked && at(shown, k) != run.CorrectAnswer.at(n))
                 ui::setBackColor(options[k], Red);
         }
     }
@@ -225,6 +227,49 @@ void Asking::confirmChoice()
     m_timer3.setEnabled(true);
     if (isSelfFinish(run.studentName))
         pressFromCode(CodePress::StartNext);
+    Q_EMIT pickConfirmed();
+}
+
+void Asking::showScore(int answered)
+{
+    auto &ui = m_ui;
+    ui.Label14->show();
+    ui.Label15->hide();
+    ui.TotalQuestions->setText(QString::number(answered));
+    ui.AnswersCorrect->setText(QString::number(m_state.CorrectCount) + QLatin1Char('/') +
+                               QString::number(answered));
+    ui.Label13->setText(scorePercentText(m_state.ScorePercent) + QStringLiteral(" %"));
+}
+
+void Asking::showFinishControls()
+{
+    auto &ui = m_ui;
+    ui.SelectDone->setEnabled(false);
+    ui.StartNext->setEnabled(false);
+    ui.StartNext->hide();
+    for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+bool Asking::onTimeUp()
+{
+    auto &ui = m_ui;
+    auto &run = m_state;
+    if (!expireRun(run))
+        return false;
+    m_timer3.setEnabled(false);       // no next question comes
+    m_pendingPress = CodePress::None; // nor one an automatic run asked for
+    for (QRadioButton *option : Option1(ui))
+        option->setEnabled(false);
+    setSelectDoneRole(ui, run, SelectDoneRole::None);
+    ui.SelectDone->hide();
+    setStartNextRole(ui, run, StartNextRole::None);
+    showScore(run.LastIndex + 1);
+    showFinishControls();
+    Q_EMIT testFinished();
+    return true;
 }
 
 void Asking::finishTest()
@@ -244,14 +289,8 @@ void Asking::finishTest()
             ui::setForeColor(ui.QuestionNumber, Red);
         }
     }
-    ui.SelectDone->setEnabled(false);
     finishRun(run);
-    ui.StartNext->setEnabled(false);
-    ui.StartNext->hide();
-    for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
-        button->show();
-        button->setEnabled(true);
-    }
+    showFinishControls();
     Q_EMIT testFinished();
 }
 

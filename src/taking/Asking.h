@@ -31,6 +31,10 @@ public:
     void onChoiceTextClicked(int index);           // a click on a choice's text picks it
     void onSelectDoneClicked();                    // "DONE": the pick confirmed and scored
     void onTimer3Tick();                           // auto-advance after a confirmation
+    // An exam's time ran out: the questions not answered are recorded as unanswered, the run
+    // finishes as after its last confirmation and its record is due (testFinished). Returns
+    // whether it ended the run.
+    bool onTimeUp();
 
 Q_SIGNALS:
     // The auto-advance runs the window's ReadyCheck before it asks the next question.
@@ -39,6 +43,10 @@ Q_SIGNALS:
     void closeWanted();
     // The last question is confirmed and the finish shown: the finished record is due.
     void testFinished();
+    // The first question of a run is asked.
+    void runStarted();
+    // A pick was confirmed and the next question waits (not after the last one).
+    void pickConfirmed();
 
 private:
     // A button pressed from code. Presses made while one is being handled wait and run one
@@ -53,6 +61,8 @@ private:
     void showQuestion();  // the handling of "START"/"NEXT"
     void confirmChoice(); // the handling of "DONE"
     void finishTest();    // after the last confirmation
+    void showScore(int answered);
+    void showFinishControls(); // review and "Close" in place of the run buttons
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;

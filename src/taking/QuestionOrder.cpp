@@ -2,6 +2,10 @@
 
 #include "drawing/Draws.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace quorvin::taking {
 
 void numberQuestions(RunState &state)
@@ -26,6 +30,43 @@ void drawQuestionOrder(RunState &state, platform::RandomSource &random)
             }
         }
     }
+}
+
+void drawExamQuestions(RunState &state, platform::RandomSource &random)
+{
+    const int count = state.LastIndex + 1;
+    const int drawn = state.exam.questionsDrawn;
+    if (drawn <= 0 || drawn >= count || state.FirstIndex != 0)
+        return;
+    // The first `drawn` places of a shuffle drawn place by place from the ones left.
+    std::vector<int> slots(static_cast<size_t>(count));
+    std::iota(slots.begin(), slots.end(), 0);
+    for (int k = 0; k < drawn; ++k) {
+        const int pick = k + drawing::drawIndex(random, count - k);
+        std::swap(slots[static_cast<size_t>(k)], slots[static_cast<size_t>(pick)]);
+    }
+    slots.resize(static_cast<size_t>(drawn));
+    std::sort(slots.begin(), slots.end());
+
+    RunColumn stationary, fluid, answer;
+    QList<QStringList> givenWrong;
+    QList<bool> closed;
+    for (const int slot : slots) {
+        stationary.set(stationary.size(), state.Data2.at(slot));
+        fluid.set(fluid.size(), state.Data3.at(slot));
+        answer.set(answer.size(), state.Data4.at(slot));
+        if (!state.GivenWrong.isEmpty())
+            givenWrong << state.GivenWrong.value(slot);
+        if (!state.ClosedChoices.isEmpty())
+            closed << state.ClosedChoices.value(slot);
+    }
+    state.Data1.clear();
+    state.Data2 = stationary;
+    state.Data3 = fluid;
+    state.Data4 = answer;
+    state.GivenWrong = givenWrong;
+    state.ClosedChoices = closed;
+    state.LastIndex = drawn - 1;
 }
 
 } // namespace quorvin::taking

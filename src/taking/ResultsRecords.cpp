@@ -75,7 +75,8 @@ void ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &f
         record.rows << rowAt(p);
 
     QString error;
-    if (!results::appendResultsRecord(record, &error))
+    m_lastSaved = results::appendResultsRecord(record, &error);
+    if (!m_lastSaved)
         m_note.report(QCoreApplication::translate("quorvin::results",
                                                   "The results were not saved to %1 (%2).")
                           .arg(m_state.ResultsPath, error));

@@ -32,6 +32,8 @@ public:
 
     void WriteFinishedRecord();
     void WriteUnfinishedRecord(); // at any moment, run undisturbed
+    // Whether the record written last was saved.
+    bool lastRecordSaved() const { return m_lastSaved; }
 
     // The steps every results record takes before it is written.
     void BuildStampText();   // StampText from the clock, fit for a file name
@@ -47,6 +49,7 @@ private:
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
     ui::StatusNote &m_note;
+    bool m_lastSaved = false;
 };
 
 } // namespace quorvin::taking

@@ -21,10 +21,11 @@ public:
 
     void onBackwardClicked();
     void onForwardClicked();
+    // Shows the position CurrentIndex as recorded, with its mark: a review page, and the
+    // last question once an exam's time ran out.
+    void showRecordedPosition();
 
 private:
-    void showRecordedPosition(); // a review page
-
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
 };

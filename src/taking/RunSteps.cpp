@@ -1,5 +1,6 @@
 #include "taking/RunSteps.h"
 
+#include "taking/ExamClock.h"
 #include "taking/QuestionLookup.h"
 #include "taking/Score.h"
 
@@ -98,6 +99,25 @@ void finishRun(RunState &run)
 {
     run.testFinished = true;
     run.phase = RunPhase::Finished;
+}
+
+bool expireRun(RunState &run)
+{
+    if (run.phase != RunPhase::Asking && run.phase != RunPhase::Answered)
+        return false;
+    for (int p = run.FirstIndex; p <= run.LastIndex; ++p) {
+        if (!run.CorrectHolder.at(p).isEmpty())
+            continue; // answered before the time ran out
+        run.CurrentIndex = p;
+        askCurrentQuestion(run); // what it shows, or would have shown
+        run.AnswerChosen.set(p, QString());
+        run.CorrectHolder.set(p, QStringLiteral("Wrong"));
+    }
+    run.CurrentIndex = run.LastIndex;
+    run.ScorePercent = scorePercent(run.CorrectCount, run.LastIndex - run.FirstIndex + 1);
+    stopExamClock(run);
+    finishRun(run);
+    return true;
 }
 
 void stepReview(RunState &run, int step)

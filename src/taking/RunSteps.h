@@ -43,6 +43,13 @@ Confirmation confirmPick(RunState &run);
 // Finishes the run after its last confirmation, once that confirmation is shown.
 void finishRun(RunState &run);
 
+// The time of an exam ran out while it was asked (asking or answered): every position not
+// answered yet is recorded as answered wrong with nothing chosen, with the choices it was shown
+// or would have been, and counts in the score; the run is then finished, the last question on
+// show, its clock stopped. Returns whether it ended the run (not before START, nor after the
+// end).
+bool expireRun(RunState &run);
+
 // Moves the review one question on (+1) or back (-1), round from the last to the first.
 void stepReview(RunState &run, int step);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Drives.h"
 #include "platform/Services.h"
+#include "taking/ExamClock.h"
 #include "taking/MainForm.h"
 #include "taking/QuestionOrder.h"
 #include "taking/RunChoices.h"
@@ -78,7 +79,6 @@ void TestLoader::load(const QString &drivePath)
     Ui::QuorvinWindow &ui = m_ui;
     if (state.testLoaded)
         return;
-    m_exam = {};
 
     const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
     if (split < 0) {
@@ -137,14 +137,17 @@ void TestLoader::load(const QString &drivePath)
     }
     m_note.clearNote(); // an earlier file's note no longer applies
     const LoadedExam exam = loadedExam(wrong.exam, state.LastIndex + 1, wrong.fileQuestions);
-    m_exam = exam.settings;
+    state.exam = exam.settings;
+    state.secondsLeft = state.exam.timeLimitMinutes * 60;
+    stopExamClock(state);
     if (!wrong.leftOut.isEmpty() || exam.drawLeftOut)
         reportLeftOut(wrong.leftOut, exam.note);
     else if (!exam.note.isEmpty())
         m_note.confirm(exam.note);
-    showLoadedTest(read.testName);
 
     platform::services().random->seedFromClock();
+    drawExamQuestions(state, *platform::services().random); // an exam's draw from its bank
+    showLoadedTest(read.testName);
     numberQuestions(state);
     drawQuestionOrder(state, *platform::services().random);
     generateSelections();

@@ -39,10 +39,6 @@ public:
     // Click of the hidden GenerateSelections: draws the four choices of every question.
     void generateSelections();
 
-    // The exam settings of the test loaded last (none for a test without them); a test with
-    // settings is named an exam in the status line when it is loaded.
-    const testfiles::ExamSettings &exam() const { return m_exam; }
-
 Q_SIGNALS:
     void readyCheckWanted();
 
@@ -55,7 +51,6 @@ private:
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;
     ui::StatusNote &m_note;
-    testfiles::ExamSettings m_exam;
 };
 
 } // namespace quorvin::taking

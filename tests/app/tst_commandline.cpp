@@ -359,7 +359,7 @@ private Q_SLOTS:
         const QStringList names = quorvin::app::pictureWindowNames();
         QCOMPARE(names, (QStringList{"Quorvin", "LoadTestFile", "TestCreator", "CombineTests",
                                      "About", "ResultsBrowser", "ResumeTest", "TestEditor",
-                                     "ImportQuestions", "QuorvinLongQuestion"}));
+                                     "ImportQuestions", "QuorvinLongQuestion", "QuorvinExam"}));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
@@ -373,7 +373,7 @@ private Q_SLOTS:
         const QString file = out.filePath(QStringLiteral("window.png"));
         QString error;
         QVERIFY2(quorvin::app::saveWindowPicture(window, file, &error), qPrintable(error));
-        // The main window asking a long question is the main window.
+        // The main window asking a long question, or in an exam, is the main window.
         const QString objectName =
             window.startsWith(QStringLiteral("Quorvin")) ? QStringLiteral("Quorvin") : window;
         QWidget *shown = nullptr;

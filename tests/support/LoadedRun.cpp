@@ -72,9 +72,11 @@ QString loadedTestPath()
 }
 
 void loadQuestions(ProgramFixture &fixture, const QString &testName,
-                   const QList<LoadedQuestion> &questions, const QStringList &order)
+                   const QList<LoadedQuestion> &questions, const QStringList &order,
+                   const testfiles::ExamSettings &exam)
 {
-    const LoadScript script = loadScript(testName, questions, order);
+    LoadScript script = loadScript(testName, questions, order);
+    script.test.exam = exam;
     fixture.writeFile(loadedTestPath(), testfiles::testContentBytes(script.test));
     fixture.doubles.random->script(script.draws);
     app::QuorvinWindow *window = fixture.mainWindow();

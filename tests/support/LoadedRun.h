@@ -43,8 +43,11 @@ QString loadedTestPath();
 // with ReadyCheck, as every load does. Fails the running test when the load does not arrive at
 // exactly these questions, choices and order: the choice drawing cannot give every set of
 // choices (a position left empty always comes after the filled ones in its fill order).
+// A test given as an exam (`exam`) carries its settings lines; an exam that draws questions
+// draws them before the order, which this script does not foresee.
 void loadQuestions(ProgramFixture &fixture, const QString &testName,
-                   const QList<LoadedQuestion> &questions, const QStringList &order = {});
+                   const QList<LoadedQuestion> &questions, const QStringList &order = {},
+                   const testfiles::ExamSettings &exam = {});
 
 // The six-question "Capitals" test with the choices of Ann Lee's results record.
 QList<LoadedQuestion> capitalsQuestions();

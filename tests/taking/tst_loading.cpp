@@ -451,11 +451,14 @@ private Q_SLOTS:
                               after);
         QVERIFY(pickTestFile("exam.csv"));
         QVERIFY(window->state().testLoaded);
-        QCOMPARE(window->form().TotalNumber->text(), QString::number(std::min(questions, 498)));
+        // An exam that draws its questions asks that many of them.
+        const int asked = exam.questionsDrawn > 0 ? exam.questionsDrawn : std::min(questions, 498);
+        QCOMPARE(window->form().TotalNumber->text(), QString::number(asked));
+        QCOMPARE(window->state().LastIndex, asked - 1);
         QCOMPARE(window->statusNote()->text(), note);
         if (!note.isEmpty())
             QCOMPARE(ui::foreColor(window->statusNote()) == ui::ColorCode::Red, red);
-        QCOMPARE(window->loader().exam(), exam);
+        QCOMPARE(window->state().exam, exam);
     }
 };
 

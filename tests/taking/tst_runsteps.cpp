@@ -1,6 +1,7 @@
 // The run's steps on its model alone, without a window: what each step does in each phase.
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
+#include "taking/Score.h"
 
 #include <QTest>
 
@@ -33,7 +34,8 @@ RunState sixQuestions(QuestionOrder order)
     return run;
 }
 
-// Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back".
+// Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back", and "expire"
+// (an exam's time runs out).
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -49,6 +51,8 @@ void apply(RunState &run, const QString &step)
         stepReview(run, +1);
     else if (words.first() == u"back")
         stepReview(run, -1);
+    else if (words.first() == u"expire")
+        expireRun(run);
     else
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
@@ -109,6 +113,20 @@ private Q_SLOTS:
             << QuestionOrder::InOrder
             << answered(6, true) + QStringList{"finish", "forward", "back", "back"}
             << RunPhase::Reviewing << 4 << 6 << QStringList(6, "Correct") << 5;
+        // An exam's time runs out: every open position is answered wrong and the run finishes,
+        // from any moment it is asked; before START and after the end it changes nothing.
+        const QStringList timeUp{"Correct", "Correct", "Wrong", "Wrong", "Wrong", "Wrong"};
+        QTest::newRow("time up mid-question")
+            << QuestionOrder::InOrder << answered(2, true) + QStringList{"ask", "pick 2", "expire"}
+            << RunPhase::Finished << 5 << 2 << timeUp << 6;
+        QTest::newRow("time up during the delay")
+            << QuestionOrder::InOrder << answered(2, true) + QStringList{"expire"}
+            << RunPhase::Finished << 5 << 2 << timeUp << 6;
+        QTest::newRow("time up after the last confirmation")
+            << QuestionOrder::InOrder << answered(6, true) + QStringList{"finish", "expire"}
+            << RunPhase::Finished << 5 << 6 << QStringList(6, "Correct") << 6;
+        QTest::newRow("time up before START") << QuestionOrder::InOrder << QStringList{"expire"}
+                                              << RunPhase::Waiting << 0 << 0 << none << 0;
         // Random asks question 6 first; the picks name its choices by position: its answer
         // "f" is at choice 1, so the pick of choice 0 is wrong.
         QTest::newRow("random order: the row the order names")
@@ -156,6 +174,34 @@ private Q_SLOTS:
         QCOMPARE(run.AnswerChosen.at(0), QStringLiteral("a"));
         QCOMPARE(run.CorrectHolder.at(0), QStringLiteral("Correct"));
         QCOMPARE(run.ScorePercent, std::optional<double>(100));
+    }
+
+    // The positions left open when the time ran out are recorded as the run would have asked
+    // them (in the order of asking, with their drawn choices), nothing chosen, and they count
+    // in the score; the clock stops.
+    void timeUpRecordsTheOpenPositionsAsAsked()
+    {
+        RunState run = sixQuestions(QuestionOrder::Random);
+        run.exam.timeLimitMinutes = 1;
+        run.secondsLeft = 0;
+        run.secondsLeftReadAt = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+        for (const QString &step : QStringList{"ask", "pick 1", "confirm", "ask", "pick 0"})
+            apply(run, step);
+        QVERIFY(expireRun(run));
+        QVERIFY(!run.secondsLeftReadAt.isValid());
+        QCOMPARE(run.AnswerChosen.at(0), QStringLiteral("f"));
+        for (int p = 1; p < 6; ++p) {
+            const int slot = 5 - p; // Random asks 6 to 1
+            QCOMPARE(run.TestQuestionFluid.at(p), run.Data3.at(slot));
+            QCOMPARE(run.CorrectAnswer.at(p), run.Data4.at(slot));
+            for (int k = 1; k <= 4; ++k)
+                QCOMPARE(run.testPosition(k).at(p), run.selectionPosition(k).at(slot));
+            QCOMPARE(run.AnswerChosen.at(p), QString());
+            QVERIFY(run.AnswerChosen.size() > p); // written, not only missing
+        }
+        QCOMPARE(scorePercentText(run.ScorePercent), QStringLiteral("16.66")); // 1 of 6
+        QCOMPARE(run.shownQuestion, 6);
+        QVERIFY(!expireRun(run)); // once finished, nothing more
     }
 
     // Scoring looks for the answer among the first three choices only; at the fourth it is

@@ -1,0 +1,69 @@
+#include "taking/ExamClock.h"
+
+namespace quorvin::taking {
+namespace {
+
+// The moments a listener is told how much time is left, the nearest to the end first: a
+// reading that passes both tells only of the nearer.
+constexpr int AnnouncedMinutes[] = {1, 5};
+
+} // namespace
+
+bool hasTimeLimit(const RunState &run)
+{
+    return run.exam.timeLimitMinutes > 0;
+}
+
+void startExamClock(RunState &run, const QDateTime &now)
+{
+    if (!hasTimeLimit(run) || examClockRuns(run))
+        return;
+    run.secondsLeftReadAt = now;
+}
+
+void stopExamClock(RunState &run)
+{
+    run.secondsLeftReadAt = QDateTime();
+}
+
+bool examClockRuns(const RunState &run)
+{
+    return run.secondsLeftReadAt.isValid();
+}
+
+ClockReading readExamClock(RunState &run, const QDateTime &now)
+{
+    ClockReading reading;
+    if (examClockRuns(run)) {
+        // A clock set back counts nothing; the seconds gone are taken off whole, and the
+        // moment of reading moves on by exactly them, so the part of a second carries over.
+        const qint64 gone = qMax<qint64>(0, run.secondsLeftReadAt.msecsTo(now)) / 1000;
+        const int before = run.secondsLeft;
+        run.secondsLeft = int(qMax<qint64>(0, before - gone));
+        run.secondsLeftReadAt = run.secondsLeftReadAt.addSecs(gone);
+        for (const int minutes : AnnouncedMinutes) {
+            if (before > minutes * 60 && run.secondsLeft <= minutes * 60 && run.secondsLeft > 0) {
+                reading.minutesCrossed = minutes;
+                break;
+            }
+        }
+    }
+    reading.secondsLeft = run.secondsLeft;
+    reading.timeUp = hasTimeLimit(run) && run.secondsLeft <= 0;
+    return reading;
+}
+
+QString timeLeftText(int seconds)
+{
+    seconds = qMax(0, seconds);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString rest =
+        QStringLiteral("%1:%2")
+            .arg(hours > 0 ? QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))
+                           : QString::number(minutes))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QString::number(hours) + QLatin1Char(':') + rest : rest;
+}
+
+} // namespace quorvin::taking
