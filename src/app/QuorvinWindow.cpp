@@ -194,7 +194,7 @@ void QuorvinWindow::connectControls()
     m_adjustments = new taking::DisplayAdjustments(*m_ui, m_state, *m_timer3, this);
     // A question without a lead-in gets the whole row, whatever shows it (a new question,
     // review, a resumed run) and after the hide check has shown the lead-in's buttons again.
-    const auto fitRow = [this] { taking::fitQuestionRow(*m_ui); };
+    const auto fitRow = [this] { taking::fitQuestionRow(*m_ui, m_state); };
     connect(m_ui->Text4, &ui::TextBox::changed, this, fitRow);
     connect(m_ui->Text3, &ui::TextBox::changed, this, fitRow);
     connect(m_ui->Check1, &QCheckBox::toggled, this, fitRow);

@@ -1,5 +1,6 @@
 #include "taking/QuestionRow.h"
 
+#include "taking/RunState.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -28,9 +29,11 @@ bool questionHasWholeRow(const Ui::QuorvinWindow &form)
     return form.Text3->geometry().left() == LeadInBox.left();
 }
 
-void fitQuestionRow(const Ui::QuorvinWindow &form)
+void fitQuestionRow(const Ui::QuorvinWindow &form, const RunState &run)
 {
-    const bool whole = form.Text4->text().isEmpty() && !form.Text3->text().isEmpty();
+    const int shown = run.shownPosition;
+    const bool whole = shown >= 0 && run.TestQuestionStationary.at(shown).isEmpty() &&
+                       !run.TestQuestionFluid.at(shown).isEmpty();
     if (whole) {
         // Hidden every time: the hide check and a new load would show them again.
         form.Text4->hide();

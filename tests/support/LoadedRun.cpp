@@ -35,7 +35,7 @@ LoadScript loadScript(const QString &testName, const QList<LoadedQuestion> &ques
     for (const LoadedQuestion &question : questions) {
         testfiles::TestQuestion row{question.stationary, question.fluid, question.answer, {}};
         const qsizetype own = qMax<qsizetype>(0, question.choices.indexOf(question.answer));
-        script.draws << (own + 0.5) / 4; // the place of the own answer: Int(4r + 1) - 1
+        script.draws << (own + 0.5) / 4; // the own answer's place: the draw times 4, rounded down
 
         // The other choices in the order the drawing fills their positions.
         QStringList others;
