@@ -352,22 +352,22 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
         return 1;
     }
     const QString givenName = name.isEmpty() ? exchange::proposedTestName(imported, file) : name;
-    const QString testName = exchange::freeNewTestName(givenName);
-    if (testName.isEmpty()) {
+    using Outcome = exchange::ImportWrite::Outcome;
+    const exchange::ImportWrite written = exchange::writeImportedTest(imported, givenName);
+    const QString &path = written.path;
+    switch (written.outcome) {
+    case Outcome::Written:
+        break;
+    case Outcome::NoName:
         printLine(stderr, QStringLiteral("quorvin: the test's name is empty once cleaned"));
         return 1;
-    }
-    if (!exchange::makeNewTestFolder()) {
+    case Outcome::FolderNotMade:
         printLine(stderr, QStringLiteral("quorvin: could not make %1")
                               .arg(platform::FolderTree::newTestFolder()));
         return 1;
-    }
-    const QString path = testfiles::newTestPath(testName);
-    QString errorText;
-    if (!testfiles::writeTestContent(
-            path, exchange::testContentOf(imported, exchange::importedTestName(givenName)),
-            &errorText)) {
-        printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, errorText));
+    case Outcome::Kept: // a free name is taken: nothing is kept
+    case Outcome::NotWritten:
+        printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, written.error));
         return 1;
     }
     const auto count = imported.questions.size();

@@ -4,9 +4,7 @@
 #include "exchange/ImportedContent.h"
 #include "importing/ColumnRolesPanel.h"
 #include "platform/Drives.h"
-#include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
-#include "testfiles/TestContent.h"
 #include "testfiles/TestName.h"
 #include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"
@@ -308,28 +306,25 @@ bool ImportQuestionsWindow::importQuestions()
 {
     if (!m_imported.error.isEmpty() || m_imported.questions.isEmpty())
         return false;
-    const QString name = testfiles::CleanTestName(m_testName->text());
-    if (name.isEmpty()) {
+    using Outcome = exchange::ImportWrite::Outcome;
+    const exchange::ImportWrite written = exchange::writeImportedTest(
+        m_imported, m_testName->text(), [this](const QString &path) { return askReplace(path); });
+    const QString &path = written.path;
+    switch (written.outcome) {
+    case Outcome::Written:
+        break;
+    case Outcome::NoName:
         m_statusNote->report(tr("Type a name for the test."));
         return false;
-    }
-    const QString path = testfiles::newTestPath(name);
-    if (!exchange::makeNewTestFolder()) {
+    case Outcome::FolderNotMade:
         m_statusNote->report(
             tr("Could not make the folder %1.").arg(platform::FolderTree::newTestFolder()));
         return false;
-    }
-    platform::FileSystem files;
-    if (files.fileExists(path) && !askReplace(path)) {
+    case Outcome::Kept:
         m_statusNote->confirm(tr("Not imported: %1 is kept as it was.").arg(path));
         return false;
-    }
-    QString errorText;
-    if (!testfiles::writeTestContent(
-            path,
-            exchange::testContentOf(m_imported, exchange::importedTestName(m_testName->text())),
-            &errorText)) {
-        m_statusNote->report(tr("The test was not written to %1: %2").arg(path, errorText));
+    case Outcome::NotWritten:
+        m_statusNote->report(tr("The test was not written to %1: %2").arg(path, written.error));
         return false;
     }
     m_writtenPath = path;

@@ -1,11 +1,15 @@
 #include "ImportedText.h"
 #include "exchange/ImportSupport.h"
+#include "exchange/ImportedContent.h"
 #include "exchange/ImportedTest.h"
+#include "support/ProgramFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvin::exchange;
+using Outcome = quorvin::exchange::ImportWrite::Outcome;
+Q_DECLARE_METATYPE(Outcome)
 using quorvin::testing::leftOutLines;
 using quorvin::testing::questionLines;
 
@@ -254,6 +258,72 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(categoryTitle(path), title);
+    }
+    // The one step that writes an import, as the window (asking before it replaces a test)
+    // and the command line (taking a free name) use it: no test is overwritten unasked.
+    void writesTheImportedTest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("there");        // a test of that file name is there already
+        QTest::addColumn<QString>("askedSays"); // "" when not asked: a free name is taken
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("replaced");
+
+        QTest::newRow("new, blanks kept inside")
+            << "Birds of Europe" << false << "yes" << Outcome::Written << "BirdsofEurope.csv"
+            << false;
+        QTest::newRow("there, a free name taken")
+            << "Birds of Europe" << true << "" << Outcome::Written << "BirdsofEurope-2.csv"
+            << false;
+        QTest::newRow("there, asked and kept")
+            << "Birds of Europe" << true << "no" << Outcome::Kept << "BirdsofEurope.csv" << false;
+        QTest::newRow("there, asked and replaced")
+            << "Birds of Europe" << true << "yes" << Outcome::Written << "BirdsofEurope.csv"
+            << true;
+        QTest::newRow("no name once cleaned")
+            << "?*" << false << "yes" << Outcome::NoName << "" << false;
+    }
+
+    void writesTheImportedTest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, there);
+        QFETCH(QString, askedSays);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, fileName);
+        QFETCH(bool, replaced);
+        quorvin::testing::ProgramFixture fixture;
+        const QString folder = QStringLiteral("c:\\Test\\Tests\\NewTest\\");
+        const QByteArray before("\"BOT\",\"Old\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+        if (there)
+            fixture.writeFile(folder + QStringLiteral("BirdsofEurope.csv"), before);
+
+        const ImportedTest imported =
+            importQuestions("What? {=a ~b}\n\nWhere? {=c ~d}\n", QStringLiteral("birds.gift"));
+        QCOMPARE(imported.questions.size(), 2);
+        QStringList asked;
+        std::function<bool(const QString &)> mayReplace;
+        if (!askedSays.isEmpty())
+            mayReplace = [&](const QString &path) {
+                asked << path;
+                return askedSays == u"yes";
+            };
+        const ImportWrite written = writeImportedTest(imported, typed, mayReplace);
+        QCOMPARE(written.outcome, outcome);
+        if (fileName.isEmpty())
+            return;
+        QCOMPARE(written.path, folder + fileName);
+        QCOMPARE(asked, there && mayReplace ? QStringList{written.path} : QStringList{});
+        const QByteArray bytes = fixture.readFile(written.path);
+        if (outcome == Outcome::Kept) {
+            QCOMPARE(bytes, before);
+            return;
+        }
+        QVERIFY2(bytes.startsWith("\"BOT\",\"Birds of Europe\","), bytes.constData());
+        QVERIFY2(bytes.contains("\"What?\",\"a\""), bytes.constData());
+        if (there && !replaced)
+            QCOMPARE(fixture.readFile(folder + QStringLiteral("BirdsofEurope.csv")), before);
     }
 };
 
