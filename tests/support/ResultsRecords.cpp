@@ -26,6 +26,8 @@ QList<results::RecordRow> capitalsRows(const QString &results)
         } else if (results.at(i) == u'W') {
             row.result = QStringLiteral("Wrong");
             row.answerChosen = other;
+        } else if (results.at(i) == u'T') {
+            row.result = QStringLiteral("Wrong");
         }
         row.choices = {other, row.correctAnswer, Capitals.at((i + 2) % 6),
                        Capitals.at((i + 3) % 6)};
