@@ -37,6 +37,32 @@ qsizetype drawBelow(platform::RandomSource &random, qsizetype count)
     return std::min<qsizetype>(count - 1, qsizetype(random.next() * double(count)));
 }
 
+// The questions one version asks, as places in the test. A test that draws n questions has n
+// of them drawn for each version without repeats; version A asks its questions in the test's
+// own order, every further version in an order of its own. A test that draws none (or more
+// than it holds) has every question in each version, and its papers take no draw for version
+// A, so a paper of it stays as it always was for its seed.
+QList<qsizetype> versionOrder(const testfiles::TestContent &test, int version,
+                              platform::RandomSource &random)
+{
+    QList<qsizetype> order;
+    for (qsizetype slot = 0; slot < test.questions.size(); ++slot)
+        order << slot;
+    if (testfiles::isDraw(test.exam.questionsDrawn, test.questions.size())) {
+        // The first n places of a shuffle: a draw in an order of its own.
+        const qsizetype drawn = test.exam.questionsDrawn;
+        for (qsizetype i = 0; i < drawn; ++i)
+            std::swap(order[i], order[i + drawBelow(random, order.size() - i)]);
+        order.resize(drawn);
+        if (version == 0)
+            std::sort(order.begin(), order.end());
+    } else if (version > 0) {
+        for (qsizetype i = order.size() - 1; i > 0; --i)
+            std::swap(order[i], order[drawBelow(random, i + 1)]);
+    }
+    return order;
+}
+
 // The margins of every paper, from the print preview and the command line alike: room for
 // the grip of any printer.
 const QMarginsF PaperMargins(15, 15, 15, 15);
@@ -288,14 +314,7 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
         PaperVersion version;
         if (versions > 1)
             version.label = QStringLiteral("Version ") + choiceLetter(v);
-        QList<qsizetype> order;
-        for (qsizetype slot = 0; slot < test.questions.size(); ++slot)
-            order << slot;
-        if (v > 0) {
-            for (qsizetype i = order.size() - 1; i > 0; --i)
-                std::swap(order[i], order[drawBelow(random, i + 1)]);
-        }
-        for (const qsizetype slot : order) {
+        for (const qsizetype slot : versionOrder(test, v, random)) {
             const testfiles::TestQuestion &question = test.questions.at(slot);
             PaperQuestion printed;
             printed.text = exchange::questionText(question.stationary, question.fluid);

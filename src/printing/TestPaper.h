@@ -43,7 +43,9 @@ struct TestPaper
 
 // Draws the paper's versions from the seed: version A asks the questions in the test's own
 // order, every further version in an order of its own; every version draws each question's
-// four choices as a test being taken does (given wrong answers first).
+// four choices as a test being taken does (given wrong answers first). A test that draws n
+// questions (its exam settings) asks n of them in every version, each version its own draw
+// without repeats; a draw the test cannot give leaves every question asked.
 TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &options);
 
 // The letter of a choice place: 0 gives "A".

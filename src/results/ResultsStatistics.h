@@ -22,7 +22,8 @@ struct MissedQuestion
 
 // Every question (stationary and fluid part) the records asked, most missed first: by the
 // number of misses, then by the share missed, then in the order first met. A question not
-// answered in a record (an unfinished run) does not count as asked there.
+// answered in a record (an unfinished run, or an exam whose time ran out) does not count as
+// asked there.
 QList<MissedQuestion> missedQuestions(const QList<const StoredRecord *> &records);
 
 struct ScorePoint

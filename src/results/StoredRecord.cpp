@@ -22,6 +22,13 @@ QStringView RecordedRows::field(qsizetype row, int column) const
     return QStringView(m_text).mid(begin, qsizetype(m_ends.at(index)) - begin);
 }
 
+bool RecordedRows::isAnswered(qsizetype row) const
+{
+    if (field(row, ResultColumn).isEmpty())
+        return false;
+    return !isWrong(row) || !field(row, AnswerChosenColumn).isEmpty() || !isReadable(row);
+}
+
 void RecordedRows::append(const QList<QString> &fields)
 {
     for (int column = 0; column < RowColumnCount; ++column) {

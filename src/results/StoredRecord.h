@@ -43,7 +43,11 @@ public:
     // question not yet answered.
     bool isWrong(qsizetype row) const { return field(row, ResultColumn) == u"Wrong"; }
     bool isCorrect(qsizetype row) const { return field(row, ResultColumn) == u"Correct"; }
-    bool isAnswered(qsizetype row) const { return !field(row, ResultColumn).isEmpty(); }
+    // A question with a confirmed answer. An exam whose time ran out records each question
+    // left unanswered as "Wrong" with no answer chosen: it counts wrong in the score, but it
+    // was not answered. (A right answer may be empty: a question whose own answer is empty.)
+    // A row whose texts cannot be read goes by its result alone.
+    bool isAnswered(qsizetype row) const;
 
     // A row whose texts cannot be told apart (written unquoted with a comma in a text, as
     // records once were): it keeps its number and its result; its texts are empty.

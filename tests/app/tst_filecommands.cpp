@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,6 +282,40 @@ private Q_SLOTS:
         const QString c = pdfText(place.file(QStringLiteral("c.pdf")));
         QVERIFY(c.contains(QStringLiteral("4 x 9")));
         QVERIFY(!c.contains(QStringLiteral("Answer key")));
+    }
+
+    // A test given as an exam of n drawn questions prints n questions in every version and n
+    // entries in every key, whatever else its file holds after the end line.
+    void printDrawsAnExamsQuestions()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QByteArray exam = "\"BOT\",\"Times\",\"Question\",\"Answer\"\r\n";
+        for (int n = 1; n <= 9; ++n)
+            exam += QStringLiteral("\"%1\",\"Multiply : \",\"3 x %1\",\"%2\"\r\n")
+                        .arg(n)
+                        .arg(3 * n)
+                        .toLatin1();
+        exam += "\"EOT\",,,\r\n\"WRONG\",\"1\",\"4\"\r\n"
+                "\"SETTING\",\"TimeLimit\",\"20\"\r\n\"SETTING\",\"Questions\",\"7\"\r\n";
+        Place place;
+        place.write(QStringLiteral("exam.csv"), exam);
+        QCOMPARE(
+            place.run({"--print", "exam.csv", "e.pdf", "--versions", "2", "--seed", "5"}).exitCode,
+            0);
+        const QString text = pdfText(place.file(QStringLiteral("e.pdf")));
+        static const QRegularExpression asked(QStringLiteral("(?m)^(\\d+)\\. Multiply"));
+        QStringList numbers;
+        for (auto it = asked.globalMatch(text); it.hasNext();)
+            numbers << it.next().captured(1);
+        QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "7"} +
+                           QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        static const QRegularExpression keyed(QStringLiteral("\\b(\\d+)\\. [A-D]\\b"));
+        QStringList entries;
+        for (auto it = keyed.globalMatch(text); it.hasNext();)
+            entries << it.next().captured(1);
+        QCOMPARE(entries.size(), 2 * 7);
+        QVERIFY(!entries.contains(QStringLiteral("8")));
     }
 };
 

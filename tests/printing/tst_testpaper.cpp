@@ -36,6 +36,36 @@ TestContent longTest()
     return test;
 }
 
+// The places in the test of a version's questions, in the order asked; -1 for a text the
+// test does not hold.
+QList<qsizetype> placesOf(const printing::PaperVersion &version, const TestContent &test)
+{
+    QList<qsizetype> places;
+    for (const printing::PaperQuestion &printed : version.questions) {
+        qsizetype place = -1;
+        for (qsizetype i = 0; i < test.questions.size() && place < 0; ++i) {
+            const auto &question = test.questions.at(i);
+            if (exchange::questionText(question.stationary, question.fluid) == printed.text)
+                place = i;
+        }
+        places << place;
+    }
+    return places;
+}
+
+// Every text a paper shows, version by version: questions and their choices in order.
+QStringList paperTexts(const printing::TestPaper &paper)
+{
+    QStringList out;
+    for (const auto &version : paper.versions) {
+        out << version.label;
+        for (const auto &question : version.questions)
+            out << question.text << QStringList(question.choices.begin(), question.choices.end())
+                << printing::choiceLetter(question.correct);
+    }
+    return out;
+}
+
 struct PrintedQuestion
 {
     QString text;
@@ -183,10 +213,78 @@ private Q_SLOTS:
                         << QStringList(question.choices.begin(), question.choices.end());
             return out;
         };
+        // A test whose exam settings ask for a draw it cannot give prints as any other test.
+        TestContent unfit = test;
+        unfit.exam.questionsDrawn = int(test.questions.size()) + 1;
+        QCOMPARE(paperTexts(printing::makeTestPaper(unfit, {3, 42, true})),
+                 paperTexts(printing::makeTestPaper(test, {3, 42, true})));
         QCOMPARE(texts(printing::makeTestPaper(test, {2, 42, true})),
                  texts(printing::makeTestPaper(test, {2, 42, true})));
         QVERIFY(texts(printing::makeTestPaper(test, {2, 42, true})) !=
                 texts(printing::makeTestPaper(test, {2, 43, true})));
+    }
+
+    // A test given as an exam of n drawn questions: every version asks n different questions
+    // of the test, each version its own draw, version A in the test's order; each question's
+    // key is its own answer; the same seed draws the same paper and another seed another. A
+    // draw the test cannot give (more than it holds, fewer than a test needs) asks them all.
+    void examDrawsItsQuestionsForEveryVersion_data()
+    {
+        QTest::addColumn<int>("drawn");
+        QTest::addColumn<int>("versions");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("10 of 40 in one version") << 10 << 1 << 10;
+        QTest::newRow("10 of 40 in four versions") << 10 << 4 << 10;
+        QTest::newRow("all 40 drawn in three versions") << 40 << 3 << 40;
+        QTest::newRow("fewest a test needs in 26 versions")
+            << testfiles::MinQuestionsDrawn << 26 << testfiles::MinQuestionsDrawn;
+        QTest::newRow("more than the test holds: every question") << 41 << 2 << 40;
+        QTest::newRow("fewer than a test needs: every question")
+            << testfiles::MinQuestionsDrawn - 1 << 2 << 40;
+    }
+
+    void examDrawsItsQuestionsForEveryVersion()
+    {
+        QFETCH(int, drawn);
+        QFETCH(int, versions);
+        QFETCH(int, asked);
+        TestContent test = longTest();
+        test.exam.questionsDrawn = drawn;
+        const printing::TestPaper paper = printing::makeTestPaper(test, {versions, 7, true});
+        QCOMPARE(paper.versions.size(), versions);
+        QList<QList<qsizetype>> draws;
+        for (const printing::PaperVersion &version : paper.versions) {
+            const QList<qsizetype> places = placesOf(version, test);
+            QCOMPARE(places.size(), asked);
+            QList<qsizetype> sorted = places;
+            std::sort(sorted.begin(), sorted.end());
+            QVERIFY(!sorted.contains(-1));
+            QVERIFY2(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(),
+                     "a question asked twice");
+            if (&version == &paper.versions.first())
+                QCOMPARE(places, sorted);
+            for (qsizetype n = 0; n < places.size(); ++n) {
+                const printing::PaperQuestion &question = version.questions.at(n);
+                QCOMPARE(question.choices.at(question.correct),
+                         test.questions.at(places.at(n)).answer);
+            }
+            draws << sorted;
+        }
+        // Each version draws anew: with fewer drawn than held, no two versions ask the same
+        // questions (40 choose 10 makes a tie all but impossible, and the seed is fixed).
+        if (asked < test.questions.size()) {
+            for (qsizetype a = 0; a < draws.size(); ++a)
+                for (qsizetype b = a + 1; b < draws.size(); ++b)
+                    QVERIFY2(draws.at(a) != draws.at(b), "two versions drew the same questions");
+        }
+        if (versions > 1) {
+            // Versions after A are in an order of their own, not the test's.
+            const QList<qsizetype> placesB = placesOf(paper.versions.at(1), test);
+            QVERIFY(!std::is_sorted(placesB.begin(), placesB.end()));
+        }
+        QCOMPARE(paperTexts(printing::makeTestPaper(test, {versions, 7, true})), paperTexts(paper));
+        QVERIFY(paperTexts(printing::makeTestPaper(test, {versions, 8, true})) !=
+                paperTexts(paper));
     }
 
     // The PDF, read by its text: each version shows every question and every choice, no
@@ -196,18 +294,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("versions");
         QTest::addColumn<bool>("key");
-        QTest::newRow("one version with key") << 1 << true;
-        QTest::newRow("two versions with keys") << 2 << true;
-        QTest::newRow("two versions without keys") << 2 << false;
+        QTest::addColumn<int>("drawn"); // the exam's questions drawn; 0: every question
+        QTest::newRow("one version with key") << 1 << true << 0;
+        QTest::newRow("two versions with keys") << 2 << true << 0;
+        QTest::newRow("two versions without keys") << 2 << false << 0;
+        QTest::newRow("three versions of an exam of 12 drawn") << 3 << true << 12;
     }
 
     void pdfShowsEveryQuestionAndAMatchingKey()
     {
         QFETCH(int, versions);
         QFETCH(bool, key);
+        QFETCH(int, drawn);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        const TestContent test = longTest();
+        TestContent test = longTest();
+        test.exam.questionsDrawn = drawn;
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("paper.pdf"));
         QString error;
@@ -227,7 +329,9 @@ private Q_SLOTS:
         QCOMPARE(printed.keys(), labels);
         for (const QString &label : labels) {
             const PrintedVersion &version = printed[label];
-            QCOMPARE(version.questions.size(), test.questions.size());
+            QCOMPARE(version.questions.size(), drawn ? drawn : test.questions.size());
+            if (key)
+                QCOMPARE(version.key.keys(), version.questions.keys());
             QCOMPARE(version.key.isEmpty(), !key);
             for (auto it = version.questions.begin(); it != version.questions.end(); ++it) {
                 const PrintedQuestion &question = it.value();

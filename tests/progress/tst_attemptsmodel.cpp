@@ -75,6 +75,22 @@ private Q_SLOTS:
         QCOMPARE(model.index(3, FinishedColumn).data().toString(), QStringLiteral("No"));
     }
 
+    // An exam whose time ran out: the questions it left ("Wrong", no answer chosen) are not
+    // answered, in the column and in its sorting.
+    void timeUpQuestionsAreNotAnswered()
+    {
+        AttemptsModel model{platform::RegionalForms(QLocale::c())};
+        AttemptsFilter filter;
+        filter.setSourceModel(&model);
+        model.appendRecords(read(capitalsRecord("Di", "11-8-2021_9 00 00_AM", "WWWWWW") +
+                                     capitalsRecord("Cy", "11-9-2021_9 00 00_AM", "CWTTTT"),
+                                 "c:\\Test\\Tests\\Results\\b.csv"));
+        QCOMPARE(column(model, AnsweredColumn), (QStringList{"6 of 6", "2 of 6"}));
+        QCOMPARE(column(model, ScoreColumn), (QStringList{"0 %", "16.67 %"}));
+        filter.sort(AnsweredColumn, Qt::AscendingOrder);
+        QCOMPARE(column(filter, StudentColumn), (QStringList{"Cy", "Di"}));
+    }
+
     void sorting_data()
     {
         QTest::addColumn<int>("column");

@@ -101,6 +101,25 @@ private Q_SLOTS:
             << recordBytes("6", "50", "Bo", Stamp, "Capitals", capitalsRows("CW----")) + annRecord
             << QStringList{"Bo|Capitals|2021-11-05 09:08:07|50|2/6|unfinished", ann}
             << QStringList{};
+        // An exam whose time ran out records the questions left as "Wrong" with no answer
+        // chosen: wrong in the score, yet not answered.
+        QTest::newRow("finished when the time ran out: two answered")
+            << capitalsRecord("Ann Lee", Stamp, "CWTTTT")
+            << QStringList{"Ann Lee|Capitals|2021-11-05 09:08:07|16.67|2/6|finished"}
+            << QStringList{};
+        QTest::newRow("the time ran out on the last question only")
+            << capitalsRecord("Ann Lee", Stamp, "CCCWCT")
+            << QStringList{"Ann Lee|Capitals|2021-11-05 09:08:07|66.67|5/6|finished"}
+            << QStringList{};
+        // A question whose own answer is empty is answered rightly by its empty choice.
+        QList<RecordRow> emptyAnswer = capitalsRows("CCCCCC");
+        emptyAnswer[0].correctAnswer.clear();
+        emptyAnswer[0].answerChosen.clear();
+        emptyAnswer[0].choices[1].clear();
+        QTest::newRow("a right answer that is empty")
+            << recordBytes("BOR", "100", "Ann Lee", Stamp, "Capitals", emptyAnswer)
+            << QStringList{"Ann Lee|Capitals|2021-11-05 09:08:07|100|6/6|finished"}
+            << QStringList{};
         QTest::newRow("Windows-1252 name")
             << capitalsRecord(QStringLiteral("Zo\u00eb"), Stamp, "CCCCCC")
             << QStringList{QStringLiteral("Zo\u00eb|Capitals|2021-11-05 09:08:07|100|6/6|finished")}
@@ -230,6 +249,9 @@ private Q_SLOTS:
         QCOMPARE(rows.unreadableCount(), 1);
         QVERIFY(!rows.isReadable(3));
         QVERIFY(rows.isWrong(3));
+        // Its chosen answer is not known, not empty: it was answered.
+        QVERIFY(rows.isAnswered(3));
+        QCOMPARE(reading.records.first().answered(), 6);
         QCOMPARE(rows.text(3, QuestionNumberColumn), QStringLiteral("4"));
         QCOMPARE(rows.text(3, QuestionColumn), QString());
         QVERIFY(rows.isReadable(2) && rows.isReadable(4));

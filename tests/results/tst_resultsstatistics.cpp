@@ -79,6 +79,9 @@ private Q_SLOTS:
                            "Arkansas 0/3", "California 0/3", "Colorado 0/3"};
         QTest::newRow("questions not answered are not asked")
             << QStringList{} << QStringList{"CW----"} << QStringList{"Alaska 1/1", "Alabama 0/1"};
+        QTest::newRow("questions the time ran out on are not asked")
+            << QStringList{"CWTTTT", "TTTTTW"} << QStringList{}
+            << QStringList{"Alaska 1/1", "Colorado 1/1", "Alabama 0/1"};
     }
 
     void missed()
@@ -147,6 +150,9 @@ private Q_SLOTS:
             << "-W-C--" << false
             << QStringList{"Alaska", "Arkansas", "Alabama", "Arizona", "California", "Colorado"};
         QTest::newRow("fewer than six rows") << "CW" << false << QStringList{"Alaska", "Alabama"};
+        QTest::newRow("time ran out: those left are practised with the missed ones")
+            << "CTWCTC" << true
+            << QStringList{"Alaska", "Arizona", "California", "Alabama", "Arkansas", "Colorado"};
     }
 
     void practice()
@@ -347,13 +353,16 @@ private Q_SLOTS:
         record.file = QStringLiteral("c:\\Test\\Tests\\Results\\a.csv");
         StoredRecord unfinished = capitals("Bo", "CW----", 6, false);
         unfinished.score.reset();
-        const QByteArray written =
-            platform::FileText::encode(summaryCsvText({summaryOf(record), summaryOf(unfinished)}));
+        const StoredRecord timeUp = capitals("Cy", "CWTTTT", 7);
+        const QByteArray written = platform::FileText::encode(
+            summaryCsvText({summaryOf(record), summaryOf(unfinished), summaryOf(timeUp)}));
         QCOMPARE(written, "\"Student\",\"Test\",\"Date and Time\",\"Score\",\"Answered\","
                           "\"Finished\",\"File\"\r\n" +
                               bytes +
                               "\"Bo\",\"Capitals\",\"2021-11-06 09:08:07\",\"\",\"2 of 6\","
-                              "\"No\",\"\"\r\n");
+                              "\"No\",\"\"\r\n"
+                              "\"Cy\",\"Capitals\",\"2021-11-07 09:08:07\",\"16.67\",\"2 of 6\","
+                              "\"Yes\",\"\"\r\n");
     }
 };
 
