@@ -3,11 +3,10 @@
 #include "drawing/ChoiceDrawing.h"
 #include "exchange/ExportFormats.h"
 #include "platform/Drives.h"
-#include "platform/FolderTree.h"
-#include "platform/HostPaths.h"
 #include "platform/RandomSource.h"
 #include "testfiles/TestContent.h"
 #include "ui/StatusNote.h"
+#include "ui/TestFilePick.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,12 +30,10 @@ exchange::ExportedTest exportWithDrawing(const testfiles::TestContent &test,
 
 void chooseExportTest(QWidget *parent, ui::StatusNote *note)
 {
-    const QString start = platform::Drives::toHost(platform::FolderTree::testsFolder());
-    const QString testFile = QFileDialog::getOpenFileName(parent, QObject::tr("Export Test"), start,
-                                                          QObject::tr("Tests (*.csv)"));
-    if (testFile.isEmpty())
+    const QString drivePath = ui::pickTestFile(parent, QObject::tr("Export Test"), note);
+    if (drivePath.isEmpty())
         return;
-    const QString drivePath = platform::drivePathOfHost(testFile);
+    const QString testFile = platform::Drives::toHost(drivePath);
     QString errorText;
     const auto test = exchange::readWholeTest(drivePath, &errorText);
     if (!test) {

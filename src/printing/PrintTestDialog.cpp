@@ -1,17 +1,13 @@
 #include "printing/PrintTestDialog.h"
 
 #include "exchange/ExportFormats.h"
-#include "platform/Drives.h"
-#include "platform/FolderTree.h"
-#include "platform/HostPaths.h"
 #include "ui/StatusNote.h"
+#include "ui/TestFilePick.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -87,12 +83,9 @@ void PrintTestDialog::paint(QPrinter *printer)
 
 void choosePrintTest(QWidget *parent, ui::StatusNote *note)
 {
-    const QString start = platform::Drives::toHost(platform::FolderTree::testsFolder());
-    const QString file = QFileDialog::getOpenFileName(parent, QObject::tr("Print Test"), start,
-                                                      QObject::tr("Tests (*.csv)"));
-    if (file.isEmpty())
+    const QString drivePath = ui::pickTestFile(parent, QObject::tr("Print Test"), note);
+    if (drivePath.isEmpty())
         return;
-    const QString drivePath = platform::drivePathOfHost(file);
     QString errorText;
     const auto test = exchange::readWholeTest(drivePath, &errorText);
     if (!test) {
