@@ -25,6 +25,7 @@ class Asking;
 class DisplayAdjustments;
 class ResultsRecords;
 class Review;
+class RunJournalKeeper;
 class TestLoader;
 } // namespace quorvin::taking
 
@@ -87,6 +88,7 @@ public:
     taking::Review &review() const { return *m_review; }
     taking::TestLoader &loader() const { return *m_loader; }
     taking::ResultsRecords &records() const { return *m_records; }
+    taking::RunJournalKeeper &journal() const { return *m_journal; }
 
 Q_SIGNALS:
     // The menu entries that open the program's other windows.
@@ -134,6 +136,7 @@ private:
     taking::Review *m_review = nullptr;
     taking::DisplayAdjustments *m_adjustments = nullptr;
     taking::ResultsRecords *m_records = nullptr;
+    taking::RunJournalKeeper *m_journal = nullptr;
     MainWindowKeys *m_keys = nullptr;
     bool m_centred = false;
 };

@@ -114,6 +114,7 @@ void Asking::showQuestion()
     }
 
     const int n = run.CurrentIndex;
+    const bool starting = run.phase == RunPhase::Waiting;
     askCurrentQuestion(run);
     setShownNumbers(ui, run, run.shownQuestion, run.shownTotal);
     showQuestionParts(ui, run, n);
@@ -128,6 +129,8 @@ void Asking::showQuestion()
         if (isLeftEmpty(shown, rowAnswer, k))
             options[k]->setEnabled(false);
     }
+    if (starting)
+        Q_EMIT runStarted();
 
     if (isSelfFinish(run.studentName)) {
         for (int k = 0; k < 4; ++k) {
@@ -221,6 +224,7 @@ void Asking::confirmChoice()
         finishTest();
         return;
     }
+    Q_EMIT pickConfirmed();
     setStartNextRole(ui, run, StartNextRole::Next);
     m_timer3.setEnabled(true);
     if (isSelfFinish(run.studentName))

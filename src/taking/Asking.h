@@ -39,6 +39,10 @@ Q_SIGNALS:
     void closeWanted();
     // The last question is confirmed and the finish shown: the finished record is due.
     void testFinished();
+    // The first question of a run (a new one or one taken up again) is on show.
+    void runStarted();
+    // A pick other than the last was confirmed and scored.
+    void pickConfirmed();
 
 private:
     // A button pressed from code. Presses made while one is being handled wait and run one
