@@ -14,6 +14,8 @@
 #include "platform/HostPaths.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
+#include "results/RecordText.h"
+#include "taking/RunJournalKeeper.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FormFonts.h"
 #include "ui/HelpViewer.h"
@@ -244,12 +246,29 @@ progress::ResumeTest *Program::showResumeTest()
         // The run is rebuilt before the window closes, as one step.
         connect(m_resumeTest, &progress::ResumeTest::resumeWanted, m_mainWindow,
                 &app::QuorvinWindow::resumeRun, Qt::DirectConnection);
+        connect(
+            m_resumeTest, &progress::ResumeTest::interruptedResumeWanted, m_mainWindow,
+            [this](const results::ResumableRun &run) { resumeInterrupted(run); },
+            Qt::DirectConnection);
         app::returnToMainWindow(*m_resumeTest, *m_mainWindow);
-    } else {
-        m_resumeTest->readRecords(); // records saved since it opened
     }
+    // Read afresh: records saved since it opened, the run cut off if it is still there.
+    const auto &interrupted = m_mainWindow->journal().interrupted();
+    m_resumeTest->setInterrupted(interrupted ? std::optional(interrupted->run) : std::nullopt);
     showRestored(m_resumeTest.data());
     return m_resumeTest;
+}
+
+void Program::resumeInterrupted(const results::ResumableRun &run)
+{
+    const auto &interrupted = m_mainWindow->journal().interrupted();
+    if (!interrupted || interrupted->run != run)
+        return; // no longer the run cut off
+    // Its records go where the run's would have gone; the journal puts back the rest.
+    m_mainWindow->resumeRun(run, results::resultsFolderOf(interrupted->journal.testsFolder));
+    m_mainWindow->statusNote()->confirm(tr("Resumed the interrupted test: question %1 of %2.")
+                                            .arg(run.unanswered().value(0) + 1)
+                                            .arg(run.questions.size()));
 }
 
 importing::ImportQuestionsWindow *Program::showImportQuestions()

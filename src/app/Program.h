@@ -34,6 +34,9 @@ class ImportQuestionsWindow;
 namespace ui {
 class HelpViewer;
 }
+namespace results {
+struct ResumableRun;
+}
 
 // The running program: its main window and the other windows, each created the first time
 // it is shown or touched. A window closed with its close box is destroyed; the next showing
@@ -87,6 +90,8 @@ public:
     // "Resume Test": shows the list of saved runs, read afresh; the run chosen there is taken
     // up again in the main window.
     progress::ResumeTest *showResumeTest();
+    // Takes up the run the program found cut off at its start, when `run` is still that run.
+    void resumeInterrupted(const results::ResumableRun &run);
     // Loads a test file in the main window as a pick in the test file picker does (a reset
     // and the deferred load while a test is on screen, else the load at once); the picker
     // shows the file as picked and hides. The student's name is kept.

@@ -20,6 +20,7 @@
 #include "taking/QuestionRow.h"
 #include "taking/ResultsRecords.h"
 #include "taking/Review.h"
+#include "taking/RunJournalKeeper.h"
 #include "taking/RunResume.h"
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
@@ -89,6 +90,8 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     m_review = new taking::Review(*m_ui, m_state, this);
     m_records = new taking::ResultsRecords(*m_ui, m_state, *m_statusNote, this);
     m_examTime = new taking::ExamTimeLeft(*m_ui, m_state, *m_timeLeftTimer, *m_statusNote, this);
+    m_journal = new taking::RunJournalKeeper(m_state, *m_statusNote, {}, this);
+    m_journal->watch(*m_asking, *m_records);
     connectMenus();
     connectControls();
     connectLoading();
@@ -110,6 +113,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     // "Close" reaches a little into the strip of "<" and ">"; above them its caption stays whole.
     m_ui->CompleteButton->raise();
     startUp();
+    m_journal->checkAtStart(); // a run cut off last time
 }
 
 QuorvinWindow::~QuorvinWindow()
@@ -542,6 +546,7 @@ void QuorvinWindow::connectLoading()
 
 void QuorvinWindow::LoadTest(const QString &drivePath)
 {
+    m_journal->dropJournal(); // the run on screen is given up
     m_loader->load(drivePath);
 }
 
@@ -553,6 +558,7 @@ void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
     startUp();
     m_state.testsFolder = results::testsFolderOfRecordFile(recordFile);
     taking::resumeRun(*m_ui, m_state, run);
+    m_journal->takeUp(run);
     ReadyCheck();
     m_statusNote->confirm(tr("Resumed %1: question %2 of %3.")
                               .arg(recordFile)

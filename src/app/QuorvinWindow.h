@@ -26,6 +26,7 @@ class DisplayAdjustments;
 class ExamTimeLeft;
 class ResultsRecords;
 class Review;
+class RunJournalKeeper;
 class TestLoader;
 } // namespace quorvin::taking
 
@@ -89,6 +90,7 @@ public:
     taking::Review &review() const { return *m_review; }
     taking::TestLoader &loader() const { return *m_loader; }
     taking::ResultsRecords &records() const { return *m_records; }
+    taking::RunJournalKeeper &journal() const { return *m_journal; }
 
 Q_SIGNALS:
     // The menu entries that open the program's other windows.
@@ -145,6 +147,7 @@ private:
     taking::Review *m_review = nullptr;
     taking::DisplayAdjustments *m_adjustments = nullptr;
     taking::ResultsRecords *m_records = nullptr;
+    taking::RunJournalKeeper *m_journal = nullptr;
     MainWindowKeys *m_keys = nullptr;
     bool m_centred = false;
 };

@@ -89,10 +89,15 @@ void ResumeTest::readRecords()
              results::readUnfinishedRecords(&device, stamps))
             m_listed.append({record, file.shownPath});
     }
-    // Newest first; records without a readable date last.
+    // Newest first; records without a readable date last. The run cut off comes before them.
     std::stable_sort(m_listed.begin(), m_listed.end(), [](const Listed &a, const Listed &b) {
         return a.record.run.stamp > b.record.run.stamp;
     });
+    if (m_interrupted) {
+        results::UnfinishedRecord record;
+        record.run = *m_interrupted;
+        m_listed.prepend({record, tr("interrupted"), true});
+    }
     for (const Listed &listed : m_listed) {
         auto *item = new QListWidgetItem(describe(listed), m_records);
         item->setToolTip(listed.file);
@@ -107,6 +112,12 @@ void ResumeTest::readRecords()
         m_statusNote->confirm(tr("No unfinished tests were found under %1.").arg(TestFolder));
     else
         m_statusNote->confirm(tr("%n unfinished test(s) found.", nullptr, int(m_listed.size())));
+}
+
+void ResumeTest::setInterrupted(const std::optional<results::ResumableRun> &run)
+{
+    m_interrupted = run;
+    readRecords();
 }
 
 QString ResumeTest::describe(const Listed &listed) const
@@ -130,6 +141,8 @@ QString ResumeTest::describe(const Listed &listed) const
     if (!listed.record.canResume())
         text += QLatin1String(" - ") +
                 tr("cannot be resumed: %1").arg(results::refusalText(listed.record));
+    if (listed.interrupted)
+        text = tr("interrupted") + QLatin1String(" - ") + text;
     return text;
 }
 
@@ -149,7 +162,10 @@ void ResumeTest::resumeSelected()
     // Copies: the receiver may close this window, and with it the list.
     const results::ResumableRun run = listed.record.run;
     const QString file = listed.file;
-    Q_EMIT resumeWanted(run, file);
+    if (listed.interrupted)
+        Q_EMIT interruptedResumeWanted(run);
+    else
+        Q_EMIT resumeWanted(run, file);
     close();
 }
 

@@ -12,14 +12,17 @@ QString resultsPathOf(const ResultsRecord &record)
                                            record.stampText, record.fileNamePrefix);
 }
 
+QString recordTextOf(const ResultsRecord &record)
+{
+    return recordText(firstLine(record.firstField, record.scoreText, record.studentName,
+                                record.stampText, record.testName),
+                      record.rows);
+}
+
 bool appendResultsRecord(const ResultsRecord &record, QString *error)
 {
-    const QString text =
-        recordText(firstLine(record.firstField, record.scoreText, record.studentName,
-                             record.stampText, record.testName),
-                   record.rows);
-    return platform::appendTextFile(*platform::services().files, resultsPathOf(record), text,
-                                    error);
+    return platform::appendTextFile(*platform::services().files, resultsPathOf(record),
+                                    recordTextOf(record), error);
 }
 
 } // namespace quorvin::results

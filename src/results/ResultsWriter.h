@@ -23,6 +23,9 @@ struct ResultsRecord
 // The results file the record goes to: the folder, the prefix and the results file name.
 QString resultsPathOf(const ResultsRecord &record);
 
+// The record's text as it is written: its first line, the header, the rows and "EOR".
+QString recordTextOf(const ResultsRecord &record);
+
 // Appends the whole record to its results file in one write, creating the file when missing.
 // False, with the reason in `error`, when it cannot be written.
 bool appendResultsRecord(const ResultsRecord &record, QString *error);

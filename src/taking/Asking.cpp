@@ -129,7 +129,6 @@ void Asking::showQuestion()
         if (isLeftEmpty(shown, rowAnswer, k))
             options[k]->setEnabled(false);
     }
-
     if (starting)
         Q_EMIT runStarted();
 

@@ -43,9 +43,9 @@ Q_SIGNALS:
     void closeWanted();
     // The last question is confirmed and the finish shown: the finished record is due.
     void testFinished();
-    // The first question of a run is asked.
+    // The first question of a run (a new one or one taken up again) is on show.
     void runStarted();
-    // A pick was confirmed and the next question waits (not after the last one).
+    // A pick other than the last was confirmed and scored.
     void pickConfirmed();
 
 private:

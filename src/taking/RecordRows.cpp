@@ -1,6 +1,7 @@
 #include "taking/RecordRows.h"
 
 #include "taking/RunState.h"
+#include "taking/Score.h"
 
 namespace quorvin::taking {
 
@@ -34,6 +35,20 @@ results::RecordRow unfinishedRow(const RunState &run, int position, bool inOrder
             run.AnswerChosen.at(position),
             {run.SelectionPosition1.at(slot), run.SelectionPosition2.at(slot),
              run.SelectionPosition3.at(slot), run.SelectionPosition4.at(slot)}};
+}
+
+QString unfinishedRecordText(const RunState &run, const QString &stampText)
+{
+    // The first field is the number of questions; rows show each position's own test row.
+    const bool inOrder = run.order == QuestionOrder::InOrder;
+    QList<results::RecordRow> rows;
+    for (int p = run.FirstIndex; p <= run.LastIndex; ++p)
+        rows << unfinishedRow(run, p, inOrder);
+    const QString count = run.shownTotal > 0 ? QString::number(run.shownTotal) : QString();
+    return results::recordText(results::firstLine(count, scorePercentText(run.ScorePercent),
+                                                  results::cleanedStudentName(run.studentName),
+                                                  stampText, run.testName),
+                               rows);
 }
 
 } // namespace quorvin::taking

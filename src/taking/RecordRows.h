@@ -18,4 +18,8 @@ int dataSlotAt(const RunState &run, int position, bool inOrder);
 // its drawn choices, with the result and the chosen answer as far as the run has got.
 results::RecordRow unfinishedRow(const RunState &run, int position, bool inOrder);
 
+// The unfinished record of the run so far, as "Save Test" writes it, with `stampText` and the
+// student's name cleaned as a file name needs it.
+QString unfinishedRecordText(const RunState &run, const QString &stampText);
+
 } // namespace quorvin::taking

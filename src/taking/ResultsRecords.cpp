@@ -1,7 +1,6 @@
 #include "taking/ResultsRecords.h"
 
 #include "platform/Services.h"
-#include "results/ResultsWriter.h"
 #include "taking/RecordRows.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
@@ -19,18 +18,20 @@ ResultsRecords::ResultsRecords(Ui::QuorvinWindow &form, RunState &state, ui::Sta
 
 void ResultsRecords::WriteFinishedRecord()
 {
-    writeRecord(QString(), QStringLiteral("BOR"),
-                [this](int position) { return finishedRow(m_state, position); });
+    if (writeRecord(QString(), QStringLiteral("BOR"),
+                    [this](int position) { return finishedRow(m_state, position); }))
+        Q_EMIT finishedRecordWritten();
 }
 
 void ResultsRecords::WriteUnfinishedRecord()
 {
     // The first field is the number of questions; rows show each position's own test row.
     const bool inOrder = m_state.order == QuestionOrder::InOrder;
-    writeRecord(
-        QStringLiteral("Not Finished_"),
-        m_state.shownTotal > 0 ? QString::number(m_state.shownTotal) : QString(),
-        [this, inOrder](int position) { return unfinishedRow(m_state, position, inOrder); });
+    if (writeRecord(
+            QStringLiteral("Not Finished_"),
+            m_state.shownTotal > 0 ? QString::number(m_state.shownTotal) : QString(),
+            [this, inOrder](int position) { return unfinishedRow(m_state, position, inOrder); }))
+        Q_EMIT unfinishedRecordWritten();
 }
 
 void ResultsRecords::BuildStampText()
@@ -57,7 +58,7 @@ QString ResultsRecords::PrepareResultsFolder()
     return folder;
 }
 
-void ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &firstField,
+bool ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &firstField,
                                  const std::function<results::RecordRow(int)> &rowAt)
 {
     BuildStampText();
@@ -74,15 +75,19 @@ void ResultsRecords::writeRecord(const QString &fileNamePrefix, const QString &f
     for (int p = m_state.FirstIndex; p <= m_state.LastIndex; ++p)
         record.rows << rowAt(p);
 
+    if (record.firstField == QLatin1String("BOR"))
+        Q_EMIT finishedRecordDue(record);
     QString error;
     m_lastSaved = results::appendResultsRecord(record, &error);
-    if (!m_lastSaved)
+    if (!m_lastSaved) {
         m_note.report(QCoreApplication::translate("quorvin::results",
                                                   "The results were not saved to %1 (%2).")
                           .arg(m_state.ResultsPath, error));
-    else
-        m_note.confirm(QCoreApplication::translate("quorvin::results", "Results saved: %1")
-                           .arg(m_state.ResultsPath));
+        return false;
+    }
+    m_note.confirm(QCoreApplication::translate("quorvin::results", "Results saved: %1")
+                       .arg(m_state.ResultsPath));
+    return true;
 }
 
 } // namespace quorvin::taking

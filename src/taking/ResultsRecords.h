@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/RecordText.h"
+#include "results/ResultsWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -40,10 +41,19 @@ public:
     void CleanStudentName(); // drops the characters a file name may not hold from the name box
     QString PrepareResultsFolder(); // the folder made when missing
 
+Q_SIGNALS:
+    // The finished record is about to be appended to its results file.
+    void finishedRecordDue(const quorvin::results::ResultsRecord &record);
+    // The finished record was written.
+    void finishedRecordWritten();
+    // "Save Test"'s record was written.
+    void unfinishedRecordWritten();
+
 private:
     // The shared steps: the stamp, the cleaned name, the folder, the file name (after
     // `fileNamePrefix`), the rows of every position and one append.
-    void writeRecord(const QString &fileNamePrefix, const QString &firstField,
+    // Whether it was written.
+    bool writeRecord(const QString &fileNamePrefix, const QString &firstField,
                      const std::function<results::RecordRow(int position)> &rowAt);
 
     Ui::QuorvinWindow &m_ui;

@@ -15,9 +15,11 @@
 
 namespace quorvin::testing {
 
-ProgramFixture::ProgramFixture() : m_previousDrive(qgetenv("QUORVIN_DRIVE_C"))
+ProgramFixture::ProgramFixture()
+    : m_previousDrive(qgetenv("QUORVIN_DRIVE_C")), m_previousDataHome(qgetenv("XDG_DATA_HOME"))
 {
     qputenv("QUORVIN_DRIVE_C", m_drive.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     platform::Drives::resetCurrentFolders();
     doubles = installDoubles();
     // The results window's remembered folders: a settings file apart from the user's, empty
@@ -37,6 +39,10 @@ ProgramFixture::~ProgramFixture()
         qunsetenv("QUORVIN_DRIVE_C");
     else
         qputenv("QUORVIN_DRIVE_C", m_previousDrive);
+    if (m_previousDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
 }
 
 Program *ProgramFixture::start()

@@ -21,8 +21,9 @@ class ResultsBrowser;
 
 namespace quorvin::testing {
 
-// A fresh drive c: in a temporary folder and the platform doubles. start() runs the real
-// program in-process on it; the fixture stops the program when it goes.
+// A fresh drive c: in a temporary folder, a fresh data folder of the program (XDG_DATA_HOME,
+// where its run journal goes) and the platform doubles. start() runs the real program
+// in-process on them; the fixture stops the program when it goes.
 class ProgramFixture
 {
 public:
@@ -36,6 +37,7 @@ public:
 
     QString hostPath(const QString &drivePath) const;
     QString root() const { return m_drive.path(); }
+    QString dataHome() const { return m_dataHome.path(); }
     // Writes bytes to a file given by drive path, creating its folders.
     void writeFile(const QString &drivePath, const QByteArray &bytes) const;
     QByteArray readFile(const QString &drivePath) const;
@@ -45,7 +47,9 @@ public:
 
 private:
     QTemporaryDir m_drive;
+    QTemporaryDir m_dataHome;
     QByteArray m_previousDrive;
+    QByteArray m_previousDataHome;
 };
 
 // Opens "Results and Progress" from the running program's File menu and waits until it has read
