@@ -52,9 +52,24 @@ void printLine(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// Writes the test into `folder`, outside the program's tree, so a picture leaves nothing behind
+// among the tests; the main window then asks its first question of Ann.
+QuorvinWindow *startAsAnn(Program *program, const QTemporaryDir &folder,
+                          const testfiles::TestContent &test)
+{
+    const QString drivePath =
+        platform::drivePathOfHost(folder.filePath(test.name + QStringLiteral(".csv")));
+    auto *window = program->mainWindow();
+    if (!drivePath.isEmpty() && testfiles::writeTestContent(drivePath, test)) {
+        window->form().Text1->setText(QStringLiteral("Ann"));
+        window->onTestFilePicked(drivePath);
+        window->form().StartNext->click();
+    }
+    return window;
+}
+
 // The main window asking the first question of an imported test: no lead-in, and the
-// question's 300 characters in its varying part. The test is written into a folder of its
-// own outside the program's tree, so the picture leaves nothing behind among the tests.
+// question's 300 characters in its varying part.
 QWidget *mainWindowAskingALongQuestion(Program *program)
 {
     static QTemporaryDir folder;
@@ -90,19 +105,11 @@ QWidget *mainWindowAskingALongQuestion(Program *program)
          QStringLiteral("Runoff"),
          {}},
     };
-    const QString drivePath =
-        platform::drivePathOfHost(folder.filePath(QStringLiteral("Water cycle.csv")));
-    auto *window = program->mainWindow();
-    if (!drivePath.isEmpty() && testfiles::writeTestContent(drivePath, test)) {
-        window->form().Text1->setText(QStringLiteral("Ann"));
-        window->onTestFilePicked(drivePath);
-        window->form().StartNext->click();
-    }
-    return window;
+    return startAsAnn(program, folder, test);
 }
 
 // The main window in an exam: a test of eight capitals that asks six of them in 20 minutes and
-// keeps its marks for the end, its first question answered. Written outside the program's tree.
+// keeps its marks for the end, its first question answered.
 QWidget *mainWindowTakingAnExam(Program *program)
 {
     static QTemporaryDir folder;
@@ -117,13 +124,8 @@ QWidget *mainWindowTakingAnExam(Program *program)
                                QString::fromLatin1(capital),
                                {}});
     test.exam = {20, 6, true};
-    const QString drivePath =
-        platform::drivePathOfHost(folder.filePath(QStringLiteral("Capitals exam.csv")));
-    auto *window = program->mainWindow();
-    if (!drivePath.isEmpty() && testfiles::writeTestContent(drivePath, test)) {
-        window->form().Text1->setText(QStringLiteral("Ann"));
-        window->onTestFilePicked(drivePath);
-        window->form().StartNext->click();
+    QuorvinWindow *window = startAsAnn(program, folder, test);
+    if (window->state().phase == taking::RunPhase::Asking) {
         window->form().Option1_1->click();
         window->form().SelectDone->click();
     }
@@ -401,7 +403,7 @@ int runExport(const QString &formatName, const QString &testFile, const QString 
     const exchange::ExportFormat format = *exchange::exportFormatNamed(formatName);
     platform::RandomSource random;
     random.seedFromClock();
-    const exchange::ExportedTest exported = exportWithDrawing(*test, format, random);
+    const exchange::ExportedTest exported = exchange::exportTest(*test, format, random);
     for (const qsizetype number : exported.leftOut)
         printLine(
             stderr,

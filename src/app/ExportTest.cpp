@@ -1,6 +1,5 @@
 #include "app/ExportTest.h"
 
-#include "drawing/ChoiceDrawing.h"
 #include "exchange/ExportFormats.h"
 #include "platform/Drives.h"
 #include "platform/RandomSource.h"
@@ -13,20 +12,6 @@
 #include <QSaveFile>
 
 namespace quorvin::app {
-
-exchange::ExportedTest exportWithDrawing(const testfiles::TestContent &test,
-                                         exchange::ExportFormat format,
-                                         platform::RandomSource &random)
-{
-    return exchange::exportTest(
-        test, format,
-        [&random](qsizetype slot, const QStringList &answers, const QStringList &givenWrong) {
-            return drawing::drawQuestionChoices(slot, answers, givenWrong, random);
-        },
-        [&random](qsizetype bound) {
-            return std::min<qsizetype>(bound - 1, qsizetype(random.next() * double(bound)));
-        });
-}
 
 void chooseExportTest(QWidget *parent, ui::StatusNote *note)
 {
@@ -64,7 +49,7 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
 
     platform::RandomSource random;
     random.seedFromClock();
-    const exchange::ExportedTest exported = exportWithDrawing(*test, format, random);
+    const exchange::ExportedTest exported = exchange::exportTest(*test, format, random);
     QSaveFile out(outFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(exported.bytes) != exported.bytes.size() ||
         !out.commit()) {

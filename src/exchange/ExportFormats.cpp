@@ -1,5 +1,8 @@
 #include "exchange/ExportFormats.h"
 
+#include "drawing/ChoiceDrawing.h"
+#include "drawing/Draws.h"
+
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -13,14 +16,15 @@ constexpr QLatin1StringView LineEnd("\r\n");
 // for a format that needs wrong choices: the texts of the four drawn positions, empty ones
 // left out. `correct` is the answer's place among them.
 QStringList drawnChoices(const testfiles::TestContent &test, qsizetype slot, qsizetype *correct,
-                         const ChoiceDrawer &drawChoices)
+                         platform::RandomSource &random)
 {
     QStringList answers;
     answers.reserve(test.questions.size());
     for (const testfiles::TestQuestion &question : test.questions)
         answers << question.answer;
     const testfiles::TestQuestion &question = test.questions.at(slot);
-    const std::array<QString, 4> drawn = drawChoices(slot, answers, question.wrongAnswers);
+    const std::array<QString, 4> drawn =
+        drawing::drawQuestionChoices(slot, answers, question.wrongAnswers, random);
     QStringList choices;
     *correct = -1;
     for (const QString &choice : drawn) {
@@ -103,8 +107,7 @@ QByteArray writeGift(const testfiles::TestContent &test)
     return out.toUtf8();
 }
 
-ExportedTest writeAiken(const testfiles::TestContent &test, const ChoiceDrawer &drawChoices,
-                        const PlaceDrawer &drawPlace)
+ExportedTest writeAiken(const testfiles::TestContent &test, platform::RandomSource &random)
 {
     ExportedTest exported;
     QString out;
@@ -113,11 +116,11 @@ ExportedTest writeAiken(const testfiles::TestContent &test, const ChoiceDrawer &
         QStringList choices;
         qsizetype correct = 0;
         if (question.wrongAnswers.isEmpty()) {
-            choices = drawnChoices(test, slot, &correct, drawChoices);
+            choices = drawnChoices(test, slot, &correct, random);
         } else {
             // Every given wrong answer, the answer at a drawn place among them.
             choices = question.wrongAnswers;
-            correct = std::clamp<qsizetype>(drawPlace(choices.size() + 1), 0, choices.size());
+            correct = drawing::drawIndex(random, int(choices.size()) + 1);
             choices.insert(correct, question.answer);
         }
         // Letters run from A to Z; a question needs a wrong choice beside its answer.
@@ -312,13 +315,13 @@ QString questionText(const QString &stationary, const QString &fluid)
 }
 
 ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,
-                        const ChoiceDrawer &drawChoices, const PlaceDrawer &drawPlace)
+                        platform::RandomSource &random)
 {
     switch (format) {
     case ExportFormat::Gift:
         return {writeGift(test), {}};
     case ExportFormat::Aiken:
-        return writeAiken(test, drawChoices, drawPlace);
+        return writeAiken(test, random);
     case ExportFormat::MoodleXml:
         return {writeMoodleXml(test), {}};
     case ExportFormat::Tsv:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RandomSource.h"
 #include "testfiles/TestContent.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace quorvin::exchange {
@@ -40,15 +40,6 @@ struct ExportedTest
     QList<qsizetype> leftOut; // the 1-based numbers of questions the format cannot hold
 };
 
-// Draws the four choices of the question at `slot` as a test being taken does (the
-// program's own drawing, taking/ChoiceDrawing.h, on a random source): `answers` are the
-// test's answers by slot.
-using ChoiceDrawer = std::function<std::array<QString, 4>(
-    qsizetype slot, const QStringList &answers, const QStringList &givenWrong)>;
-
-// Draws a whole number from 0 up to but excluding a bound, from the same random source.
-using PlaceDrawer = std::function<qsizetype(qsizetype bound)>;
-
 // Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
 // the file cannot be read, is no test or stops before its end line; errorText says which.
 std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath,
@@ -56,10 +47,11 @@ std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath,
 
 // Writes a test in a format. A question's given wrong answers become its wrong choices. A
 // question without them becomes a short-answer question in GIFT and Moodle XML and a pair
-// of question and answer in tab-separated text; Aiken needs choices, so it gets the three
-// `drawChoices` gives, and a question for which no wrong choice can be found is left out of
-// it. In Aiken, `drawPlace` puts a question's answer among its given wrong answers.
+// of question and answer in tab-separated text; Aiken needs choices, so it gets the three the
+// program's own drawing (drawing/ChoiceDrawing.h) gives from `random`, as a test being taken
+// does, and a question for which no wrong choice can be found is left out of it. In Aiken, a
+// question's answer goes to a place drawn from `random` among its given wrong answers.
 ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,
-                        const ChoiceDrawer &drawChoices, const PlaceDrawer &drawPlace);
+                        platform::RandomSource &random);
 
 } // namespace quorvin::exchange

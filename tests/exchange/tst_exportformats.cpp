@@ -1,6 +1,5 @@
 // Writing a test out for other programs: each format read back by the program's own import
 // gives the same questions, answers and given wrong answers.
-#include "app/ExportTest.h"
 #include "exchange/ExportFormats.h"
 #include "exchange/ImportedTest.h"
 #include "support/Doubles.h"
@@ -64,7 +63,7 @@ private Q_SLOTS:
         const TestContent test = sampleTest();
         platform::RandomSource random;
         const exchange::ExportedTest exported =
-            app::exportWithDrawing(test, ExportFormat(format), random);
+            exchange::exportTest(test, ExportFormat(format), random);
         QVERIFY(exported.leftOut.isEmpty());
         const exchange::ImportedTest back =
             exchange::importQuestions(exported.bytes, fileNameFor(ExportFormat(format)));
@@ -130,7 +129,7 @@ private Q_SLOTS:
             test.questions.append({pair.stationary, pair.fluid, pair.answer, pair.wrongAnswers});
 
         platform::RandomSource random;
-        const QByteArray bytes = app::exportWithDrawing(test, ExportFormat(format), random).bytes;
+        const QByteArray bytes = exchange::exportTest(test, ExportFormat(format), random).bytes;
         QVERIFY2(QString::fromUtf8(bytes).contains(othersRead), bytes.constData());
         const exchange::ImportedTest back =
             exchange::importQuestions(bytes, fileNameFor(ExportFormat(format)));
@@ -164,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         platform::RandomSource random;
         const QString text = QString::fromUtf8(
-            app::exportWithDrawing(sampleTest(), ExportFormat(format), random).bytes);
+            exchange::exportTest(sampleTest(), ExportFormat(format), random).bytes);
         QVERIFY2(text.contains(written), qPrintable(text));
     }
 
@@ -174,7 +173,7 @@ private Q_SLOTS:
         TestContent test = sampleTest();
         platform::RandomSource random;
         const QString text =
-            QString::fromUtf8(app::exportWithDrawing(test, ExportFormat::Aiken, random).bytes);
+            QString::fromUtf8(exchange::exportTest(test, ExportFormat::Aiken, random).bytes);
         const QStringList blocks = text.split(QStringLiteral("\r\n\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(blocks.size(), test.questions.size());
         for (qsizetype i = 0; i < blocks.size(); ++i) {
@@ -195,7 +194,7 @@ private Q_SLOTS:
             {"", "One", "yes", {}}, {"", "Two", "yes", {}}, {"", "Three", "yes", {"no"}}};
         platform::RandomSource random;
         const exchange::ExportedTest exported =
-            app::exportWithDrawing(test, ExportFormat::Aiken, random);
+            exchange::exportTest(test, ExportFormat::Aiken, random);
         QCOMPARE(exported.leftOut, (QList<qsizetype>{1, 2}));
         const QString text = QString::fromUtf8(exported.bytes);
         QVERIFY(!text.contains(QStringLiteral("One")));
