@@ -265,7 +265,8 @@ void Program::resumeInterrupted(const results::ResumableRun &run)
     if (!interrupted || interrupted->run != run)
         return; // no longer the run cut off
     // Its records go where the run's would have gone; the journal puts back the rest.
-    m_mainWindow->resumeRun(run, results::resultsFolderOf(interrupted->journal.testsFolder));
+    if (!m_mainWindow->resumeRun(run, results::resultsFolderOf(interrupted->journal.testsFolder)))
+        return; // an exam in progress kept
     m_mainWindow->statusNote()->confirm(tr("Resumed the interrupted test: question %1 of %2.")
                                             .arg(run.unanswered().value(0) + 1)
                                             .arg(run.questions.size()));
@@ -305,6 +306,8 @@ importing::ImportQuestionsWindow *Program::existingImportQuestions() const
 
 void Program::loadPickedTest(const QString &drivePath)
 {
+    if (!m_mainWindow->mayLeaveRun())
+        return; // an exam in progress kept
     loadTestFile()->showPicked(drivePath);
     m_mainWindow->onTestFilePicked(drivePath);
 }

@@ -94,7 +94,8 @@ public:
     void resumeInterrupted(const results::ResumableRun &run);
     // Loads a test file in the main window as a pick in the test file picker does (a reset
     // and the deferred load while a test is on screen, else the load at once); the picker
-    // shows the file as picked and hides. The student's name is kept.
+    // shows the file as picked and hides. The student's name is kept. An exam in progress
+    // gives way only when the student agrees.
     void loadPickedTest(const QString &drivePath);
 
     app::AboutWindow *about();

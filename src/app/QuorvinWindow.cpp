@@ -148,7 +148,7 @@ QList<ui::TextBox *> QuorvinWindow::Text2() const
 void QuorvinWindow::connectMenus()
 {
     connect(m_ui->mnuOpenTestItem, &QAction::triggered, this, [this] {
-        if (!mayEndExam(tr("The exam is not finished. Take another test?")))
+        if (!mayLeaveRun())
             return;
         Q_EMIT takeTestRequested();
         m_ui->StartNext->setEnabled(false);
@@ -550,8 +550,15 @@ void QuorvinWindow::LoadTest(const QString &drivePath)
     m_loader->load(drivePath);
 }
 
-void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &recordFile)
+bool QuorvinWindow::mayLeaveRun()
 {
+    return mayEndExam(tr("The exam is not finished. Take another test?"));
+}
+
+bool QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &recordFile)
+{
+    if (!mayLeaveRun())
+        return false;
     // Nothing left over from the run on screen: no deferred load, no pending auto-advance.
     m_timer4->setEnabled(false);
     m_timer3->setEnabled(false);
@@ -569,6 +576,7 @@ void QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
         nameConfirmButton();
         m_keys->afterNewQuestion(); // the student answers on from the first choice
     }
+    return true;
 }
 
 void QuorvinWindow::onTestFilePicked(const QString &drivePath)

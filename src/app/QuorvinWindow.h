@@ -84,7 +84,11 @@ public:
     // from its unfinished record (taking/RunResume.h), its records to go to the "Results"
     // folder that holds `recordFile`, and the first unanswered question asked when a name
     // is present.
-    void resumeRun(const results::ResumableRun &run, const QString &recordFile);
+    // An exam in progress is not replaced unasked: false when the student keeps it.
+    bool resumeRun(const results::ResumableRun &run, const QString &recordFile);
+    // Whether the run on screen may give way to another test: true unless an exam is in
+    // progress and the student, asked, keeps it.
+    bool mayLeaveRun();
 
     taking::Asking &asking() const { return *m_asking; }
     taking::Review &review() const { return *m_review; }

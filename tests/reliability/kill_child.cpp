@@ -75,6 +75,7 @@ int main(int argc, char **argv)
     const auto somePause = [&pauses] { return int(pauses() % 12); };
 
     testing::installDoubles();
+    QDir().mkpath(qEnvironmentVariable("QUORVIN_DRIVE_C")); // the drive, before the program
     auto *program = new Program();
     app::QuorvinWindow &window = *program->mainWindow();
     window.show();

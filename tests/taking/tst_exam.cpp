@@ -1,11 +1,14 @@
 // Taking a test given as an exam on the main window: its clock, the end when the time runs out,
 // marks held back until the end, and what the student is asked before leaving it.
+#include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "platform/Timer.h"
 #include "results/RecordText.h"
+#include "results/ResumableRun.h"
 #include "support/Named.h"
 #include "support/ResultsRecords.h"
 #include "support/TakingDriver.h"
+#include "support/TestFiles.h"
 #include "taking/RunState.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
@@ -243,6 +246,39 @@ private Q_SLOTS:
         ui.mnuExitItem->trigger();
         QCOMPARE(asked, QStringLiteral("EndExamQuestion"));
         QVERIFY(run->window->Timer1()->isEnabled());
+    }
+
+    // A practice test, "Take It" and Resume Test would replace the exam as well: asked first.
+    void replacingAnExamIsAskedFirst()
+    {
+        auto run = startExam({0, 0, true});
+        QVERIFY(press(run->ui().StartNext));
+        const QString other = QStringLiteral("c:\\Test\\Tests\\Other.csv");
+        run->fixture.writeFile(other, testFileBytes("Other", numberedQuestions(6)));
+
+        QString asked;
+        answerNextQuestion(QMessageBox::No, &asked);
+        Program::instance()->loadPickedTest(other);
+        QCOMPARE(asked, QStringLiteral("EndExamQuestion"));
+        QCOMPARE(run->state().phase, taking::RunPhase::Asking);
+        QVERIFY(!run->window->Timer4()->isEnabled()); // no load waits
+
+        asked.clear();
+        answerNextQuestion(QMessageBox::No, &asked);
+        results::ResumableRun saved;
+        saved.testName = QStringLiteral("Saved");
+        QVERIFY(!run->window->resumeRun(
+            saved, QStringLiteral("c:\\Test\\Tests\\Results\\Not Finished_Saved.csv")));
+        QCOMPARE(asked, QStringLiteral("EndExamQuestion"));
+        QCOMPARE(run->state().testName, QStringLiteral("Capitals"));
+
+        asked.clear();
+        answerNextQuestion(QMessageBox::Yes, &asked);
+        Program::instance()->loadPickedTest(other);
+        QCOMPARE(asked, QStringLiteral("EndExamQuestion"));
+        QVERIFY(run->window->Timer4()->fire());
+        QCOMPARE(run->state().testName, QStringLiteral("Other"));
+        QVERIFY(run->state().exam.isEmpty());
     }
 
     void nothingIsAskedAfterTheEnd()
