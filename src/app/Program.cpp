@@ -259,13 +259,17 @@ progress::ResumeTest *Program::showResumeTest()
     return m_resumeTest;
 }
 
-void Program::resumeInterrupted(const results::ResumableRun &run)
+void Program::resumeInterrupted(const results::ResumableRun &wanted)
 {
     const auto &interrupted = m_mainWindow->journal().interrupted();
-    if (!interrupted || interrupted->run != run)
+    if (!interrupted || interrupted->run != wanted)
         return; // no longer the run cut off
+    // Copies: once the run taken up starts, the journal lets go of the interrupted one, which
+    // `wanted` may be.
+    const results::ResumableRun run = interrupted->run;
+    const QString resultsFolder = results::resultsFolderOf(interrupted->journal.testsFolder);
     // Its records go where the run's would have gone; the journal puts back the rest.
-    if (!m_mainWindow->resumeRun(run, results::resultsFolderOf(interrupted->journal.testsFolder)))
+    if (!m_mainWindow->resumeRun(run, resultsFolder))
         return; // an exam in progress kept
     m_mainWindow->statusNote()->confirm(tr("Resumed the interrupted test: question %1 of %2.")
                                             .arg(run.unanswered().value(0) + 1)

@@ -91,7 +91,7 @@ public:
     // up again in the main window.
     progress::ResumeTest *showResumeTest();
     // Takes up the run the program found cut off at its start, when `run` is still that run.
-    void resumeInterrupted(const results::ResumableRun &run);
+    void resumeInterrupted(const results::ResumableRun &wanted);
     // Loads a test file in the main window as a pick in the test file picker does (a reset
     // and the deferred load while a test is on screen, else the load at once); the picker
     // shows the file as picked and hides. The student's name is kept. An exam in progress
