@@ -90,7 +90,7 @@ public:
     // "Resume Test": shows the list of saved runs, read afresh; the run chosen there is taken
     // up again in the main window.
     progress::ResumeTest *showResumeTest();
-    // Takes up the run the program found cut off at its start, when `run` is still that run.
+    // Takes up the run the program found cut off at its start, when `wanted` is still that run.
     void resumeInterrupted(const results::ResumableRun &wanted);
     // Loads a test file in the main window as a pick in the test file picker does (a reset
     // and the deferred load while a test is on screen, else the load at once); the picker
