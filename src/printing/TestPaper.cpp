@@ -1,6 +1,7 @@
 #include "printing/TestPaper.h"
 
 #include "drawing/ChoiceDrawing.h"
+#include "drawing/Draws.h"
 #include "exchange/ExportFormats.h"
 #include "platform/RandomSource.h"
 
@@ -45,18 +46,18 @@ qsizetype drawBelow(platform::RandomSource &random, qsizetype count)
 QList<qsizetype> versionOrder(const testfiles::TestContent &test, int version,
                               platform::RandomSource &random)
 {
-    QList<qsizetype> order;
-    for (qsizetype slot = 0; slot < test.questions.size(); ++slot)
-        order << slot;
-    if (testfiles::isDraw(test.exam.questionsDrawn, test.questions.size())) {
-        // The first n places of a shuffle: a draw in an order of its own.
-        const qsizetype drawn = test.exam.questionsDrawn;
-        for (qsizetype i = 0; i < drawn; ++i)
-            std::swap(order[i], order[i + drawBelow(random, order.size() - i)]);
-        order.resize(drawn);
+    const qsizetype count = test.questions.size();
+    if (testfiles::isDraw(test.exam.questionsDrawn, count)) {
+        // A draw, in an order of its own.
+        QList<qsizetype> order = drawing::drawPlaces(random, count, test.exam.questionsDrawn);
         if (version == 0)
             std::sort(order.begin(), order.end());
-    } else if (version > 0) {
+        return order;
+    }
+    QList<qsizetype> order;
+    for (qsizetype slot = 0; slot < count; ++slot)
+        order << slot;
+    if (version > 0) {
         for (qsizetype i = order.size() - 1; i > 0; --i)
             std::swap(order[i], order[drawBelow(random, i + 1)]);
     }

@@ -57,13 +57,12 @@ QString timeLeftText(int seconds)
 {
     seconds = qMax(0, seconds);
     const int hours = seconds / 3600;
-    const int minutes = seconds / 60 % 60;
-    const QString rest =
+    // Minutes take two digits after hours, as seconds always do: "4:05", "1:04:05".
+    const QString minutesAndSeconds =
         QStringLiteral("%1:%2")
-            .arg(hours > 0 ? QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))
-                           : QString::number(minutes))
+            .arg(seconds / 60 % 60, hours > 0 ? 2 : 1, 10, QLatin1Char('0'))
             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return hours > 0 ? QString::number(hours) + QLatin1Char(':') + rest : rest;
+    return hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
 }
 
 } // namespace quorvin::taking

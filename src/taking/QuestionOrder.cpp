@@ -3,8 +3,6 @@
 #include "drawing/Draws.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace quorvin::taking {
 
@@ -38,20 +36,13 @@ void drawExamQuestions(RunState &state, platform::RandomSource &random)
     const int drawn = state.exam.questionsDrawn;
     if (drawn <= 0 || drawn >= count || state.FirstIndex != 0)
         return;
-    // The first `drawn` places of a shuffle drawn place by place from the ones left.
-    std::vector<int> slots(static_cast<size_t>(count));
-    std::iota(slots.begin(), slots.end(), 0);
-    for (int k = 0; k < drawn; ++k) {
-        const int pick = k + drawing::drawIndex(random, count - k);
-        std::swap(slots[static_cast<size_t>(k)], slots[static_cast<size_t>(pick)]);
-    }
-    slots.resize(static_cast<size_t>(drawn));
-    std::sort(slots.begin(), slots.end());
+    QList<qsizetype> slots = drawing::drawPlaces(random, count, drawn);
+    std::sort(slots.begin(), slots.end()); // kept in file order
 
     RunColumn stationary, fluid, answer;
     QList<QStringList> givenWrong;
     QList<bool> closed;
-    for (const int slot : slots) {
+    for (const qsizetype slot : std::as_const(slots)) {
         stationary.set(stationary.size(), state.Data2.at(slot));
         fluid.set(fluid.size(), state.Data3.at(slot));
         answer.set(answer.size(), state.Data4.at(slot));

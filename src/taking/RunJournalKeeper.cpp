@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "results/RecordCompletion.h"
 #include "taking/Asking.h"
+#include "taking/ExamClock.h"
 #include "taking/RecordRows.h"
 #include "taking/ResultsRecords.h"
 #include "taking/RunState.h"
@@ -151,8 +152,7 @@ void RunJournalKeeper::writeJournal()
     write(journal);
     // An exam is journalled every 30 seconds too, from its first journal on.
     if (!m_examTimer->isEnabled())
-        m_examTimer->setEnabled(m_state.exam.timeLimitMinutes > 0 ||
-                                m_state.secondsLeftReadAt.isValid());
+        m_examTimer->setEnabled(hasTimeLimit(m_state));
 }
 
 void RunJournalKeeper::onFinishedRecordDue(const results::ResultsRecord &record)
