@@ -27,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -610,7 +611,17 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
         return false;
     }
     stopProgram();
+    // The picture's program keeps its run journal in a folder of its own (the journal takes
+    // its folder when the program is made): a picture neither takes up nor drops the user's
+    // interrupted test, nor leaves one of its own behind.
+    static QTemporaryDir journalFolder;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(journalFolder.path()));
     auto *program = new Program();
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
     QWidget *window = named->of(program);
     window->show();
     QCoreApplication::processEvents();

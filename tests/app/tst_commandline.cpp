@@ -6,8 +6,11 @@
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -401,6 +404,29 @@ private Q_SLOTS:
         QVERIFY(form.Text4->text().isEmpty());
         QVERIFY(form.Text3->text().size() >= 300);
         QVERIFY(!fixture.exists(QStringLiteral("c:\\Test\\Tests\\Water cycle.csv")));
+    }
+
+    // A picture of a test being taken keeps its run journal apart: the user's journal is
+    // neither read (an unreadable one would be moved aside) nor replaced, and none is added.
+    void screenshotLeavesTheUsersRunJournalAlone()
+    {
+        quorvin::testing::ProgramFixture fixture;
+        const QDir data(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        const QByteArray users("not a journal of this program\n");
+        QFile journal(data.filePath(QStringLiteral("run-journal")));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write(users);
+        journal.close();
+
+        QTemporaryDir out;
+        QString error;
+        QVERIFY2(quorvin::app::saveWindowPicture(QStringLiteral("QuorvinExam"),
+                                                 out.filePath(QStringLiteral("exam.png")), &error),
+                 qPrintable(error));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QCOMPARE(journal.readAll(), users);
+        QCOMPARE(data.entryList(QDir::Files), QStringList{QStringLiteral("run-journal")});
     }
 
     void screenshotOfAnUnknownWindowFails()
