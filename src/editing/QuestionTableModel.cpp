@@ -11,11 +11,6 @@ namespace quorvin::editing {
 
 namespace {
 
-QString modelText(const char *text)
-{
-    return QCoreApplication::translate("QuestionTableModel", text);
-}
-
 constexpr int NameCommandId = 1;
 constexpr int ExamCommandId = 2;
 
@@ -29,7 +24,7 @@ public:
         : m_model(model), m_row(row), m_column(column), m_before(std::move(before)),
           m_after(std::move(after))
     {
-        setText(modelText("Edit question %1").arg(row + 1));
+        setText(QCoreApplication::translate("QuestionTableModel", "Edit question %1").arg(row + 1));
     }
     void redo() override { m_model.applyText(m_row, m_column, m_after); }
     void undo() override { m_model.applyText(m_row, m_column, m_before); }
@@ -47,8 +42,11 @@ public:
     RowCommand(QuestionTableModel &model, int row, bool inserting)
         : m_model(model), m_row(row), m_inserting(inserting)
     {
-        setText(inserting ? modelText("Add question %1").arg(row + 1)
-                          : modelText("Delete question %1").arg(row + 1));
+        setText(
+            inserting
+                ? QCoreApplication::translate("QuestionTableModel", "Add question %1").arg(row + 1)
+                : QCoreApplication::translate("QuestionTableModel", "Delete question %1")
+                      .arg(row + 1));
         if (inserting)
             m_question.wrong = QStringList(model.m_wrongColumns);
     }
@@ -71,7 +69,8 @@ public:
     MoveCommand(QuestionTableModel &model, int from, int to)
         : m_model(model), m_from(from), m_to(to)
     {
-        setText(modelText("Move question %1").arg(from + 1));
+        setText(
+            QCoreApplication::translate("QuestionTableModel", "Move question %1").arg(from + 1));
     }
     void redo() override { m_model.applyMove(m_from, m_to); }
     void undo() override { m_model.applyMove(m_to, m_from); }
@@ -87,7 +86,7 @@ public:
     NameCommand(QuestionTableModel &model, QString before, QString after)
         : m_model(model), m_before(std::move(before)), m_after(std::move(after))
     {
-        setText(modelText("Change the test name"));
+        setText(QCoreApplication::translate("QuestionTableModel", "Change the test name"));
     }
     int id() const override { return NameCommandId; }
     bool mergeWith(const QUndoCommand *other) override
@@ -110,8 +109,12 @@ public:
     ClosedCommand(QuestionTableModel &model, int row, bool closed)
         : m_model(model), m_row(row), m_closed(closed)
     {
-        setText(closed ? modelText("Offer only the answers of question %1").arg(row + 1)
-                       : modelText("Offer other answers in question %1").arg(row + 1));
+        setText(closed ? QCoreApplication::translate("QuestionTableModel",
+                                                     "Offer only the answers of question %1")
+                             .arg(row + 1)
+                       : QCoreApplication::translate("QuestionTableModel",
+                                                     "Offer other answers in question %1")
+                             .arg(row + 1));
     }
     void redo() override { m_model.applyClosed(m_row, m_closed); }
     void undo() override { m_model.applyClosed(m_row, !m_closed); }
@@ -131,7 +134,7 @@ public:
                 testfiles::ExamSettings after)
         : m_model(model), m_before(before), m_after(after)
     {
-        setText(modelText("Change the exam settings"));
+        setText(QCoreApplication::translate("QuestionTableModel", "Change the exam settings"));
     }
     int id() const override { return ExamCommandId; }
     bool mergeWith(const QUndoCommand *other) override
@@ -299,8 +302,9 @@ QVariant QuestionTableModel::data(const QModelIndex &index, int role) const
         if (!problems.isEmpty())
             return problems.join(QLatin1Char('\n'));
         if (index.column() == NumberColumn)
-            return modelText("Checked: the question offers only its answer and its wrong "
-                             "answers, as a true/false question does.");
+            return QCoreApplication::translate(
+                "QuestionTableModel", "Checked: the question offers only its answer and its wrong "
+                                      "answers, as a true/false question does.");
         return {};
     }
     case Qt::BackgroundRole:
@@ -355,15 +359,16 @@ QVariant QuestionTableModel::headerData(int section, Qt::Orientation orientation
         return section + 1;
     switch (section) {
     case NumberColumn:
-        return modelText("No.");
+        return QCoreApplication::translate("QuestionTableModel", "No.");
     case StationaryColumn:
-        return modelText("Stationary part");
+        return QCoreApplication::translate("QuestionTableModel", "Stationary part");
     case FluidColumn:
-        return modelText("Fluid part");
+        return QCoreApplication::translate("QuestionTableModel", "Fluid part");
     case AnswerColumn:
-        return modelText("Answer");
+        return QCoreApplication::translate("QuestionTableModel", "Answer");
     default:
-        return modelText("Wrong %1").arg(section - FirstWrongColumn + 1);
+        return QCoreApplication::translate("QuestionTableModel", "Wrong %1")
+            .arg(section - FirstWrongColumn + 1);
     }
 }
 

@@ -9,11 +9,6 @@
 namespace quorvin::editing {
 namespace {
 
-QString problemText(const char *text)
-{
-    return QCoreApplication::translate("TestProblems", text);
-}
-
 bool holdsDoubleQuote(const QString &text)
 {
     return text.contains(QLatin1Char('"'));
@@ -76,31 +71,46 @@ QString describeProblem(const TestProblem &problem)
     const QString question = QString::number(problem.row + 1);
     switch (problem.kind) {
     case Kind::EmptyAnswer:
-        return problemText("Question %1 has no answer.").arg(question);
+        return QCoreApplication::translate("TestProblems", "Question %1 has no answer.")
+            .arg(question);
     case Kind::SameQuestion:
-        return problemText("Question %1 is the same as question %2.")
+        return QCoreApplication::translate("TestProblems",
+                                           "Question %1 is the same as question %2.")
             .arg(question)
             .arg(problem.other + 1);
     case Kind::WrongIsAnswer:
-        return problemText("A wrong answer of question %1 is its answer.").arg(question);
+        return QCoreApplication::translate("TestProblems",
+                                           "A wrong answer of question %1 is its answer.")
+            .arg(question);
     case Kind::RepeatedWrong:
-        return problemText("A wrong answer of question %1 stands twice.").arg(question);
+        return QCoreApplication::translate("TestProblems",
+                                           "A wrong answer of question %1 stands twice.")
+            .arg(question);
     case Kind::DoubleQuote:
-        return problem.row < 0
-                   ? problemText("The test name holds a double quote; it is saved as a single "
-                                 "quote.")
-                   : problemText("Question %1 holds a double quote; it is saved as a single "
-                                 "quote.")
-                         .arg(question);
+        return problem.row < 0 ? QCoreApplication::translate(
+                                     "TestProblems",
+                                     "The test name holds a double quote; it is saved as a single "
+                                     "quote.")
+                               : QCoreApplication::translate(
+                                     "TestProblems",
+                                     "Question %1 holds a double quote; it is saved as a single "
+                                     "quote.")
+                                     .arg(question);
     case Kind::TooFewQuestions:
-        return problemText("A test needs at least %1 questions to be taken.").arg(QuestionsToTake);
+        return QCoreApplication::translate("TestProblems",
+                                           "A test needs at least %1 questions to be taken.")
+            .arg(QuestionsToTake);
     case Kind::ClosedWithoutWrong:
-        return problemText("Question %1 is to offer only its answer and wrong answers, but it "
-                           "has no wrong answer; it is saved with open choices.")
+        return QCoreApplication::translate(
+                   "TestProblems",
+                   "Question %1 is to offer only its answer and wrong answers, but it "
+                   "has no wrong answer; it is saved with open choices.")
             .arg(question);
     case Kind::DrawNotPossible:
-        return problemText("The exam draws %1 questions; it can draw from %2 up to the test's "
-                           "questions. It is saved without the draw.")
+        return QCoreApplication::translate(
+                   "TestProblems",
+                   "The exam draws %1 questions; it can draw from %2 up to the test's "
+                   "questions. It is saved without the draw.")
             .arg(problem.other)
             .arg(testfiles::MinQuestionsDrawn);
     }

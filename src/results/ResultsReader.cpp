@@ -11,11 +11,6 @@ namespace {
 // Enough for any first line or row, however many commas its texts hold.
 constexpr qsizetype MaxLineFields = 64;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("quorvin::results::ResultsReader", text);
-}
-
 bool isWhole(QStringView text)
 {
     if (text.isEmpty())
@@ -116,7 +111,7 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
         return Outcome::End;
     case Take::CutShort:
         m_problem = Problem::CutShort;
-        problem = tr("cut short");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader", "cut short");
         return Outcome::Broken;
     case Take::Line:
         break;
@@ -141,7 +136,7 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
     case Take::CutShort:
         firstLineOfBroken();
         m_problem = Problem::CutShort;
-        problem = tr("cut short");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader", "cut short");
         return Outcome::Broken;
     case Take::Line:
         break;
@@ -152,7 +147,8 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
             putBack(start);
             return passOverStrayLines(problem);
         }
-        problem = tr("no header line after BOR");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                              "no header line after BOR");
         return Outcome::Broken;
     }
 
@@ -169,7 +165,8 @@ ResultsReader::Outcome ResultsReader::next(StoredRecord &record, QString &proble
 ResultsReader::Outcome ResultsReader::passOverStrayLines(QString &problem)
 {
     // Lines up to the next record's first line (or the end) are passed over together.
-    problem = tr("lines that belong to no record (no BOR)");
+    problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                          "lines that belong to no record (no BOR)");
     Line line;
     for (;;) {
         switch (take(line)) {
@@ -216,7 +213,8 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
         case Take::End:
         case Take::CutShort:
             m_problem = Problem::CutShort;
-            problem = tr("cut short (no EOR)");
+            problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                                  "cut short (no EOR)");
             return Outcome::Broken;
         case Take::Line:
             break;
@@ -226,7 +224,8 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
         if (isFinishedStart(line.fields)) {
             putBack(line);
             m_problem = Problem::CutShort;
-            problem = tr("a record without EOR");
+            problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                                  "a record without EOR");
             return Outcome::Broken;
         }
         if (lastWasOdd && isHeaderLine(line.fields, line.count)) {
@@ -234,7 +233,8 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
             putBack(line);
             putBack(oddLine);
             m_problem = Problem::CutShort;
-            problem = tr("a record without EOR");
+            problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                                  "a record without EOR");
             return Outcome::Broken;
         }
         takeOldRow();
@@ -253,7 +253,8 @@ ResultsReader::Outcome ResultsReader::readBody(StoredRecord &record, QString &pr
     takeOldRow();
     if (brokenRow) {
         m_problem = Problem::RowWithoutTenFields;
-        problem = tr("a row without ten fields");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                              "a row without ten fields");
         return Outcome::Broken;
     }
     return Outcome::Record;
@@ -267,7 +268,8 @@ bool ResultsReader::readFirstLine(const Line &first, StoredRecord &record, QStri
     const QList<QString> &fields = first.fields;
     const qsizetype count = std::min(first.count, qsizetype(fields.size()));
     if (count < 5) {
-        problem = tr("a first line without five fields");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                              "a first line without five fields");
         return false;
     }
     qsizetype scoreEnd = 2;
@@ -281,7 +283,8 @@ bool ResultsReader::readFirstLine(const Line &first, StoredRecord &record, QStri
     bool isNumber = true;
     record.score = scoreOf(record.scoreText, isNumber);
     if (!isNumber) {
-        problem = tr("a score that is not a number");
+        problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                              "a score that is not a number");
         return false;
     }
     for (qsizetype stamp = scoreEnd + 1; stamp + 1 < count; ++stamp) {
@@ -293,7 +296,8 @@ bool ResultsReader::readFirstLine(const Line &first, StoredRecord &record, QStri
             return true;
         }
     }
-    problem = tr("a date and time that is not a date");
+    problem = QCoreApplication::translate("quorvin::results::ResultsReader",
+                                          "a date and time that is not a date");
     return false;
 }
 

@@ -10,11 +10,6 @@
 namespace quorvin::results {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("quorvin::results::ResumableRun", text);
-}
-
 ResumableRun runOf(const StoredRecord &record)
 {
     ResumableRun run;
@@ -88,15 +83,20 @@ QString refusalText(const UnfinishedRecord &record)
     case Refusal::None:
         return QString();
     case Refusal::CutShort:
-        return tr("it is cut short");
+        return QCoreApplication::translate("quorvin::results::ResumableRun", "it is cut short");
     case Refusal::RowNotTenFields:
-        return tr("a row does not read as ten fields");
+        return QCoreApplication::translate("quorvin::results::ResumableRun",
+                                           "a row does not read as ten fields");
     case Refusal::NoUnansweredQuestion:
-        return tr("it has no unanswered question");
+        return QCoreApplication::translate("quorvin::results::ResumableRun",
+                                           "it has no unanswered question");
     case Refusal::AnsweredAfterGap:
-        return tr("it has answers after an unanswered question");
+        return QCoreApplication::translate("quorvin::results::ResumableRun",
+                                           "it has answers after an unanswered question");
     case Refusal::Unreadable:
-        return tr("it cannot be read (%1)").arg(record.problem);
+        return QCoreApplication::translate("quorvin::results::ResumableRun",
+                                           "it cannot be read (%1)")
+            .arg(record.problem);
     }
     return QString();
 }

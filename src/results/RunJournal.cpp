@@ -10,11 +10,6 @@
 namespace quorvin::results {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("quorvin::results::RunJournal", text);
-}
-
 const QByteArray FormatPrefix = QByteArrayLiteral("Quorvin run journal ");
 
 namespace Key {
@@ -67,14 +62,19 @@ QString finishedRecordProblem(const RunJournal &journal, const StampReader &stam
     StoredRecord record;
     QString problem;
     if (reader.next(record, problem) != ResultsReader::Outcome::Record)
-        return tr("its record cannot be read (%1)").arg(problem);
+        return QCoreApplication::translate("quorvin::results::RunJournal",
+                                           "its record cannot be read (%1)")
+            .arg(problem);
     if (!record.finished)
-        return tr("its record is not a finished record");
+        return QCoreApplication::translate("quorvin::results::RunJournal",
+                                           "its record is not a finished record");
     if (record.stampText != journal.stampText)
-        return tr("its record's stamp is not the one it names");
+        return QCoreApplication::translate("quorvin::results::RunJournal",
+                                           "its record's stamp is not the one it names");
     StoredRecord more;
     if (reader.next(more, problem) != ResultsReader::Outcome::End)
-        return tr("it holds more than one record");
+        return QCoreApplication::translate("quorvin::results::RunJournal",
+                                           "it holds more than one record");
     return QString();
 }
 
@@ -87,7 +87,9 @@ QString unfinishedRecordProblem(const RunJournal &journal, const StampReader &st
     device.open(QIODevice::ReadOnly);
     const QList<UnfinishedRecord> records = readUnfinishedRecords(&device, stamps);
     if (records.size() != 1)
-        return tr("it holds %1 unfinished records, not one").arg(records.size());
+        return QCoreApplication::translate("quorvin::results::RunJournal",
+                                           "it holds %1 unfinished records, not one")
+            .arg(records.size());
     if (!records.first().canResume())
         return refusalText(records.first());
     run = records.first().run;
@@ -124,12 +126,15 @@ JournalReading readJournal(const QByteArray &bytes, const StampReader &stamps)
 {
     qsizetype at = bytes.indexOf('\n');
     if (at < 0 || !bytes.startsWith(FormatPrefix))
-        return refused(tr("it is no run journal"));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "it is no run journal"));
     if (bytes.left(at) != RunJournalFormat)
-        return refused(tr("it is written in another format (%1)")
+        return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                   "it is written in another format (%1)")
                            .arg(QString::fromUtf8(bytes.left(at).mid(FormatPrefix.size()))));
     if (!platform::FileText::isValidUtf8(bytes))
-        return refused(tr("it is not UTF-8 text"));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "it is not UTF-8 text"));
 
     // The key lines, up to the empty line before the record.
     QMap<QString, QString> values;
@@ -137,16 +142,21 @@ JournalReading readJournal(const QByteArray &bytes, const StampReader &stamps)
         const qsizetype start = at + 1;
         at = bytes.indexOf('\n', start);
         if (at < 0)
-            return refused(tr("it ends before its record"));
+            return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                       "it ends before its record"));
         const QByteArray text = bytes.mid(start, at - start);
         if (text.isEmpty())
             break;
         const qsizetype equals = text.indexOf('=');
         if (equals <= 0)
-            return refused(tr("a line is no key and value: %1").arg(QString::fromUtf8(text)));
+            return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                       "a line is no key and value: %1")
+                               .arg(QString::fromUtf8(text)));
         const QString key = QString::fromUtf8(text.left(equals));
         if (values.contains(key))
-            return refused(tr("the key %1 comes twice").arg(key));
+            return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                       "the key %1 comes twice")
+                               .arg(key));
         values.insert(key,
                       QString::fromUtf8(QByteArray::fromPercentEncoding(text.mid(equals + 1))));
     }
@@ -156,12 +166,16 @@ JournalReading readJournal(const QByteArray &bytes, const StampReader &stamps)
                                Key::Phase,          Key::RecordFile,    Key::Stamp};
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (!known.contains(it.key()))
-            return refused(tr("the key %1 is unknown").arg(it.key()));
+            return refused(
+                QCoreApplication::translate("quorvin::results::RunJournal", "the key %1 is unknown")
+                    .arg(it.key()));
     }
     for (const QString &key : {Key::TestFile, Key::TestsFolder, Key::TimeLimit, Key::QuestionsDrawn,
                                Key::FeedbackAtEnd, Key::SecondsLeft, Key::Phase}) {
         if (!values.contains(key))
-            return refused(tr("the key %1 is missing").arg(key));
+            return refused(
+                QCoreApplication::translate("quorvin::results::RunJournal", "the key %1 is missing")
+                    .arg(key));
     }
 
     RunJournal journal;
@@ -169,40 +183,57 @@ JournalReading readJournal(const QByteArray &bytes, const StampReader &stamps)
     journal.testsFolder = values.value(Key::TestsFolder);
     const std::optional<int> timeLimit = count(values.value(Key::TimeLimit));
     if (!timeLimit || (*timeLimit != 0 && !testfiles::isTimeLimit(*timeLimit)))
-        return refused(tr("%1 is no time limit").arg(values.value(Key::TimeLimit)));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "%1 is no time limit")
+                .arg(values.value(Key::TimeLimit)));
     journal.exam.timeLimitMinutes = *timeLimit;
     const std::optional<int> drawn = count(values.value(Key::QuestionsDrawn));
     if (!drawn)
-        return refused(tr("%1 is no number of questions").arg(values.value(Key::QuestionsDrawn)));
+        return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                   "%1 is no number of questions")
+                           .arg(values.value(Key::QuestionsDrawn)));
     journal.exam.questionsDrawn = *drawn;
     const QString feedback = values.value(Key::FeedbackAtEnd);
     if (feedback != u"0" && feedback != u"1")
-        return refused(tr("%1 is neither 0 nor 1").arg(feedback));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "%1 is neither 0 nor 1")
+                .arg(feedback));
     journal.exam.feedbackAtEnd = feedback == u"1";
     const std::optional<int> secondsLeft = count(values.value(Key::SecondsLeft));
     if (!secondsLeft || *secondsLeft > journal.exam.timeLimitMinutes * 60)
-        return refused(tr("%1 is no number of seconds left").arg(values.value(Key::SecondsLeft)));
+        return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                   "%1 is no number of seconds left")
+                           .arg(values.value(Key::SecondsLeft)));
     journal.secondsLeft = *secondsLeft;
 
     const QString phase = values.value(Key::Phase);
     if (phase == Finishing)
         journal.phase = RunJournal::Phase::Finishing;
     else if (phase != Running)
-        return refused(tr("%1 is no phase of a run").arg(phase));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "%1 is no phase of a run")
+                .arg(phase));
     const bool finishing = journal.phase == RunJournal::Phase::Finishing;
     for (const QString &key : {Key::RecordFile, Key::Stamp}) {
         if (values.contains(key) != finishing)
-            return refused(finishing ? tr("the key %1 is missing").arg(key)
-                                     : tr("the key %1 belongs to a finishing run").arg(key));
+            return refused(
+                finishing ? QCoreApplication::translate("quorvin::results::RunJournal",
+                                                        "the key %1 is missing")
+                                .arg(key)
+                          : QCoreApplication::translate("quorvin::results::RunJournal",
+                                                        "the key %1 belongs to a finishing run")
+                                .arg(key));
     }
     journal.recordFile = values.value(Key::RecordFile);
     journal.stampText = values.value(Key::Stamp);
     if (finishing && journal.recordFile.isEmpty())
-        return refused(tr("it names no results file"));
+        return refused(QCoreApplication::translate("quorvin::results::RunJournal",
+                                                   "it names no results file"));
 
     journal.recordText = QString::fromUtf8(bytes.mid(at + 1));
     if (!journal.recordText.endsWith(RecordEnd))
-        return refused(tr("its record is cut short"));
+        return refused(
+            QCoreApplication::translate("quorvin::results::RunJournal", "its record is cut short"));
 
     JournalReading reading;
     reading.problem = finishing ? finishedRecordProblem(journal, stamps)

@@ -12,11 +12,6 @@ namespace {
 
 const QString FileName = QStringLiteral("run-journal");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("quorvin::results::RunJournalStore", text);
-}
-
 } // namespace
 
 RunJournalStore::RunJournalStore()
@@ -33,7 +28,9 @@ QString RunJournalStore::path() const
 bool RunJournalStore::write(const QByteArray &bytes, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
-        *error = tr("the folder %1 cannot be made").arg(m_folder);
+        *error = QCoreApplication::translate("quorvin::results::RunJournalStore",
+                                             "the folder %1 cannot be made")
+                     .arg(m_folder);
         return false;
     }
     // QSaveFile writes a temporary file, flushes it to disk and renames it over the journal.
