@@ -5,2053 +5,2053 @@
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar pruebas</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva prueba</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caracteres no permitidos:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba</translation>
     </message>
     <message>
         <source>Name of the combined test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba combinada</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total preguntas :</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas</translation>
     </message>
     <message>
         <source>Remove selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la prueba seleccionada</translation>
     </message>
     <message>
         <source>Removes the highlighted test from the list; after a combine, starts another</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista la prueba resaltada; después de combinar, empieza otra combinación</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Combines the listed tests once a name is typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina las pruebas de la lista en cuanto se escribe un nombre</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas para combinar</translation>
     </message>
     <message>
         <source>The tests added so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas añadidas hasta ahora</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba</translation>
     </message>
     <message>
         <source>Enter or Space adds the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o Espacio añade el archivo actual</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>The desktop could not open the help page; it is shown in Quorvin Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no pudo abrir la página de ayuda; se muestra en la Ayuda de Quorvin.</translation>
     </message>
     <message>
         <source>Could not open the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de ayuda.</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de prueba</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderá la prueba en curso.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>The arrow keys choose another drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas eligen otra unidad</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Enter opens the current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro abre la carpeta actual</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba</translation>
     </message>
     <message>
         <source>Enter or Space picks the current test</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o Espacio elige la prueba actual</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba</translation>
     </message>
     <message>
         <source>%1 cannot be exported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede exportar: %2</translation>
     </message>
     <message>
         <source>Export Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba como</translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se escribió: %2</translation>
     </message>
     <message>
         <source>Exported %1 as %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportó %1 como %2 en %3</translation>
     </message>
     <message>
         <source>; left out, as no wrong choice was found for them: question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; omitidas por no tener ninguna respuesta incorrecta: pregunta %1</translation>
     </message>
     <message>
         <source>Print Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir prueba</translation>
     </message>
     <message>
         <source>%1 cannot be printed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede imprimir: %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
     <name>QuestionTableModel</name>
     <message>
         <source>Edit question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la pregunta %1</translation>
     </message>
     <message>
         <source>Add question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar la pregunta %1</translation>
     </message>
     <message>
         <source>Delete question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la pregunta %1</translation>
     </message>
     <message>
         <source>Move question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la pregunta %1</translation>
     </message>
     <message>
         <source>Change the test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de la prueba</translation>
     </message>
     <message>
         <source>Offer only the answers of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer solo las respuestas de la pregunta %1</translation>
     </message>
     <message>
         <source>Offer other answers in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer otras respuestas en la pregunta %1</translation>
     </message>
     <message>
         <source>Change the exam settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la configuración del examen</translation>
     </message>
     <message>
         <source>Checked: the question offers only its answer and its wrong answers, as a true/false question does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcada: la pregunta ofrece solo su respuesta y sus respuestas incorrectas, como una pregunta de verdadero o falso.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija</translation>
     </message>
     <message>
         <source>Fluid part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte variable</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Wrong %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta %1</translation>
     </message>
 </context>
 <context>
     <name>QuorvinWindow</name>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>The clock, refreshed once a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj, actualizado una vez por minuto</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas:</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos:</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>Correct answers and questions answered so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas y preguntas respondidas hasta ahora</translation>
     </message>
     <message>
         <source>Question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las preguntas</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden</translation>
     </message>
     <message>
         <source>Asks the questions in the order of the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace las preguntas en el orden del archivo de prueba</translation>
     </message>
     <message>
         <source>Option2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción2</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Asks the questions in a random order</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace las preguntas en orden aleatorio</translation>
     </message>
     <message>
         <source>Option3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción3</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del estudiante</translation>
     </message>
     <message>
         <source>Type your name here, then choose Take Test in the File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí su nombre y luego elija Hacer prueba en el menú Archivo</translation>
     </message>
     <message>
         <source>Score in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación en porcentaje</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>Minutes and seconds left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos y segundos que quedan del examen</translation>
     </message>
     <message>
         <source>Time left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo que queda del examen</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas respondidas</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1.  Escriba el nombre del estudiante.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2.  Cargue la prueba.  (Archivo--&gt;Hacer prueba--&gt;Elija unidad, carpeta y prueba)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3.  Elija &apos;En orden&apos; o &apos;Al azar&apos;.</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>Question lead-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Enunciado de la pregunta</translation>
     </message>
     <message>
         <source>The fixed part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte fija de la pregunta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>The varying part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte variable de la pregunta</translation>
     </message>
     <message>
         <source>Larger lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enunciado más grande</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Smaller lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enunciado más pequeño</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más grande</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más pequeña</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Larger choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones más grandes</translation>
     </message>
     <message>
         <source>Align choices left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear las opciones a la izquierda</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Centre choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar las opciones</translation>
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Align choices right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear las opciones a la derecha</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and alignment of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta los botones que cambian el tamaño y la alineación del texto</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para ocultar los controles.</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 1</translation>
     </message>
     <message>
         <source>Key 1 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La tecla 1 elige esta opción</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 2</translation>
     </message>
     <message>
         <source>Key 2 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La tecla 2 elige esta opción</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 3</translation>
     </message>
     <message>
         <source>Key 3 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La tecla 3 elige esta opción</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 4</translation>
     </message>
     <message>
         <source>Key 4 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La tecla 4 elige esta opción</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 4</translation>
     </message>
     <message>
         <source>Smaller choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones más pequeñas</translation>
     </message>
     <message>
         <source>Draw choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear las opciones</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el programa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar o pregunta siguiente</translation>
     </message>
     <message>
         <source>Shows the next question; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la pregunta siguiente; Intro lo pulsa</translation>
     </message>
     <message>
         <source>Confirm choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar la opción</translation>
     </message>
     <message>
         <source>Scores the picked choice; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntúa la opción elegida; Intro lo pulsa</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta anterior</translation>
     </message>
     <message>
         <source>Review: the question before; the Left key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión: la pregunta anterior; la tecla Izquierda hace lo mismo</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Next question in review</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta siguiente en la revisión</translation>
     </message>
     <message>
         <source>Review: the question after; the Right key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión: la pregunta siguiente; la tecla Derecha hace lo mismo</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Decrease time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la espera</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la espera</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera en segundos</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes de que la pregunta siguiente aparezca sola</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Increase time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la espera</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la espera</translation>
     </message>
     <message>
         <source>Loaded test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de prueba cargado</translation>
     </message>
     <message>
         <source>Test folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de pruebas</translation>
     </message>
     <message>
         <source>Spare folder list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de carpetas de reserva</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Tests Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas en =</translation>
     </message>
     <message>
         <source>Results Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados en =</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacer prueba</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear prueba</translation>
     </message>
     <message>
         <source>&amp;Edit Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar prueba…</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ombinar pruebas</translation>
     </message>
     <message>
         <source>&amp;Import Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar preguntas…</translation>
     </message>
     <message>
         <source>Exp&amp;ort Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar prueba…</translation>
     </message>
     <message>
         <source>&amp;Print Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir prueba…</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar prueba</translation>
     </message>
     <message>
         <source>Res&amp;ume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Rea&amp;nudar prueba</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Léame</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
     <message>
         <source>Test Creator for Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Creador de pruebas de Quorvin</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas dobles (&quot;) se cambian por simples (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en la carpeta &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre - caracteres no permitidos:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba</translation>
     </message>
     <message>
         <source>Name of the new test; Enter moves to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba; Intro pasa a la pregunta</translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>b.)  Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>c.)  Parte variable</translation>
     </message>
     <message>
         <source>a.)</source>
-        <translation type="unfinished"></translation>
+        <translation>a.)</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capital de : )</translation>
     </message>
     <message>
         <source>Re-use the stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Reutilizar la parte fija</translation>
     </message>
     <message>
         <source>When ticked, the stationary part stays for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, la parte fija se queda para la pregunta siguiente</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reutilizar</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>The fixed lead-in, such as The Capital of</source>
-        <translation type="unfinished"></translation>
+        <translation>El enunciado fijo, como La capital de</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte variable de la pregunta</translation>
     </message>
     <message>
         <source>The varying part, such as Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte que cambia, como Alabama</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>d.)  Respuesta</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Answer to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta a la pregunta</translation>
     </message>
     <message>
         <source>Enter stores the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro guarda la pregunta</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardadas</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Stored question numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de las preguntas guardadas</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes fijas guardadas</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes variables guardadas</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas guardadas</translation>
     </message>
     <message>
         <source>Store question</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la pregunta</translation>
     </message>
     <message>
         <source>Stores the question and starts the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la pregunta y empieza la siguiente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la prueba</translation>
     </message>
     <message>
         <source>Writes the stored questions as a new test and closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las preguntas guardadas como una prueba nueva y cierra la ventana</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ombinar pruebas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Léame</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
     <name>TestEditorWindow</name>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar prueba</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la prueba:</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba</translation>
     </message>
     <message>
         <source>The name in the test&apos;s header; a changed name is saved without the characters \ / : * ? &quot; &lt; &gt; | and blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre en la cabecera de la prueba; un nombre cambiado se guarda sin los caracteres \ / : * ? &quot; &lt; &gt; | ni espacios</translation>
     </message>
     <message>
         <source>Exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen</translation>
     </message>
     <message>
         <source>How the test is given as an exam; nothing set, it is taken as any other test</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se presenta la prueba como examen; si no se configura nada, se hace como cualquier otra prueba</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiempo límite:</translation>
     </message>
     <message>
         <source>Exam time limit in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite del examen en minutos</translation>
     </message>
     <message>
         <source>Whole minutes from 1 to 600; None (0) for no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos enteros de 1 a 600; Ninguno (0) para no tener tiempo límite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>&amp;Questions drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;guntas sorteadas:</translation>
     </message>
     <message>
         <source>Exam questions drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas sorteadas del examen</translation>
     </message>
     <message>
         <source>How many of the test&apos;s questions are drawn for each run, at least 6; All (0) asks every question</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas preguntas de la prueba se sortean en cada sesión, al menos 6; Todas (0) hace todas las preguntas</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>&amp;Marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrección al final</translation>
     </message>
     <message>
         <source>Exam marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del examen al final</translation>
     </message>
     <message>
         <source>Checked: no mark, score or right answer is shown until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcada: no se muestra ninguna corrección, puntuación ni respuesta correcta hasta que termina la sesión</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar pregunta</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar pregunta</translation>
     </message>
     <message>
         <source>Adds an empty question after the current one (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta una pregunta vacía después de la actual (Insert)</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli&amp;minar pregunta</translation>
     </message>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pregunta</translation>
     </message>
     <message>
         <source>Deletes the current question (Ctrl+Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la pregunta actual (Ctrl+Supr)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la pregunta</translation>
     </message>
     <message>
         <source>Moves the current question up by one (Alt+Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube la pregunta actual un puesto (Alt+Arriba)</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la pregunta</translation>
     </message>
     <message>
         <source>Moves the current question down by one (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja la pregunta actual un puesto (Alt+Abajo)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save test</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la prueba</translation>
     </message>
     <message>
         <source>Saves the test over the file it was read from (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la prueba sobre el archivo del que se leyó (Ctrl+S)</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que buscar</translation>
     </message>
     <message>
         <source>Enter finds the next cell holding this text; Escape closes the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro busca la siguiente celda que contiene este texto; Escape cierra la barra de búsqueda</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sig&amp;uiente</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Finds the next cell holding the text (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca la siguiente celda que contiene el texto (F3)</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>One row per question: number, stationary part, fluid part, answer and the given wrong answers. Enter or F2 edits a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por pregunta: número, parte fija, parte variable, respuesta y las respuestas incorrectas dadas. Intro o F2 edita una celda.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar…</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar si&amp;guiente</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
 </context>
 <context>
     <name>TestProblems</name>
     <message>
         <source>Question %1 has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 no tiene respuesta.</translation>
     </message>
     <message>
         <source>Question %1 is the same as question %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 es igual que la pregunta %2.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 is its answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una respuesta incorrecta de la pregunta %1 es su respuesta.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 stands twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una respuesta incorrecta de la pregunta %1 aparece dos veces.</translation>
     </message>
     <message>
         <source>The test name holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la prueba contiene comillas dobles; se guardan como comillas simples.</translation>
     </message>
     <message>
         <source>Question %1 holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 contiene comillas dobles; se guardan como comillas simples.</translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una prueba necesita al menos %1 preguntas para poder hacerse.</translation>
     </message>
     <message>
         <source>Question %1 is to offer only its answer and wrong answers, but it has no wrong answer; it is saved with open choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 debe ofrecer solo su respuesta y sus respuestas incorrectas, pero no tiene ninguna respuesta incorrecta; se guarda con opciones abiertas.</translation>
     </message>
     <message>
         <source>The exam draws %1 questions; it can draw from %2 up to the test&apos;s questions. It is saved without the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>El examen sortea %1 preguntas; puede sortear desde %2 hasta el número de preguntas de la prueba. Se guarda sin el sorteo.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::Program</name>
     <message>
         <source>New test saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva prueba guardada: %1</translation>
     </message>
     <message>
         <source>Resumed the interrupted test: question %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reanudó la prueba interrumpida: pregunta %1 de %2.</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en ninguna unidad del programa.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::AboutWindow</name>
     <message>
         <source>About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvin</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Practise with multiple-choice tests: take them, make them and combine them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Practique con pruebas de opción múltiple: hágalas, créelas y combínelas.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Running on Qt %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona con Qt %1.</translation>
     </message>
     <message>
         <source>Tests and results are kept in c:\Test, which is this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas y los resultados se guardan en c:\Test, que es esta carpeta:</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Léame</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Léame</translation>
     </message>
     <message>
         <source>Opens the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página de ayuda</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close About</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Acerca de</translation>
     </message>
     <message>
         <source>Closes this window; Enter and Escape do the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana; Intro y Escape hacen lo mismo</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::MainWindowKeys</name>
     <message>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::QuorvinWindow</name>
     <message>
         <source>Confirm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar %1</translation>
     </message>
     <message>
         <source>The exam is not finished. Leave it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>El examen no ha terminado. ¿Salir ahora?</translation>
     </message>
     <message>
         <source>Could not create the folder %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1 (%2).</translation>
     </message>
     <message>
         <source>Could not write the sample tests (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir las pruebas de ejemplo (%1).</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Time is up: your answers were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acabó el tiempo: sus respuestas se han guardado.</translation>
     </message>
     <message>
         <source>The exam is not finished. Take another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>El examen no ha terminado. ¿Hacer otra prueba?</translation>
     </message>
     <message>
         <source>Resumed %1: question %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reanudó %1: pregunta %2 de %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::authoring::TestCreatorWindow</name>
     <message>
         <source>%1 of 6 questions stored: a test needs at least 6 to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 6 preguntas guardadas: una prueba necesita al menos 6 para poder hacerse.</translation>
     </message>
     <message>
         <source>The test was not saved: %1 (%2) could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba no se guardó: no se pudo escribir %1 (%2): %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::combining::CombineTestsWindow</name>
     <message>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1</translation>
     </message>
     <message>
         <source>%1 is not a test</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una prueba</translation>
     </message>
     <message>
         <source>%1 ends before its end record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 termina antes de su registro final</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas: %1.</translation>
     </message>
     <message>
         <source>The combined test was not written to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba combinada no se escribió en %1 (%2): %3.</translation>
     </message>
     <message>
         <source>1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pregunta</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 preguntas</translation>
     </message>
     <message>
         <source>Combined test saved: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba combinada guardada: %1, %2.</translation>
     </message>
     <message>
         <source>The tests have different exam settings, so the combined test has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas tienen configuraciones de examen distintas, así que la prueba combinada no tiene ninguna.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::editing::TestEditor</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna prueba</translation>
     </message>
     <message>
         <source>Edit Test - %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar prueba - %1%2</translation>
     </message>
     <message>
         <source> (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (modificada)</translation>
     </message>
     <message>
         <source>%1 (%2 more to look at in the marked cells)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 más por revisar en las celdas marcadas)</translation>
     </message>
     <message>
         <source>Could not open %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2) is not a test: nothing was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) no es una prueba: no se abrió nada.</translation>
     </message>
     <message>
         <source>%1 was read only in part: reading stopped at line %2 (%3). It can be saved only under a new name (Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo se leyó en parte: la lectura se detuvo en la línea %2 (%3). Solo se puede guardar con otro nombre (Guardar como).</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido de %1: %2</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; y %1 más</translation>
     </message>
     <message>
         <source>Open a test to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una prueba para editarla</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en ninguna unidad del programa.</translation>
     </message>
     <message>
         <source>%1 was read only in part and is kept as it is: give the test another name to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo se leyó en parte y se deja como está: dé otro nombre a la prueba para guardarla.</translation>
     </message>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar prueba</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo con esta prueba?</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo</translation>
     </message>
     <message>
         <source>The test was not saved to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba no se guardó en %1 (%2): %3.</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó %1 (%2).</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in no cell of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no está en ninguna celda de la prueba.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ColumnRolesPanel</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Lead-in (stationary)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enunciado (fijo)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción</translation>
     </message>
     <message>
         <source>Key (number or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave (número o letra)</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas del archivo</translation>
     </message>
     <message>
         <source>Whether the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la primera fila nombra las columnas</translation>
     </message>
     <message>
         <source>Found from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el archivo</translation>
     </message>
     <message>
         <source>Yes, not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, no se importa</translation>
     </message>
     <message>
         <source>No, a question</source>
-        <translation type="unfinished"></translation>
+        <translation>No, es una pregunta</translation>
     </message>
     <message>
         <source>First row is a &amp;header:</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila es &amp;cabecera:</translation>
     </message>
     <message>
         <source>What each column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué contiene cada columna</translation>
     </message>
     <message>
         <source>How the columns were taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se tomaron las columnas</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Column %1 (%2) holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna %1 (%2) contiene</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ImportQuestionsWindow</name>
     <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preguntas</translation>
     </message>
     <message>
         <source>File to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo que importar</translation>
     </message>
     <message>
         <source>&amp;Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele&amp;gir archivo…</translation>
     </message>
     <message>
         <source>Choose a file of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo de preguntas</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>What the file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué contiene el archivo</translation>
     </message>
     <message>
         <source>Questions imported and items left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas importadas y elementos omitidos</translation>
     </message>
     <message>
         <source>Questions to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas que importar</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas:</translation>
     </message>
     <message>
         <source>Left out, with line and reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidos, con línea y motivo</translation>
     </message>
     <message>
         <source>&amp;Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitidos:</translation>
     </message>
     <message>
         <source>Name of the new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la prueba:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Import the questions as a new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar las preguntas como una prueba nueva</translation>
     </message>
     <message>
         <source>&amp;Take It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacerla</translation>
     </message>
     <message>
         <source>Take the imported test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer la prueba importada</translation>
     </message>
     <message>
         <source>&amp;Edit It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editarla</translation>
     </message>
     <message>
         <source>Open the imported test in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la prueba importada en el editor</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Question files (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de preguntas (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Nothing to import from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que importar de %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) to import</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pregunta que importar</numerusform>
+            <numerusform>%1: %n preguntas que importar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n omitido</numerusform>
+            <numerusform>, %n omitidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta %1</translation>
     </message>
     <message>
         <source>%1 (repeats %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (repite %2)</translation>
     </message>
     <message>
         <source>A test name needs a character other than / \ : * ? &quot; &lt; &gt; | and the blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de prueba necesita algún carácter que no sea / \ : * ? &quot; &lt; &gt; | ni el espacio.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with the imported test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo con la prueba importada?</translation>
     </message>
     <message>
         <source>Type a name for the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la prueba.</translation>
     </message>
     <message>
         <source>Could not make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Not imported: %1 is kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó: %1 se deja como estaba.</translation>
     </message>
     <message>
         <source>The test was not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba no se escribió en %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n question(s) into %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se importó %n pregunta en %1.</numerusform>
+            <numerusform>Se importaron %n preguntas en %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una prueba necesita al menos %1 preguntas para poder hacerse.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo leer como prueba.</translation>
     </message>
     <message>
         <source>%1 is not a test: its first field is not &quot;BOT&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una prueba: su primer campo no es &quot;BOT&quot;.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::printing::PrintTestDialog</name>
     <message>
         <source>Print Test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir prueba: %1</translation>
     </message>
     <message>
         <source>Print preview of a test paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la hoja de la prueba</translation>
     </message>
     <message>
         <source>Number of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de versiones</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versiones:</translation>
     </message>
     <message>
         <source>Answer &amp;key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clave de respuestas</translation>
     </message>
     <message>
         <source>Print the answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la clave de respuestas</translation>
     </message>
     <message>
         <source>Paper options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del papel</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::AttemptsModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ItemAnalysisView</name>
     <message>
         <source>Item analysis of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de ítems de la prueba</translation>
     </message>
     <message>
         <source>The test&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras de la prueba</translation>
     </message>
     <message>
         <source>Count e&amp;very attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar &amp;todos los intentos</translation>
     </message>
     <message>
         <source>Count every attempt, not only each student&apos;s first</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar todos los intentos, no solo el primero de cada estudiante</translation>
     </message>
     <message>
         <source>Export Anal&amp;ysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a&amp;nálisis…</translation>
     </message>
     <message>
         <source>Write the item analysis to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el análisis de ítems en un archivo</translation>
     </message>
     <message>
         <source>Items of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems de la prueba</translation>
     </message>
     <message>
         <source>Double-click an item to open the test at that question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en un ítem para abrir la prueba en esa pregunta.</translation>
     </message>
     <message>
         <source>Facility and discrimination of each item</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad y discriminación de cada ítem</translation>
     </message>
     <message>
         <source>Choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del ítem seleccionado</translation>
     </message>
     <message>
         <source>Chart of the items and choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de los ítems y opciones del ítem seleccionado</translation>
     </message>
     <message>
         <source>Items, their chart and the selected item&apos;s choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems, su gráfico y las opciones del ítem seleccionado</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Select an attempt at a test to analyse its questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un intento de una prueba para analizar sus preguntas.</translation>
     </message>
     <message>
         <source>%1: no finished attempt to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ningún intento terminado que analizar.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n attempt(s); mean %2 %, median %3 %, standard deviation %4 %; internal consistency %5 %, error ratio %6 %, standard error %7 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n intento; media %2 %, mediana %3 %, desviación estándar %4 %; consistencia interna %5 %, proporción de error %6 %, error estándar %7 %.</numerusform>
+            <numerusform>%1: %n intentos; media %2 %, mediana %3 %, desviación estándar %4 %; consistencia interna %5 %, proporción de error %6 %, error estándar %7 %.</numerusform>
         </translation>
     </message>
     <message>
         <source>Facility and discrimination of each item (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad y discriminación de cada ítem (%)</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad</translation>
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de discriminación</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítem</translation>
     </message>
     <message>
         <source>Item %1 is no question of a test named %2 beside its records, so it cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ítem %1 no es una pregunta de ninguna prueba llamada %2 junto a sus registros, así que no se puede abrir.</translation>
     </message>
     <message>
         <source>The analysis was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis no se escribió en %1 (%2).</translation>
     </message>
     <message>
         <source>Wrote the analysis of %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió el análisis de %1 en %2.</translation>
     </message>
     <message>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar análisis</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::RecordsReading</name>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ResultsBrowser</name>
     <message>
         <source>Results and Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados y progreso</translation>
     </message>
     <message>
         <source>Show the attempts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los intentos de</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los estudiantes</translation>
     </message>
     <message>
         <source>Show the attempts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los intentos de la prueba</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las pruebas</translation>
     </message>
     <message>
         <source>Search the attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en los intentos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agregar carpeta…</translation>
     </message>
     <message>
         <source>Add a folder of results records</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar una carpeta de registros de resultados</translation>
     </message>
     <message>
         <source>&amp;Forget Added Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Olvidar carpetas agregadas</translation>
     </message>
     <message>
         <source>Forget the added folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar las carpetas agregadas</translation>
     </message>
     <message>
         <source>Read A&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a leer</translation>
     </message>
     <message>
         <source>Read the records again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer los registros</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estudiante:</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante</translation>
     </message>
     <message>
         <source>&amp;Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prueba:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Attempts list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de intentos</translation>
     </message>
     <message>
         <source>Missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas falladas</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Hechas</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas</translation>
     </message>
     <message>
         <source>Share Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de fallos</translation>
     </message>
     <message>
         <source>Rows of the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas del registro seleccionado</translation>
     </message>
     <message>
         <source>Progress views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas del progreso</translation>
     </message>
     <message>
         <source>Score &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico de puntuaciones</translation>
     </message>
     <message>
         <source>&amp;Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas &amp;falladas</translation>
     </message>
     <message>
         <source>Record &amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas del &amp;registro</translation>
     </message>
     <message>
         <source>&amp;Item Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Anál&amp;isis de ítems</translation>
     </message>
     <message>
         <source>Attempts and the views of the selected attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos y vistas del intento seleccionado</translation>
     </message>
     <message>
         <source>&amp;Practise Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pra&amp;cticar preguntas falladas</translation>
     </message>
     <message>
         <source>Write a practice test of the selected record&apos;s missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir una prueba de práctica con las preguntas falladas del registro seleccionado</translation>
     </message>
     <message>
         <source>&amp;Export Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar resumen</translation>
     </message>
     <message>
         <source>Write the attempts shown to a summary file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los intentos mostrados en un archivo de resumen</translation>
     </message>
     <message>
         <source>Reading records</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo registros</translation>
     </message>
     <message>
         <source>%v of %m files</source>
-        <translation type="unfinished"></translation>
+        <translation>%v de %m archivos</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Add a Folder of Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar una carpeta de resultados</translation>
     </message>
     <message>
         <source>Reading records…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo registros…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Reading records… %n read so far.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo registros… %n leído hasta ahora.</numerusform>
+            <numerusform>Leyendo registros… %n leídos hasta ahora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro leído.</numerusform>
+            <numerusform>%n registros leídos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) with no test and no question passed over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se pasó por alto %n registro sin prueba ni preguntas.</numerusform>
+            <numerusform>Se pasaron por alto %n registros sin prueba ni preguntas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
         </translation>
     </message>
     <message>
         <source>Not read as records: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyeron como registros: %1.</translation>
     </message>
     <message>
         <source>(unreadable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ilegible)</translation>
     </message>
     <message>
         <source>Written before texts holding a comma were quoted: the texts of this row cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito antes de que los textos con coma se pusieran entre comillas: los textos de esta fila no se pueden distinguir.</translation>
     </message>
     <message numerus="yes">
         <source>A practice test needs six questions; this record holds %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Una prueba de práctica necesita seis preguntas; este registro tiene %n.</numerusform>
+            <numerusform>Una prueba de práctica necesita seis preguntas; este registro tiene %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The practice test was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba de práctica no se escribió en %1 (%2).</translation>
     </message>
     <message>
         <source>Wrote the practice test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió la prueba de práctica %1.</translation>
     </message>
     <message>
         <source>The summary was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen no se escribió en %1 (%2).</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the summary of %n attempt(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se escribió el resumen de %n intento en %1.</numerusform>
+            <numerusform>Se escribió el resumen de %n intentos en %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2059,395 +2059,395 @@
     <name>quorvin::progress::ResumeTest</name>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar prueba</translation>
     </message>
     <message>
         <source>&amp;Unfinished tests, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas &amp;sin terminar, la más reciente primero:</translation>
     </message>
     <message>
         <source>Unfinished tests list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de pruebas sin terminar</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar</translation>
     </message>
     <message>
         <source>Resume the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar la prueba seleccionada</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpida</translation>
     </message>
     <message>
         <source>Could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
         <source>No unfinished tests were found under %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna prueba sin terminar en %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n unfinished test(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontró %n prueba sin terminar.</numerusform>
+            <numerusform>Se encontraron %n pruebas sin terminar.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no test name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre de prueba)</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>no score yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin puntuación</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 answered - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 respondidas - %5</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4</translation>
     </message>
     <message>
         <source>cannot be resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reanudar: %1</translation>
     </message>
     <message>
         <source>Select an unfinished test to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una prueba sin terminar para reanudarla.</translation>
     </message>
     <message>
         <source>%1 cannot be resumed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede reanudar: %2.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ScoreChart</name>
     <message>
         <source>Scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %</translation>
     </message>
     <message>
         <source>Select an attempt or a test</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un intento o una prueba</translation>
     </message>
     <message>
         <source> (the first %1 of %2 students)</source>
-        <translation type="unfinished"></translation>
+        <translation> (los primeros %1 de %2 estudiantes)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results</name>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin respuesta)</translation>
     </message>
     <message>
         <source>%1 - practice for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - práctica de %2</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados no se guardaron en %1 (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados guardados: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResultsReader</name>
     <message>
         <source>cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleto</translation>
     </message>
     <message>
         <source>no header line after BOR</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay línea de cabecera después de BOR</translation>
     </message>
     <message>
         <source>lines that belong to no record (no BOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas que no pertenecen a ningún registro (sin BOR)</translation>
     </message>
     <message>
         <source>cut short (no EOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleto (sin EOR)</translation>
     </message>
     <message>
         <source>a record without EOR</source>
-        <translation type="unfinished"></translation>
+        <translation>un registro sin EOR</translation>
     </message>
     <message>
         <source>a row without ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila sin diez campos</translation>
     </message>
     <message>
         <source>a first line without five fields</source>
-        <translation type="unfinished"></translation>
+        <translation>una primera línea sin cinco campos</translation>
     </message>
     <message>
         <source>a score that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>una puntuación que no es un número</translation>
     </message>
     <message>
         <source>a date and time that is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>una fecha y hora que no es una fecha</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResumableRun</name>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le falta el final</translation>
     </message>
     <message>
         <source>a row does not read as ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila no se lee como diez campos</translation>
     </message>
     <message>
         <source>it has no unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna pregunta sin responder</translation>
     </message>
     <message>
         <source>it has answers after an unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene respuestas después de una pregunta sin responder</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournal</name>
     <message>
         <source>its record cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su registro no se puede leer (%1)</translation>
     </message>
     <message>
         <source>its record is not a finished record</source>
-        <translation type="unfinished"></translation>
+        <translation>su registro no es un registro terminado</translation>
     </message>
     <message>
         <source>its record&apos;s stamp is not the one it names</source>
-        <translation type="unfinished"></translation>
+        <translation>la marca de tiempo de su registro no es la que indica</translation>
     </message>
     <message>
         <source>it holds more than one record</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene más de un registro</translation>
     </message>
     <message>
         <source>it holds %1 unfinished records, not one</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 registros sin terminar, no uno</translation>
     </message>
     <message>
         <source>it is no run journal</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un diario de sesión</translation>
     </message>
     <message>
         <source>it is written in another format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>está escrito en otro formato (%1)</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto UTF-8</translation>
     </message>
     <message>
         <source>it ends before its record</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de su registro</translation>
     </message>
     <message>
         <source>a line is no key and value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea no es clave y valor: %1</translation>
     </message>
     <message>
         <source>the key %1 comes twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave %1 aparece dos veces</translation>
     </message>
     <message>
         <source>the key %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave %1 es desconocida</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la clave %1</translation>
     </message>
     <message>
         <source>%1 is no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un tiempo límite</translation>
     </message>
     <message>
         <source>%1 is no number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número de preguntas</translation>
     </message>
     <message>
         <source>%1 is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ni 0 ni 1</translation>
     </message>
     <message>
         <source>%1 is no number of seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número de segundos restantes</translation>
     </message>
     <message>
         <source>%1 is no phase of a run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fase de una sesión</translation>
     </message>
     <message>
         <source>the key %1 belongs to a finishing run</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave %1 es propia de una sesión que está terminando</translation>
     </message>
     <message>
         <source>it names no results file</source>
-        <translation type="unfinished"></translation>
+        <translation>no indica ningún archivo de resultados</translation>
     </message>
     <message>
         <source>its record is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>a su registro le falta el final</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournalStore</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::ExamTimeLeft</name>
     <message>
         <source>1 minute left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda 1 minuto.</translation>
     </message>
     <message>
         <source>%1 minutes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %1 minutos.</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::RunJournalKeeper</name>
     <message>
         <source>The run journal %1 cannot be read (%2) nor moved aside (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de sesión %1 no se puede leer (%2) ni apartar (%3).</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be read (%2); it was moved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de sesión %1 no se puede leer (%2); se movió a %3.</translation>
     </message>
     <message>
         <source>The results of an interrupted test were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados de una prueba interrumpida no se guardaron en %1 (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados guardados: %1</translation>
     </message>
     <message>
         <source>A test was interrupted at question %1 of %2: %3, %4. File -&gt; Resume Test continues it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una prueba se interrumpió en la pregunta %1 de %2: %3, %4. Archivo -&gt; Reanudar prueba la continúa.</translation>
     </message>
     <message>
         <source>The run journal %1 was not written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de sesión %1 no se escribió (%2).</translation>
     </message>
     <message>
         <source>The run journal %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de sesión %1 no se pudo eliminar.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message>
         <source>%1: no drive holds this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna unidad contiene este archivo.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::HelpViewer</name>
     <message>
         <source>Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quorvin</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ayuda</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::StatusNote</name>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de estado</translation>
     </message>
 </context>
 </TS>
