@@ -1241,7 +1241,7 @@
     <name>quorvin::app::QuorvinWindow</name>
     <message>
         <source>Confirm %1</source>
-        <translation>%1 bestätigen</translation>
+        <translation>Auswahl bestätigen: %1</translation>
     </message>
     <message>
         <source>The exam is not finished. Leave it now?</source>
