@@ -2160,7 +2160,7 @@
     <name>quorvin::results</name>
     <message>
         <source>Student</source>
-        <translation>Schüler/in</translation>
+        <translation>Student</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2168,35 +2168,35 @@
     </message>
     <message>
         <source>Date and Time</source>
-        <translation>Datum und Uhrzeit</translation>
+        <translation>Date and Time</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Ergebnis</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation>Beantwortet</translation>
+        <translation>Answered</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Beendet</translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>(no answer)</source>
-        <translation>(keine Antwort)</translation>
+        <translation>(no answer)</translation>
     </message>
     <message>
         <source>%1 - practice for %2</source>
-        <translation>%1 - Übung für %2</translation>
+        <translation>%1 - practice for %2</translation>
     </message>
     <message>
         <source>cannot open the file</source>
@@ -2204,11 +2204,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nein</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
