@@ -5,2053 +5,2053 @@
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests kombinieren</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Testname</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( gespeichert in „c:\Test\Tests\NewTest“ )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( nicht erlaubte Zeichen:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Testname</translation>
     </message>
     <message>
         <source>Name of the combined test</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des kombinierten Tests</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen gesamt :</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen gesamt</translation>
     </message>
     <message>
         <source>Remove selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Test entfernen</translation>
     </message>
     <message>
         <source>Removes the highlighted test from the list; after a combine, starts another</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den markierten Test aus der Liste; nach dem Kombinieren beginnt er eine neue Zusammenstellung</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren</translation>
     </message>
     <message>
         <source>Combines the listed tests once a name is typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert die aufgeführten Tests, sobald ein Name eingegeben ist</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kombinierende Tests</translation>
     </message>
     <message>
         <source>The tests added so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisher hinzugefügten Tests</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien</translation>
     </message>
     <message>
         <source>Enter or Space adds the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter oder Leertaste fügt die aktuelle Datei hinzu</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>The desktop could not open the help page; it is shown in Quorvin Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung konnte die Hilfeseite nicht öffnen; sie wird in der Quorvin-Hilfe angezeigt.</translation>
     </message>
     <message>
         <source>Could not open the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatei laden</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>WICHTIG</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein laufender Test geht verloren.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>The arrow keys choose another drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten wählen ein anderes Laufwerk</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Enter opens the current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter öffnet den aktuellen Ordner</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien</translation>
     </message>
     <message>
         <source>Enter or Space picks the current test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter oder Leertaste wählt den aktuellen Test</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren</translation>
     </message>
     <message>
         <source>%1 cannot be exported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht exportiert werden: %2</translation>
     </message>
     <message>
         <source>Export Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren als</translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
     <message>
         <source>Exported %1 as %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 nach %3 exportiert</translation>
     </message>
     <message>
         <source>; left out, as no wrong choice was found for them: question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; ausgelassen, da keine falsche Antwort dafür gefunden wurde: Frage %1</translation>
     </message>
     <message>
         <source>Print Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test drucken</translation>
     </message>
     <message>
         <source>%1 cannot be printed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gedruckt werden: %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
     <name>QuestionTableModel</name>
     <message>
         <source>Edit question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 bearbeiten</translation>
     </message>
     <message>
         <source>Add question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 hinzufügen</translation>
     </message>
     <message>
         <source>Delete question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 löschen</translation>
     </message>
     <message>
         <source>Move question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 verschieben</translation>
     </message>
     <message>
         <source>Change the test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testnamen ändern</translation>
     </message>
     <message>
         <source>Offer only the answers of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Antworten von Frage %1 anbieten</translation>
     </message>
     <message>
         <source>Offer other answers in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Antworten in Frage %1 anbieten</translation>
     </message>
     <message>
         <source>Change the exam settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungseinstellungen ändern</translation>
     </message>
     <message>
         <source>Checked: the question offers only its answer and its wrong answers, as a true/false question does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzt: Die Frage bietet nur ihre Antwort und ihre falschen Antworten an, wie eine Richtig/Falsch-Frage.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil</translation>
     </message>
     <message>
         <source>Fluid part</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabler Teil</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Wrong %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch %1</translation>
     </message>
 </context>
 <context>
     <name>QuorvinWindow</name>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>The clock, refreshed once a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr, einmal pro Minute aktualisiert</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen:</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Fragen</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig:</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>Correct answers and questions answered so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten und bisher beantwortete Fragen</translation>
     </message>
     <message>
         <source>Question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Fragen</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Geordnet</translation>
     </message>
     <message>
         <source>Asks the questions in the order of the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Fragen in der Reihenfolge der Testdatei</translation>
     </message>
     <message>
         <source>Option2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option2</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Asks the questions in a random order</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Fragen in zufälliger Reihenfolge</translation>
     </message>
     <message>
         <source>Option3</source>
-        <translation type="unfinished"></translation>
+        <translation>Option3</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (Schüler/in)</translation>
     </message>
     <message>
         <source>Type your name here, then choose Take Test in the File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier Ihren Namen ein und wählen Sie dann im Menü Datei „Test machen“</translation>
     </message>
     <message>
         <source>Score in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis in Prozent</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>Minutes and seconds left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Minuten und Sekunden der Prüfung</translation>
     </message>
     <message>
         <source>Time left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit der Prüfung</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testname</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis - mindestens 6, höchstens 300 Fragen (kann abweichen).</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges.</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortete Fragen</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1.  Namen eingeben.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2.  Test laden.  (Datei--&gt;Test machen--&gt;Laufwerk, Ordner, Test)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3.  „Geordnet“ oder „Zufällig“ wählen.</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer</translation>
     </message>
     <message>
         <source>Question lead-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Einleitung der Frage</translation>
     </message>
     <message>
         <source>The fixed part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Der feste Teil der Frage</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>The varying part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Der variable Teil der Frage</translation>
     </message>
     <message>
         <source>Larger lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Einleitung größer</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Smaller lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Einleitung kleiner</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragetext größer</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragetext kleiner</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortoptionen</translation>
     </message>
     <message>
         <source>Larger choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionstext größer</translation>
     </message>
     <message>
         <source>Align choices left</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen links ausrichten</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Centre choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen zentrieren</translation>
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Align choices right</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen rechts ausrichten</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and alignment of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Knöpfe aus, die Größe und Ausrichtung des Textes ändern</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienknöpfe ausblenden.</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 1</translation>
     </message>
     <message>
         <source>Key 1 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 1 wählt diese Option</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 2</translation>
     </message>
     <message>
         <source>Key 2 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 2 wählt diese Option</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 3</translation>
     </message>
     <message>
         <source>Key 3 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 3 wählt diese Option</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 4</translation>
     </message>
     <message>
         <source>Key 4 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 4 wählt diese Option</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text von Option 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text von Option 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text von Option 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text von Option 4</translation>
     </message>
     <message>
         <source>Smaller choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionstext kleiner</translation>
     </message>
     <message>
         <source>Draw choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen neu ziehen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Start oder nächste Frage</translation>
     </message>
     <message>
         <source>Shows the next question; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die nächste Frage; Enter drückt den Knopf</translation>
     </message>
     <message>
         <source>Confirm choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bestätigen</translation>
     </message>
     <message>
         <source>Scores the picked choice; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertet die gewählte Option; Enter drückt den Knopf</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Frage</translation>
     </message>
     <message>
         <source>Review: the question before; the Left key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsicht: die Frage davor; die Pfeiltaste nach links tut dasselbe</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Next question in review</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Frage in der Durchsicht</translation>
     </message>
     <message>
         <source>Review: the question after; the Right key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsicht: die Frage danach; die Pfeiltaste nach rechts tut dasselbe</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Decrease time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit verkürzen</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit verkürzen</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit in Sekunden</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden, bis die nächste Frage von selbst kommt</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Increase time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit verlängern</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit verlängern</translation>
     </message>
     <message>
         <source>Loaded test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Testdatei</translation>
     </message>
     <message>
         <source>Test folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Testordner</translation>
     </message>
     <message>
         <source>Spare folder list</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve-Ordnerliste</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>Tests Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Testordner =</translation>
     </message>
     <message>
         <source>Results Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisordner =</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;machen</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;erstellen</translation>
     </message>
     <message>
         <source>&amp;Edit Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;bearbeiten…</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests &amp;kombinieren</translation>
     </message>
     <message>
         <source>&amp;Import Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen &amp;importieren…</translation>
     </message>
     <message>
         <source>Exp&amp;ort Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test e&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Print Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;drucken…</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;speichern</translation>
     </message>
     <message>
         <source>Res&amp;ume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rgebnisse…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;nden</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
     <message>
         <source>Test Creator for Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Testerstellung für Quorvin</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Info - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 6, höchstens 300 Fragen (kann abweichen).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anführungszeichen (&quot;) werden durch (&apos;) ersetzt.</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( gespeichert in „c:\Test\Tests\NewTest“  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Testname - nicht erlaubte Zeichen:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testname</translation>
     </message>
     <message>
         <source>Name of the new test; Enter moves to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Tests; Enter springt zur Frage</translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>b.)  Fester Teil der Frage</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>c.)  Variabler Teil der Frage</translation>
     </message>
     <message>
         <source>a.)</source>
-        <translation type="unfinished"></translation>
+        <translation>a.)</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(Die Hauptstadt von : )</translation>
     </message>
     <message>
         <source>Re-use the stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Festen Teil beibehalten</translation>
     </message>
     <message>
         <source>When ticked, the stationary part stays for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzt bleibt der feste Teil für die nächste Frage stehen</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Beibehalten</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil der Frage</translation>
     </message>
     <message>
         <source>The fixed lead-in, such as The Capital of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die feste Einleitung, etwa Die Hauptstadt von</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabler Teil der Frage</translation>
     </message>
     <message>
         <source>The varying part, such as Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>Der variable Teil, etwa Alabama</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>d.)  Antwort</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Answer to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort auf die Frage</translation>
     </message>
     <message>
         <source>Enter stores the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter speichert die Frage</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Stored question numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fragennummern</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte feste Teile</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte variable Teile</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Antworten</translation>
     </message>
     <message>
         <source>Store question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage speichern</translation>
     </message>
     <message>
         <source>Stores the question and starts the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Frage und beginnt die nächste</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test schreiben</translation>
     </message>
     <message>
         <source>Writes the stored questions as a new test and closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die gespeicherten Fragen als neuen Test und schließt das Fenster</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests &amp;kombinieren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;nden</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
     <name>TestEditorWindow</name>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bearbeiten</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test&amp;name:</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testname</translation>
     </message>
     <message>
         <source>The name in the test&apos;s header; a changed name is saved without the characters \ / : * ? &quot; &lt; &gt; | and blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name im Kopf des Tests; ein geänderter Name wird ohne die Zeichen \ / : * ? &quot; &lt; &gt; | und Leerzeichen gespeichert</translation>
     </message>
     <message>
         <source>Exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>How the test is given as an exam; nothing set, it is taken as any other test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Test als Prüfung gegeben wird; ist nichts eingestellt, wird er wie jeder andere Test gemacht</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitlimit:</translation>
     </message>
     <message>
         <source>Exam time limit in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit der Prüfung in Minuten</translation>
     </message>
     <message>
         <source>Whole minutes from 1 to 600; None (0) for no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Minuten von 1 bis 600; Ohne (0) für kein Zeitlimit</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <source>&amp;Questions drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene &amp;Fragen:</translation>
     </message>
     <message>
         <source>Exam questions drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Prüfungsfragen</translation>
     </message>
     <message>
         <source>How many of the test&apos;s questions are drawn for each run, at least 6; All (0) asks every question</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fragen des Tests für jeden Durchgang gezogen werden, mindestens 6; Alle (0) stellt jede Frage</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>&amp;Marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung erst am &amp;Ende</translation>
     </message>
     <message>
         <source>Exam marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungsbewertung erst am Ende</translation>
     </message>
     <message>
         <source>Checked: no mark, score or right answer is shown until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzt: Bis zum Ende des Durchgangs werden keine Bewertung, kein Ergebnis und keine richtige Antwort gezeigt</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage hinzufügen</translation>
     </message>
     <message>
         <source>Adds an empty question after the current one (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt nach der aktuellen Frage eine leere Frage ein (Einfg)</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;löschen</translation>
     </message>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage löschen</translation>
     </message>
     <message>
         <source>Deletes the current question (Ctrl+Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die aktuelle Frage (Strg+Entf)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage nach oben schieben</translation>
     </message>
     <message>
         <source>Moves the current question up by one (Alt+Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt die aktuelle Frage um eins nach oben (Alt+Hoch)</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage nach unten schieben</translation>
     </message>
     <message>
         <source>Moves the current question down by one (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt die aktuelle Frage um eins nach unten (Alt+Runter)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test speichern</translation>
     </message>
     <message>
         <source>Saves the test over the file it was read from (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert den Test über die Datei, aus der er gelesen wurde (Strg+S)</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen:</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchtext</translation>
     </message>
     <message>
         <source>Enter finds the next cell holding this text; Escape closes the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter findet die nächste Zelle mit diesem Text; Esc schließt die Suchleiste</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Finds the next cell holding the text (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet die nächste Zelle mit dem Text (F3)</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>One row per question: number, stationary part, fluid part, answer and the given wrong answers. Enter or F2 edits a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile pro Frage: Nummer, fester Teil, variabler Teil, Antwort und die angegebenen falschen Antworten. Enter oder F2 bearbeitet eine Zelle.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen…</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter&amp;suchen</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
 </context>
 <context>
     <name>TestProblems</name>
     <message>
         <source>Question %1 has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 hat keine Antwort.</translation>
     </message>
     <message>
         <source>Question %1 is the same as question %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 ist dieselbe wie Frage %2.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 is its answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine falsche Antwort von Frage %1 ist ihre richtige Antwort.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 stands twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine falsche Antwort von Frage %1 steht doppelt da.</translation>
     </message>
     <message>
         <source>The test name holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Testname enthält ein doppeltes Anführungszeichen; es wird als einfaches gespeichert.</translation>
     </message>
     <message>
         <source>Question %1 holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 enthält ein doppeltes Anführungszeichen; es wird als einfaches gespeichert.</translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Test braucht mindestens %1 Fragen, damit er gemacht werden kann.</translation>
     </message>
     <message>
         <source>Question %1 is to offer only its answer and wrong answers, but it has no wrong answer; it is saved with open choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 soll nur ihre Antwort und ihre falschen Antworten anbieten, hat aber keine falsche Antwort; sie wird mit offenen Optionen gespeichert.</translation>
     </message>
     <message>
         <source>The exam draws %1 questions; it can draw from %2 up to the test&apos;s questions. It is saved without the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung zieht %1 Fragen; ziehen kann sie von %2 bis zur Fragenzahl des Tests. Sie wird ohne Ziehung gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::Program</name>
     <message>
         <source>New test saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Test gespeichert: %1</translation>
     </message>
     <message>
         <source>Resumed the interrupted test: question %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochener Test fortgesetzt: Frage %1 von %2.</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf keinem Laufwerk des Programms.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::AboutWindow</name>
     <message>
         <source>About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvin</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Practise with multiple-choice tests: take them, make them and combine them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben mit Multiple-Choice-Tests: Tests machen, erstellen und kombinieren.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Running on Qt %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft mit Qt %1.</translation>
     </message>
     <message>
         <source>Tests and results are kept in c:\Test, which is this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests und Ergebnisse liegen in c:\Test, also in diesem Ordner:</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Opens the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Hilfeseite</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close About</source>
-        <translation type="unfinished"></translation>
+        <translation>„Über“ schließen</translation>
     </message>
     <message>
         <source>Closes this window; Enter and Escape do the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt dieses Fenster; Enter und Esc tun dasselbe</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::MainWindowKeys</name>
     <message>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::QuorvinWindow</name>
     <message>
         <source>Confirm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bestätigen: %1</translation>
     </message>
     <message>
         <source>The exam is not finished. Leave it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung ist noch nicht beendet. Jetzt verlassen?</translation>
     </message>
     <message>
         <source>Could not create the folder %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
     </message>
     <message>
         <source>Could not write the sample tests (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beispieltests konnten nicht geschrieben werden (%1).</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Time is up: your answers were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist um: Ihre Antworten wurden gespeichert.</translation>
     </message>
     <message>
         <source>The exam is not finished. Take another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung ist noch nicht beendet. Einen anderen Test machen?</translation>
     </message>
     <message>
         <source>Resumed %1: question %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fortgesetzt: Frage %2 von %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::authoring::TestCreatorWindow</name>
     <message>
         <source>%1 of 6 questions stored: a test needs at least 6 to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 6 Fragen gespeichert: Ein Test braucht mindestens 6, damit er gemacht werden kann.</translation>
     </message>
     <message>
         <source>The test was not saved: %1 (%2) could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht gespeichert: %1 (%2) konnte nicht geschrieben werden: %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::combining::CombineTestsWindow</name>
     <message>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is not a test</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Test</translation>
     </message>
     <message>
         <source>%1 ends before its end record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endet vor seiner Schlusszeile</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
         <source>The combined test was not written to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kombinierte Test wurde nicht nach %1 geschrieben (%2): %3.</translation>
     </message>
     <message>
         <source>1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Frage</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen</translation>
     </message>
     <message>
         <source>Combined test saved: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierter Test gespeichert: %1, %2.</translation>
     </message>
     <message>
         <source>The tests have different exam settings, so the combined test has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tests haben verschiedene Prüfungseinstellungen, daher hat der kombinierte Test keine.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::editing::TestEditor</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Test</translation>
     </message>
     <message>
         <source>Edit Test - %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bearbeiten - %1%2</translation>
     </message>
     <message>
         <source> (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (geändert)</translation>
     </message>
     <message>
         <source>%1 (%2 more to look at in the marked cells)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 weitere in den markierten Zellen zu prüfen)</translation>
     </message>
     <message>
         <source>Could not open %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>%1 (%2) is not a test: nothing was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) ist kein Test: Es wurde nichts geöffnet.</translation>
     </message>
     <message>
         <source>%1 was read only in part: reading stopped at line %2 (%3). It can be saved only under a new name (Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nur teilweise gelesen: Das Lesen endete in Zeile %2 (%3). Der Test kann nur unter neuem Namen gespeichert werden (Speichern unter).</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 ausgelassen: %2</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; und %1 weitere</translation>
     </message>
     <message>
         <source>Open a test to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zum Bearbeiten öffnen</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf keinem Laufwerk des Programms.</translation>
     </message>
     <message>
         <source>%1 was read only in part and is kept as it is: give the test another name to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nur teilweise gelesen und bleibt unverändert: Geben Sie dem Test einen anderen Namen, um ihn zu speichern.</translation>
     </message>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bearbeiten</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es bereits. Durch diesen Test ersetzen?</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The test was not saved to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht in %1 gespeichert (%2): %3.</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert (%2).</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in no cell of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht in keiner Zelle des Tests.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ColumnRolesPanel</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Lead-in (stationary)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einleitung (fester Teil)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Key (number or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung (Zahl oder Buchstabe)</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten der Datei</translation>
     </message>
     <message>
         <source>Whether the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob die erste Zeile die Spalten benennt</translation>
     </message>
     <message>
         <source>Found from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Datei erkannt</translation>
     </message>
     <message>
         <source>Yes, not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, wird nicht importiert</translation>
     </message>
     <message>
         <source>No, a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, eine Frage</translation>
     </message>
     <message>
         <source>First row is a &amp;header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile ist &amp;Kopfzeile:</translation>
     </message>
     <message>
         <source>What each column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jede Spalte enthält</translation>
     </message>
     <message>
         <source>How the columns were taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Spalten verstanden wurden</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Column %1 (%2) holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 (%2) enthält</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ImportQuestionsWindow</name>
     <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen importieren</translation>
     </message>
     <message>
         <source>File to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Datei</translation>
     </message>
     <message>
         <source>&amp;Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;wählen…</translation>
     </message>
     <message>
         <source>Choose a file of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fragendatei wählen</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>What the file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Datei enthält</translation>
     </message>
     <message>
         <source>Questions imported and items left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Fragen und ausgelassene Einträge</translation>
     </message>
     <message>
         <source>Questions to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Fragen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen:</translation>
     </message>
     <message>
         <source>Left out, with line and reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen, mit Zeile und Grund</translation>
     </message>
     <message>
         <source>&amp;Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgelassen:</translation>
     </message>
     <message>
         <source>Name of the new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Tests</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test&amp;name:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Import the questions as a new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen als neuen Test importieren</translation>
     </message>
     <message>
         <source>&amp;Take It</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;machen</translation>
     </message>
     <message>
         <source>Take the imported test</source>
-        <translation type="unfinished"></translation>
+        <translation>Den importierten Test machen</translation>
     </message>
     <message>
         <source>&amp;Edit It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Open the imported test in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den importierten Test im Editor öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster schließen</translation>
     </message>
     <message>
         <source>Question files (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragendateien (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Nothing to import from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu importieren aus %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) to import</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Frage zu importieren</numerusform>
+            <numerusform>%1: %n Fragen zu importieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n ausgelassen</numerusform>
+            <numerusform>, %n ausgelassen</numerusform>
         </translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort %1</translation>
     </message>
     <message>
         <source>%1 (repeats %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wiederholt %2)</translation>
     </message>
     <message>
         <source>A test name needs a character other than / \ : * ? &quot; &lt; &gt; | and the blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Testname braucht ein Zeichen außer / \ : * ? &quot; &lt; &gt; | und dem Leerzeichen.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with the imported test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es bereits. Durch den importierten Test ersetzen?</translation>
     </message>
     <message>
         <source>Type a name for the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für den Test ein.</translation>
     </message>
     <message>
         <source>Could not make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Not imported: %1 is kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importiert: %1 bleibt unverändert.</translation>
     </message>
     <message>
         <source>The test was not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht nach %1 geschrieben: %2</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n question(s) into %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage in %1 importiert.</numerusform>
+            <numerusform>%n Fragen in %1 importiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Test braucht mindestens %1 Fragen, damit er gemacht werden kann.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht als Test gelesen werden.</translation>
     </message>
     <message>
         <source>%1 is not a test: its first field is not &quot;BOT&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Test: Sein erstes Feld ist nicht „BOT“.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::printing::PrintTestDialog</name>
     <message>
         <source>Print Test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test drucken: %1</translation>
     </message>
     <message>
         <source>Print preview of a test paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau eines Testbogens</translation>
     </message>
     <message>
         <source>Number of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Versionen</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versionen:</translation>
     </message>
     <message>
         <source>Answer &amp;key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösungsschlüssel</translation>
     </message>
     <message>
         <source>Print the answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lösungsschlüssel drucken</translation>
     </message>
     <message>
         <source>Paper options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für den Testbogen</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::AttemptsModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ItemAnalysisView</name>
     <message>
         <source>Item analysis of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Itemanalyse des Tests</translation>
     </message>
     <message>
         <source>The test&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen des Tests</translation>
     </message>
     <message>
         <source>Count e&amp;very attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeden Versuch zählen</translation>
     </message>
     <message>
         <source>Count every attempt, not only each student&apos;s first</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Versuch zählen, nicht nur den ersten pro Schüler/in</translation>
     </message>
     <message>
         <source>Export Anal&amp;ysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse e&amp;xportieren…</translation>
     </message>
     <message>
         <source>Write the item analysis to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Itemanalyse in eine Datei schreiben</translation>
     </message>
     <message>
         <source>Items of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Items des Tests</translation>
     </message>
     <message>
         <source>Double-click an item to open the test at that question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Doppelklick auf ein Item öffnet den Test bei dieser Frage.</translation>
     </message>
     <message>
         <source>Facility and discrimination of each item</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote und Trennschärfe jedes Items</translation>
     </message>
     <message>
         <source>Choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen des gewählten Items</translation>
     </message>
     <message>
         <source>Chart of the items and choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Items und Optionen des gewählten Items</translation>
     </message>
     <message>
         <source>Items, their chart and the selected item&apos;s choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Items, ihr Diagramm und die Optionen des gewählten Items</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Select an attempt at a test to analyse its questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Versuch eines Tests, um seine Fragen zu analysieren.</translation>
     </message>
     <message>
         <source>%1: no finished attempt to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein beendeter Versuch zum Analysieren.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n attempt(s); mean %2 %, median %3 %, standard deviation %4 %; internal consistency %5 %, error ratio %6 %, standard error %7 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Versuch; Mittelwert %2 %, Median %3 %, Standardabweichung %4 %; interne Konsistenz %5 %, Fehleranteil %6 %, Standardfehler %7 %.</numerusform>
+            <numerusform>%1: %n Versuche; Mittelwert %2 %, Median %3 %, Standardabweichung %4 %; interne Konsistenz %5 %, Fehleranteil %6 %, Standardfehler %7 %.</numerusform>
         </translation>
     </message>
     <message>
         <source>Facility and discrimination of each item (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote und Trennschärfe jedes Items (%)</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote</translation>
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennschärfe</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Item %1 is no question of a test named %2 beside its records, so it cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 ist keine Frage eines Tests namens %2 neben seinen Datensätzen und kann daher nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The analysis was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse wurde nicht nach %1 geschrieben (%2).</translation>
     </message>
     <message>
         <source>Wrote the analysis of %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse von %1 nach %2 geschrieben.</translation>
     </message>
     <message>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse exportieren</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::RecordsReading</name>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ResultsBrowser</name>
     <message>
         <source>Results and Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse und Fortschritt</translation>
     </message>
     <message>
         <source>Show the attempts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche anzeigen von</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schüler/innen</translation>
     </message>
     <message>
         <source>Show the attempts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche anzeigen zum Test</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tests</translation>
     </message>
     <message>
         <source>Search the attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche durchsuchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Add a folder of results records</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner mit Ergebnisdatensätzen hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Forget Added Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Ordner &amp;vergessen</translation>
     </message>
     <message>
         <source>Forget the added folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hinzugefügten Ordner vergessen</translation>
     </message>
     <message>
         <source>Read A&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu einlesen</translation>
     </message>
     <message>
         <source>Read the records again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze neu einlesen</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schüler/in:</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler/in</translation>
     </message>
     <message>
         <source>&amp;Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempts list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Versuche</translation>
     </message>
     <message>
         <source>Missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch beantwortete Fragen</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellt</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Share Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil falsch</translation>
     </message>
     <message>
         <source>Rows of the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen des gewählten Datensatzes</translation>
     </message>
     <message>
         <source>Progress views</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsansichten</translation>
     </message>
     <message>
         <source>Score &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis&amp;diagramm</translation>
     </message>
     <message>
         <source>&amp;Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falsch beantwortete Fragen</translation>
     </message>
     <message>
         <source>Record &amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz&amp;zeilen</translation>
     </message>
     <message>
         <source>&amp;Item Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Itemanalyse</translation>
     </message>
     <message>
         <source>Attempts and the views of the selected attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche und die Ansichten des gewählten Versuchs</translation>
     </message>
     <message>
         <source>&amp;Practise Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch beantwortete Fragen ü&amp;ben</translation>
     </message>
     <message>
         <source>Write a practice test of the selected record&apos;s missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Übungstest aus den falsch beantworteten Fragen des gewählten Datensatzes schreiben</translation>
     </message>
     <message>
         <source>&amp;Export Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;exportieren</translation>
     </message>
     <message>
         <source>Write the attempts shown to a summary file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigten Versuche in eine Übersichtsdatei schreiben</translation>
     </message>
     <message>
         <source>Reading records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze werden gelesen</translation>
     </message>
     <message>
         <source>%v of %m files</source>
-        <translation type="unfinished"></translation>
+        <translation>%v von %m Dateien</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Add a Folder of Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisordner hinzufügen</translation>
     </message>
     <message>
         <source>Reading records…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze werden gelesen…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Reading records… %n read so far.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Datensätze werden gelesen… %n bisher gelesen.</numerusform>
+            <numerusform>Datensätze werden gelesen… %n bisher gelesen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz gelesen.</numerusform>
+            <numerusform>%n Datensätze gelesen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) with no test and no question passed over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz ohne Test und ohne Frage übersprungen.</numerusform>
+            <numerusform>%n Datensätze ohne Test und ohne Frage übersprungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Not read as records: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht als Datensätze gelesen: %1.</translation>
     </message>
     <message>
         <source>(unreadable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unlesbar)</translation>
     </message>
     <message>
         <source>Written before texts holding a comma were quoted: the texts of this row cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben, bevor Texte mit Komma in Anführungszeichen gesetzt wurden: Die Texte dieser Zeile lassen sich nicht auseinanderhalten.</translation>
     </message>
     <message numerus="yes">
         <source>A practice test needs six questions; this record holds %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Übungstest braucht sechs Fragen; dieser Datensatz enthält %n.</numerusform>
+            <numerusform>Ein Übungstest braucht sechs Fragen; dieser Datensatz enthält %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The practice test was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Übungstest wurde nicht nach %1 geschrieben (%2).</translation>
     </message>
     <message>
         <source>Wrote the practice test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungstest %1 geschrieben.</translation>
     </message>
     <message>
         <source>The summary was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht wurde nicht nach %1 geschrieben (%2).</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the summary of %n attempt(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Übersicht über %n Versuch nach %1 geschrieben.</numerusform>
+            <numerusform>Übersicht über %n Versuche nach %1 geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2059,395 +2059,395 @@
     <name>quorvin::progress::ResumeTest</name>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Unfinished tests, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht beendete Tests, neueste zuerst:</translation>
     </message>
     <message>
         <source>Unfinished tests list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der nicht beendeten Tests</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>Resume the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Test fortsetzen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen</translation>
     </message>
     <message>
         <source>Could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No unfinished tests were found under %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 wurden keine nicht beendeten Tests gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n unfinished test(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht beendeter Test gefunden.</numerusform>
+            <numerusform>%n nicht beendete Tests gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no test name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Testname)</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Name)</translation>
     </message>
     <message>
         <source>no score yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein Ergebnis</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 answered - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 beantwortet - %5</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4</translation>
     </message>
     <message>
         <source>cannot be resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht fortgesetzt werden: %1</translation>
     </message>
     <message>
         <source>Select an unfinished test to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen nicht beendeten Test zum Fortsetzen.</translation>
     </message>
     <message>
         <source>%1 cannot be resumed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht fortgesetzt werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ScoreChart</name>
     <message>
         <source>Scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse im Zeitverlauf</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %</translation>
     </message>
     <message>
         <source>Select an attempt or a test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Versuch oder einen Test</translation>
     </message>
     <message>
         <source> (the first %1 of %2 students)</source>
-        <translation type="unfinished"></translation>
+        <translation> (die ersten %1 von %2 Schüler/innen)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results</name>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Student</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and Time</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Answered</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no answer)</translation>
     </message>
     <message>
         <source>%1 - practice for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - practice for %2</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse wurden nicht in %1 gespeichert (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResultsReader</name>
     <message>
         <source>cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschnitten</translation>
     </message>
     <message>
         <source>no header line after BOR</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile nach BOR</translation>
     </message>
     <message>
         <source>lines that belong to no record (no BOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die zu keinem Datensatz gehören (kein BOR)</translation>
     </message>
     <message>
         <source>cut short (no EOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschnitten (kein EOR)</translation>
     </message>
     <message>
         <source>a record without EOR</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz ohne EOR</translation>
     </message>
     <message>
         <source>a row without ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile ohne zehn Felder</translation>
     </message>
     <message>
         <source>a first line without five fields</source>
-        <translation type="unfinished"></translation>
+        <translation>eine erste Zeile ohne fünf Felder</translation>
     </message>
     <message>
         <source>a score that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ergebnis, das keine Zahl ist</translation>
     </message>
     <message>
         <source>a date and time that is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datum mit Uhrzeit, das kein Datum ist</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResumableRun</name>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz ist abgeschnitten</translation>
     </message>
     <message>
         <source>a row does not read as ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile lässt sich nicht als zehn Felder lesen</translation>
     </message>
     <message>
         <source>it has no unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz hat keine unbeantwortete Frage</translation>
     </message>
     <message>
         <source>it has answers after an unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz hat Antworten nach einer unbeantworteten Frage</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournal</name>
     <message>
         <source>its record cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Datensatz kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>its record is not a finished record</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Datensatz ist kein abgeschlossener Datensatz</translation>
     </message>
     <message>
         <source>its record&apos;s stamp is not the one it names</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeitstempel seines Datensatzes ist nicht der, den es nennt</translation>
     </message>
     <message>
         <source>it holds more than one record</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält mehr als einen Datensatz</translation>
     </message>
     <message>
         <source>it holds %1 unfinished records, not one</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält %1 nicht beendete Datensätze statt einem</translation>
     </message>
     <message>
         <source>it is no run journal</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Durchgangsprotokoll</translation>
     </message>
     <message>
         <source>it is written in another format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist in einem anderen Format geschrieben (%1)</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>it ends before its record</source>
-        <translation type="unfinished"></translation>
+        <translation>es endet vor seinem Datensatz</translation>
     </message>
     <message>
         <source>a line is no key and value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile ist kein Schlüssel mit Wert: %1</translation>
     </message>
     <message>
         <source>the key %1 comes twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 kommt doppelt vor</translation>
     </message>
     <message>
         <source>the key %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 ist unbekannt</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 fehlt</translation>
     </message>
     <message>
         <source>%1 is no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Zeitlimit</translation>
     </message>
     <message>
         <source>%1 is no number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Anzahl von Fragen</translation>
     </message>
     <message>
         <source>%1 is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder 0 noch 1</translation>
     </message>
     <message>
         <source>%1 is no number of seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Anzahl verbleibender Sekunden</translation>
     </message>
     <message>
         <source>%1 is no phase of a run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Phase eines Durchgangs</translation>
     </message>
     <message>
         <source>the key %1 belongs to a finishing run</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel %1 gehört zu einem endenden Durchgang</translation>
     </message>
     <message>
         <source>it names no results file</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt keine Ergebnisdatei</translation>
     </message>
     <message>
         <source>its record is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Datensatz ist abgeschnitten</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournalStore</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::ExamTimeLeft</name>
     <message>
         <source>1 minute left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Minute.</translation>
     </message>
     <message>
         <source>%1 minutes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Minuten.</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::RunJournalKeeper</name>
     <message>
         <source>The run journal %1 cannot be read (%2) nor moved aside (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Durchgangsprotokoll %1 kann weder gelesen (%2) noch beiseitegelegt werden (%3).</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be read (%2); it was moved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Durchgangsprotokoll %1 kann nicht gelesen werden (%2); es wurde nach %3 verschoben.</translation>
     </message>
     <message>
         <source>The results of an interrupted test were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse eines unterbrochenen Tests wurden nicht in %1 gespeichert (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse gespeichert: %1</translation>
     </message>
     <message>
         <source>A test was interrupted at question %1 of %2: %3, %4. File -&gt; Resume Test continues it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Test wurde bei Frage %1 von %2 unterbrochen: %3, %4. Datei -&gt; Test fortsetzen setzt ihn fort.</translation>
     </message>
     <message>
         <source>The run journal %1 was not written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Durchgangsprotokoll %1 wurde nicht geschrieben (%2).</translation>
     </message>
     <message>
         <source>The run journal %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Durchgangsprotokoll %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv)</translation>
     </message>
     <message>
         <source>%1: no drive holds this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kein Laufwerk enthält diese Datei.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::HelpViewer</name>
     <message>
         <source>Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin-Hilfe</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::StatusNote</name>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 </TS>
