@@ -5,2053 +5,2053 @@
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des tests</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( dans le dossier &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caractères interdits :   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test</translation>
     </message>
     <message>
         <source>Name of the combined test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test combiné</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions</translation>
     </message>
     <message>
         <source>Remove selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le test sélectionné</translation>
     </message>
     <message>
         <source>Removes the highlighted test from the list; after a combine, starts another</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire de la liste le test en surbrillance ; après une combinaison, en commence une autre</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la sélection</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>Combines the listed tests once a name is typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine les tests de la liste une fois un nom saisi</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests à combiner</translation>
     </message>
     <message>
         <source>The tests added so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests ajoutés jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test</translation>
     </message>
     <message>
         <source>Enter or Space adds the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou Espace ajoute le fichier en cours</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>The desktop could not open the help page; it is shown in Quorvin Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n&apos;a pas pu ouvrir la page d&apos;aide ; elle est affichée dans l&apos;Aide de Quorvin.</translation>
     </message>
     <message>
         <source>Could not open the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide.</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de test</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANT</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout test en cours sera perdu.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>The arrow keys choose another drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches choisissent un autre lecteur</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Enter opens the current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ouvre le dossier en cours</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test</translation>
     </message>
     <message>
         <source>Enter or Space picks the current test</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou Espace choisit le test en cours</translation>
     </message>
     <message>
         <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un test</translation>
     </message>
     <message>
         <source>%1 cannot be exported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être exporté : %2</translation>
     </message>
     <message>
         <source>Export Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test sous</translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit : %2</translation>
     </message>
     <message>
         <source>Exported %1 as %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté au format %2 dans %3</translation>
     </message>
     <message>
         <source>; left out, as no wrong choice was found for them: question %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ; écartées faute de mauvaise réponse : question %1</translation>
     </message>
     <message>
         <source>Print Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer un test</translation>
     </message>
     <message>
         <source>%1 cannot be printed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être imprimé : %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
 </context>
 <context>
     <name>QuestionTableModel</name>
     <message>
         <source>Edit question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la question %1</translation>
     </message>
     <message>
         <source>Add question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la question %1</translation>
     </message>
     <message>
         <source>Delete question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question %1</translation>
     </message>
     <message>
         <source>Move question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la question %1</translation>
     </message>
     <message>
         <source>Change the test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom du test</translation>
     </message>
     <message>
         <source>Offer only the answers of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne proposer que les réponses de la question %1</translation>
     </message>
     <message>
         <source>Offer other answers in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer d&apos;autres réponses dans la question %1</translation>
     </message>
     <message>
         <source>Change the exam settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les réglages de l&apos;examen</translation>
     </message>
     <message>
         <source>Checked: the question offers only its answer and its wrong answers, as a true/false question does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché : la question ne propose que sa réponse et ses mauvaises réponses, comme une question vrai/faux.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe</translation>
     </message>
     <message>
         <source>Fluid part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie variable</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Wrong %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise %1</translation>
     </message>
 </context>
 <context>
     <name>QuorvinWindow</name>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>The clock, refreshed once a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge, mise à jour chaque minute</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes :</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses</translation>
     </message>
     <message>
         <source>Correct answers and questions answered so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses et questions traitées jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des questions</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Asks the questions in the order of the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pose les questions dans l&apos;ordre du fichier de test</translation>
     </message>
     <message>
         <source>Option2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option2</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>Asks the questions in a random order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pose les questions dans un ordre aléatoire</translation>
     </message>
     <message>
         <source>Option3</source>
-        <translation type="unfinished"></translation>
+        <translation>Option3</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
         <source>Type your name here, then choose Take Test in the File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre nom ici, puis choisissez Passer un test dans le menu Fichier</translation>
     </message>
     <message>
         <source>Score in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Score en pourcentage</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Minutes and seconds left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes et secondes restantes de l&apos;examen</translation>
     </message>
     <message>
         <source>Time left of the exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant de l&apos;examen</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Note - 6 questions au minimum, 300 au maximum (peut varier).</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions traitées</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1.  Saisissez le nom de l&apos;élève.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2.  Chargez un test.  (Fichier--&gt;Passer un test--&gt;Lecteur, dossier, test)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3.  Choisissez « Ordre » ou « Hasard ».</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la question</translation>
     </message>
     <message>
         <source>Question lead-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Amorce de la question</translation>
     </message>
     <message>
         <source>The fixed part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie fixe de la question</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>The varying part of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie variable de la question</translation>
     </message>
     <message>
         <source>Larger lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte de l&apos;amorce</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Smaller lead-in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte de l&apos;amorce</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte de la question</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte de la question</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Larger choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte des choix</translation>
     </message>
     <message>
         <source>Align choices left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les choix à gauche</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>Centre choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer les choix</translation>
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Align choices right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les choix à droite</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and alignment of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les boutons qui changent la taille et l&apos;alignement du texte</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les boutons.</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 1</translation>
     </message>
     <message>
         <source>Key 1 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La touche 1 sélectionne ce choix</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 2</translation>
     </message>
     <message>
         <source>Key 2 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La touche 2 sélectionne ce choix</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 3</translation>
     </message>
     <message>
         <source>Key 3 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La touche 3 sélectionne ce choix</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 4</translation>
     </message>
     <message>
         <source>Key 4 picks this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>La touche 4 sélectionne ce choix</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 4</translation>
     </message>
     <message>
         <source>Smaller choice text</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte des choix</translation>
     </message>
     <message>
         <source>Draw choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer les choix</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le programme</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer ou question suivante</translation>
     </message>
     <message>
         <source>Shows the next question; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la question suivante ; Entrée l&apos;actionne</translation>
     </message>
     <message>
         <source>Confirm choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le choix</translation>
     </message>
     <message>
         <source>Scores the picked choice; Enter presses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige le choix sélectionné ; Entrée l&apos;actionne</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question précédente</translation>
     </message>
     <message>
         <source>Review: the question before; the Left key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision : la question précédente ; la flèche gauche fait de même</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Next question in review</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante en révision</translation>
     </message>
     <message>
         <source>Review: the question after; the Right key does the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision : la question suivante ; la flèche droite fait de même</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Decrease time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le délai</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le délai</translation>
     </message>
     <message>
         <source>Delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai en secondes</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant que la question suivante arrive d&apos;elle-même</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Increase time delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le délai</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le délai</translation>
     </message>
     <message>
         <source>Loaded test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de test chargé</translation>
     </message>
     <message>
         <source>Test folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des tests</translation>
     </message>
     <message>
         <source>Spare folder list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de dossiers de réserve</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Tests Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des tests =</translation>
     </message>
     <message>
         <source>Results Location =</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des résultats =</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer un &amp;test</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un test</translation>
     </message>
     <message>
         <source>&amp;Edit Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier un test…</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;biner des tests</translation>
     </message>
     <message>
         <source>&amp;Import Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des questions…</translation>
     </message>
     <message>
         <source>Exp&amp;ort Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter un test…</translation>
     </message>
     <message>
         <source>&amp;Print Test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer un test…</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer le test</translation>
     </message>
     <message>
         <source>Res&amp;ume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre un test</translation>
     </message>
     <message>
         <source>&amp;Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Résu&amp;ltats…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;duire</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
     <message>
         <source>Test Creator for Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de tests pour Quorvin</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Note - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum 6 questions, maximum 300 questions (peut varier).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guillemets (&quot;) deviennent des apostrophes (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( enregistré dans le dossier &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test - caractères interdits :   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>Name of the new test; Enter moves to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test ; Entrée passe à la question</translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>b.)  Partie fixe de la question</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>c.)  Partie variable de la question</translation>
     </message>
     <message>
         <source>a.)</source>
-        <translation type="unfinished"></translation>
+        <translation>a.)</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capitale de : )</translation>
     </message>
     <message>
         <source>Re-use the stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser la partie fixe</translation>
     </message>
     <message>
         <source>When ticked, the stationary part stays for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochée, la partie fixe reste pour la question suivante</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(l&apos;Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la question</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe de la question</translation>
     </message>
     <message>
         <source>The fixed lead-in, such as The Capital of</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début fixe, par exemple La capitale de</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie variable de la question</translation>
     </message>
     <message>
         <source>The varying part, such as Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie qui varie, par exemple l&apos;Alabama</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>d.)  Réponse</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Answer to the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse à la question</translation>
     </message>
     <message>
         <source>Enter stores the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée mémorise la question</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Stored question numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros des questions mémorisées</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties fixes mémorisées</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties variables mémorisées</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses mémorisées</translation>
     </message>
     <message>
         <source>Store question</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la question</translation>
     </message>
     <message>
         <source>Stores the question and starts the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémorise la question et commence la suivante</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le test</translation>
     </message>
     <message>
         <source>Writes the stored questions as a new test and closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les questions mémorisées dans un nouveau test et ferme la fenêtre</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;biner des tests</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
     <name>TestEditorWindow</name>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un test</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du test :</translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>The name in the test&apos;s header; a changed name is saved without the characters \ / : * ? &quot; &lt; &gt; | and blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom dans l&apos;en-tête du test ; un nom changé est enregistré sans les caractères \ / : * ? &quot; &lt; &gt; | ni les espaces</translation>
     </message>
     <message>
         <source>Exam</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen</translation>
     </message>
     <message>
         <source>How the test is given as an exam; nothing set, it is taken as any other test</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le test est donné en examen ; sans réglage, il se passe comme tout autre test</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée &amp;limite :</translation>
     </message>
     <message>
         <source>Exam time limit in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée limite de l&apos;examen en minutes</translation>
     </message>
     <message>
         <source>Whole minutes from 1 to 600; None (0) for no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entières de 1 à 600 ; Aucune (0) pour aucune limite de temps</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>&amp;Questions drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions tirées :</translation>
     </message>
     <message>
         <source>Exam questions drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions tirées pour l&apos;examen</translation>
     </message>
     <message>
         <source>How many of the test&apos;s questions are drawn for each run, at least 6; All (0) asks every question</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de questions du test sont tirées à chaque passation, au moins 6 ; Toutes (0) pose toutes les questions</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>&amp;Marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction à la f&amp;in</translation>
     </message>
     <message>
         <source>Exam marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen : correction à la fin</translation>
     </message>
     <message>
         <source>Checked: no mark, score or right answer is shown until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché : ni correction, ni score, ni bonne réponse ne s&apos;affiche avant la fin de la passation</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une question</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une question</translation>
     </message>
     <message>
         <source>Adds an empty question after the current one (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une question vide après la question en cours (Inser)</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la question</translation>
     </message>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question</translation>
     </message>
     <message>
         <source>Deletes the current question (Ctrl+Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime la question en cours (Ctrl+Suppr)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la question</translation>
     </message>
     <message>
         <source>Moves the current question up by one (Alt+Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte la question en cours d&apos;un rang (Alt+Haut)</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;cendre</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la question</translation>
     </message>
     <message>
         <source>Moves the current question down by one (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descend la question en cours d&apos;un rang (Alt+Bas)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le test</translation>
     </message>
     <message>
         <source>Saves the test over the file it was read from (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le test dans le fichier d&apos;où il a été lu (Ctrl+S)</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Enter finds the next cell holding this text; Escape closes the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée trouve la cellule suivante contenant ce texte ; Échap ferme la barre de recherche</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Finds the next cell holding the text (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la cellule suivante contenant le texte (F3)</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>One row per question: number, stationary part, fluid part, answer and the given wrong answers. Enter or F2 edits a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par question : numéro, partie fixe, partie variable, réponse et les mauvaises réponses données. Entrée ou F2 modifie une cellule.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher…</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le sui&amp;vant</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
 </context>
 <context>
     <name>TestProblems</name>
     <message>
         <source>Question %1 has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 n&apos;a pas de réponse.</translation>
     </message>
     <message>
         <source>Question %1 is the same as question %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 est identique à la question %2.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 is its answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mauvaise réponse de la question %1 est sa bonne réponse.</translation>
     </message>
     <message>
         <source>A wrong answer of question %1 stands twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mauvaise réponse de la question %1 figure deux fois.</translation>
     </message>
     <message>
         <source>The test name holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du test contient un guillemet double ; il est enregistré comme une apostrophe.</translation>
     </message>
     <message>
         <source>Question %1 holds a double quote; it is saved as a single quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 contient un guillemet double ; il est enregistré comme une apostrophe.</translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test doit compter au moins %1 questions pour être passé.</translation>
     </message>
     <message>
         <source>Question %1 is to offer only its answer and wrong answers, but it has no wrong answer; it is saved with open choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 ne doit proposer que sa réponse et ses mauvaises réponses, mais elle n&apos;a aucune mauvaise réponse ; elle est enregistrée avec des choix ouverts.</translation>
     </message>
     <message>
         <source>The exam draws %1 questions; it can draw from %2 up to the test&apos;s questions. It is saved without the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;examen tire %1 questions ; il peut en tirer de %2 jusqu&apos;au nombre de questions du test. Il est enregistré sans tirage.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::Program</name>
     <message>
         <source>New test saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau test enregistré : %1</translation>
     </message>
     <message>
         <source>Resumed the interrupted test: question %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test interrompu repris : question %1 sur %2.</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se trouve sur aucun lecteur du programme.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::AboutWindow</name>
     <message>
         <source>About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvin</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Practise with multiple-choice tests: take them, make them and combine them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînez-vous avec des tests à choix multiples : passez-les, créez-les et combinez-les.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>Running on Qt %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne avec Qt %1.</translation>
     </message>
     <message>
         <source>Tests and results are kept in c:\Test, which is this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests et les résultats sont conservés dans c:\Test, qui est ce dossier :</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi</translation>
     </message>
     <message>
         <source>Opens the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close About</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer À propos</translation>
     </message>
     <message>
         <source>Closes this window; Enter and Escape do the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme cette fenêtre ; Entrée et Échap font de même</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::MainWindowKeys</name>
     <message>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::QuorvinWindow</name>
     <message>
         <source>Confirm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider %1</translation>
     </message>
     <message>
         <source>The exam is not finished. Leave it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;examen n&apos;est pas terminé. Le quitter maintenant ?</translation>
     </message>
     <message>
         <source>Could not create the folder %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 (%2).</translation>
     </message>
     <message>
         <source>Could not write the sample tests (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les tests d&apos;exemple (%1).</translation>
     </message>
     <message>
         <source>Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvin</translation>
     </message>
     <message>
         <source>Time is up: your answers were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps est écoulé : vos réponses ont été enregistrées.</translation>
     </message>
     <message>
         <source>The exam is not finished. Take another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;examen n&apos;est pas terminé. Passer un autre test ?</translation>
     </message>
     <message>
         <source>Resumed %1: question %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repris : question %2 sur %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::authoring::TestCreatorWindow</name>
     <message>
         <source>%1 of 6 questions stored: a test needs at least 6 to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions mémorisées : %1 sur 6 ; un test doit en compter au moins 6 pour être passé.</translation>
     </message>
     <message>
         <source>The test was not saved: %1 (%2) could not be written: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas été enregistré : impossible d&apos;écrire %1 (%2) : %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::combining::CombineTestsWindow</name>
     <message>
         <source>%1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>%1 is not a test</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un test</translation>
     </message>
     <message>
         <source>%1 ends before its end record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;arrête avant sa ligne de fin</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écartés : %1.</translation>
     </message>
     <message>
         <source>The combined test was not written to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test combiné n&apos;a pas été écrit dans %1 (%2) : %3.</translation>
     </message>
     <message>
         <source>1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>1 question</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions</translation>
     </message>
     <message>
         <source>Combined test saved: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test combiné enregistré : %1, %2.</translation>
     </message>
     <message>
         <source>The tests have different exam settings, so the combined test has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests ont des réglages d&apos;examen différents : le test combiné n&apos;en a donc aucun.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::editing::TestEditor</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun test</translation>
     </message>
     <message>
         <source>Edit Test - %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un test - %1%2</translation>
     </message>
     <message>
         <source> (changed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (modifié)</translation>
     </message>
     <message>
         <source>%1 (%2 more to look at in the marked cells)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de plus à examiner dans les cellules marquées)</translation>
     </message>
     <message>
         <source>Could not open %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2) is not a test: nothing was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) n&apos;est pas un test : rien n&apos;a été ouvert.</translation>
     </message>
     <message>
         <source>%1 was read only in part: reading stopped at line %2 (%3). It can be saved only under a new name (Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a été lu qu&apos;en partie : la lecture s&apos;est arrêtée à la ligne %2 (%3). Il ne peut être enregistré que sous un nouveau nom (Enregistrer sous).</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Écartés de %1 : %2</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> ; et %1 de plus</translation>
     </message>
     <message>
         <source>Open a test to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un test à modifier</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se trouve sur aucun lecteur du programme.</translation>
     </message>
     <message>
         <source>%1 was read only in part and is kept as it is: give the test another name to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a été lu qu&apos;en partie et reste tel quel : donnez un autre nom au test pour l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Edit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un test</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer par ce test ?</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le fichier</translation>
     </message>
     <message>
         <source>The test was not saved to %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas été enregistré dans %1 (%2) : %3.</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré (%2).</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in no cell of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne figure dans aucune cellule du test.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ColumnRolesPanel</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Lead-in (stationary)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amorce (partie fixe)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Key (number or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé (numéro ou lettre)</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes du fichier</translation>
     </message>
     <message>
         <source>Whether the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la première ligne nomme les colonnes</translation>
     </message>
     <message>
         <source>Found from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduit du fichier</translation>
     </message>
     <message>
         <source>Yes, not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, non importée</translation>
     </message>
     <message>
         <source>No, a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, une question</translation>
     </message>
     <message>
         <source>First row is a &amp;header:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En-tête en première ligne :</translation>
     </message>
     <message>
         <source>What each column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de chaque colonne</translation>
     </message>
     <message>
         <source>How the columns were taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les colonnes ont été interprétées</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Column %1 (%2) holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 (%2) contient</translation>
     </message>
 </context>
 <context>
     <name>quorvin::importing::ImportQuestionsWindow</name>
     <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des questions</translation>
     </message>
     <message>
         <source>File to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier à importer</translation>
     </message>
     <message>
         <source>&amp;Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir un fichier…</translation>
     </message>
     <message>
         <source>Choose a file of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de questions</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>What the file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du fichier</translation>
     </message>
     <message>
         <source>Questions imported and items left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions importées et éléments écartés</translation>
     </message>
     <message>
         <source>Questions to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions à importer</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions :</translation>
     </message>
     <message>
         <source>Left out, with line and reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments écartés, avec ligne et motif</translation>
     </message>
     <message>
         <source>&amp;Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écar&amp;tés :</translation>
     </message>
     <message>
         <source>Name of the new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test</translation>
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du test :</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Import the questions as a new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les questions comme nouveau test</translation>
     </message>
     <message>
         <source>&amp;Take It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer le test</translation>
     </message>
     <message>
         <source>Take the imported test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer le test importé</translation>
     </message>
     <message>
         <source>&amp;Edit It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le test</translation>
     </message>
     <message>
         <source>Open the imported test in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le test importé dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Question files (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Nothing to import from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à importer de %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) to import</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n question à importer</numerusform>
+            <numerusform>%1 : %n questions à importer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n écartée</numerusform>
+            <numerusform>, %n écartées</numerusform>
         </translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse %1</translation>
     </message>
     <message>
         <source>%1 (repeats %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (répète %2)</translation>
     </message>
     <message>
         <source>A test name needs a character other than / \ : * ? &quot; &lt; &gt; | and the blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de test doit contenir un caractère autre que / \ : * ? &quot; &lt; &gt; | et l&apos;espace.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it with the imported test?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer par le test importé ?</translation>
     </message>
     <message>
         <source>Type a name for the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour le test.</translation>
     </message>
     <message>
         <source>Could not make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Not imported: %1 is kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importé : %1 reste tel quel.</translation>
     </message>
     <message>
         <source>The test was not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas été écrit dans %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n question(s) into %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question importée dans %1.</numerusform>
+            <numerusform>%n questions importées dans %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test doit compter au moins %1 questions pour être passé.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu comme un test.</translation>
     </message>
     <message>
         <source>%1 is not a test: its first field is not &quot;BOT&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un test : son premier champ n&apos;est pas &quot;BOT&quot;.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::printing::PrintTestDialog</name>
     <message>
         <source>Print Test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le test : %1</translation>
     </message>
     <message>
         <source>Print preview of a test paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression du sujet</translation>
     </message>
     <message>
         <source>Number of versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de versions</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versions :</translation>
     </message>
     <message>
         <source>Answer &amp;key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrigé</translation>
     </message>
     <message>
         <source>Print the answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le corrigé</translation>
     </message>
     <message>
         <source>Paper options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du sujet</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::AttemptsModel</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ItemAnalysisView</name>
     <message>
         <source>Item analysis of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des items du test</translation>
     </message>
     <message>
         <source>The test&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres du test</translation>
     </message>
     <message>
         <source>Count e&amp;very attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter &amp;chaque tentative</translation>
     </message>
     <message>
         <source>Count every attempt, not only each student&apos;s first</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter chaque tentative, pas seulement la première de chaque élève</translation>
     </message>
     <message>
         <source>Export Anal&amp;ysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l&apos;analyse…</translation>
     </message>
     <message>
         <source>Write the item analysis to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;analyse des items dans un fichier</translation>
     </message>
     <message>
         <source>Items of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Items du test</translation>
     </message>
     <message>
         <source>Double-click an item to open the test at that question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un item pour ouvrir le test à cette question.</translation>
     </message>
     <message>
         <source>Facility and discrimination of each item</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité et discrimination de chaque item</translation>
     </message>
     <message>
         <source>Choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;item sélectionné</translation>
     </message>
     <message>
         <source>Chart of the items and choices of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des items et des choix de l&apos;item sélectionné</translation>
     </message>
     <message>
         <source>Items, their chart and the selected item&apos;s choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Les items, leur graphique et les choix de l&apos;item sélectionné</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>n.d.</translation>
     </message>
     <message>
         <source>Select an attempt at a test to analyse its questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tentative à un test pour en analyser les questions.</translation>
     </message>
     <message>
         <source>%1: no finished attempt to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune tentative terminée à analyser.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n attempt(s); mean %2 %, median %3 %, standard deviation %4 %; internal consistency %5 %, error ratio %6 %, standard error %7 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n tentative ; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
+            <numerusform>%1 : %n tentatives ; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
         </translation>
     </message>
     <message>
         <source>Facility and discrimination of each item (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité et discrimination de chaque item (%)</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité</translation>
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de discrimination</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Item %1 is no question of a test named %2 beside its records, so it cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;item %1 n&apos;est la question d&apos;aucun test nommé %2 à côté de ses relevés ; il ne peut donc pas être ouvert.</translation>
     </message>
     <message>
         <source>The analysis was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse n&apos;a pas été écrite dans %1 (%2).</translation>
     </message>
     <message>
         <source>Wrote the analysis of %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1 écrite dans %2.</translation>
     </message>
     <message>
         <source>Export Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;analyse</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::RecordsReading</name>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ResultsBrowser</name>
     <message>
         <source>Results and Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats et progrès</translation>
     </message>
     <message>
         <source>Show the attempts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tentatives de</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les élèves</translation>
     </message>
     <message>
         <source>Show the attempts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tentatives au test</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>Search the attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les tentatives</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Add a folder of results records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier de relevés de résultats</translation>
     </message>
     <message>
         <source>&amp;Forget Added Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oublier les dossiers ajoutés</translation>
     </message>
     <message>
         <source>Forget the added folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les dossiers ajoutés</translation>
     </message>
     <message>
         <source>Read A&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relire</translation>
     </message>
     <message>
         <source>Read the records again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire les relevés</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élè&amp;ve :</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>&amp;Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test :</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempts list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des tentatives</translation>
     </message>
     <message>
         <source>Missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions manquées</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquée</translation>
     </message>
     <message>
         <source>Share Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Part manquée</translation>
     </message>
     <message>
         <source>Rows of the selected record</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes du relevé sélectionné</translation>
     </message>
     <message>
         <source>Progress views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues de progression</translation>
     </message>
     <message>
         <source>Score &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique des scores</translation>
     </message>
     <message>
         <source>&amp;Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions manquées</translation>
     </message>
     <message>
         <source>Record &amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lig&amp;nes du relevé</translation>
     </message>
     <message>
         <source>&amp;Item Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des &amp;items</translation>
     </message>
     <message>
         <source>Attempts and the views of the selected attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives et les vues de la tentative sélectionnée</translation>
     </message>
     <message>
         <source>&amp;Practise Missed Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;S&apos;entraîner aux questions manquées</translation>
     </message>
     <message>
         <source>Write a practice test of the selected record&apos;s missed questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un test d&apos;entraînement avec les questions manquées du relevé sélectionné</translation>
     </message>
     <message>
         <source>&amp;Export Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le résumé</translation>
     </message>
     <message>
         <source>Write the attempts shown to a summary file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les tentatives affichées dans un fichier de résumé</translation>
     </message>
     <message>
         <source>Reading records</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des relevés</translation>
     </message>
     <message>
         <source>%v of %m files</source>
-        <translation type="unfinished"></translation>
+        <translation>%v fichiers sur %m</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Add a Folder of Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier de résultats</translation>
     </message>
     <message>
         <source>Reading records…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des relevés…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Reading records… %n read so far.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lecture des relevés… %n lu jusqu&apos;ici.</numerusform>
+            <numerusform>Lecture des relevés… %n lus jusqu&apos;ici.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n relevé lu.</numerusform>
+            <numerusform>%n relevés lus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) with no test and no question passed over.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n relevé sans test ni question ignoré.</numerusform>
+            <numerusform>%n relevés sans test ni question ignorés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Not read as records: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lus comme relevés : %1.</translation>
     </message>
     <message>
         <source>(unreadable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(illisible)</translation>
     </message>
     <message>
         <source>Written before texts holding a comma were quoted: the texts of this row cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit avant que les textes contenant une virgule soient mis entre guillemets : les textes de cette ligne ne peuvent pas être distingués.</translation>
     </message>
     <message numerus="yes">
         <source>A practice test needs six questions; this record holds %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test d&apos;entraînement demande six questions ; ce relevé en contient %n.</numerusform>
+            <numerusform>Un test d&apos;entraînement demande six questions ; ce relevé en contient %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The practice test was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test d&apos;entraînement n&apos;a pas été écrit dans %1 (%2).</translation>
     </message>
     <message>
         <source>Wrote the practice test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test d&apos;entraînement %1 écrit.</translation>
     </message>
     <message>
         <source>The summary was not written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé n&apos;a pas été écrit dans %1 (%2).</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the summary of %n attempt(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Résumé de %n tentative écrit dans %1.</numerusform>
+            <numerusform>Résumé de %n tentatives écrit dans %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2059,395 +2059,395 @@
     <name>quorvin::progress::ResumeTest</name>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un test</translation>
     </message>
     <message>
         <source>&amp;Unfinished tests, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests &amp;inachevés, du plus récent au plus ancien :</translation>
     </message>
     <message>
         <source>Unfinished tests list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des tests inachevés</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>Resume the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le test sélectionné</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <source>Could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
         <source>No unfinished tests were found under %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test inachevé n&apos;a été trouvé dans %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n unfinished test(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n test inachevé trouvé.</numerusform>
+            <numerusform>%n tests inachevés trouvés.</numerusform>
         </translation>
     </message>
     <message>
         <source>(no test name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom de test)</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>no score yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de score</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 answered - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 traitées - %5</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4</translation>
     </message>
     <message>
         <source>cannot be resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être repris : %1</translation>
     </message>
     <message>
         <source>Select an unfinished test to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un test inachevé à reprendre.</translation>
     </message>
     <message>
         <source>%1 cannot be resumed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être repris : %2.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::progress::ScoreChart</name>
     <message>
         <source>Scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores dans le temps</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %</translation>
     </message>
     <message>
         <source>Select an attempt or a test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tentative ou un test</translation>
     </message>
     <message>
         <source> (the first %1 of %2 students)</source>
-        <translation type="unfinished"></translation>
+        <translation> (les %1 premiers élèves sur %2)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results</name>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitées</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas de réponse)</translation>
     </message>
     <message>
         <source>%1 - practice for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - entraînement de %2</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas été enregistrés dans %1 (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats enregistrés : %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResultsReader</name>
     <message>
         <source>cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>tronqué</translation>
     </message>
     <message>
         <source>no header line after BOR</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de ligne d&apos;en-tête après BOR</translation>
     </message>
     <message>
         <source>lines that belong to no record (no BOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>des lignes qui n&apos;appartiennent à aucun relevé (pas de BOR)</translation>
     </message>
     <message>
         <source>cut short (no EOR)</source>
-        <translation type="unfinished"></translation>
+        <translation>tronqué (sans EOR)</translation>
     </message>
     <message>
         <source>a record without EOR</source>
-        <translation type="unfinished"></translation>
+        <translation>un relevé sans EOR</translation>
     </message>
     <message>
         <source>a row without ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne qui n&apos;a pas dix champs</translation>
     </message>
     <message>
         <source>a first line without five fields</source>
-        <translation type="unfinished"></translation>
+        <translation>une première ligne qui n&apos;a pas cinq champs</translation>
     </message>
     <message>
         <source>a score that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un score qui n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>a date and time that is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>une date et heure qui n&apos;est pas une date</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::ResumableRun</name>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il est tronqué</translation>
     </message>
     <message>
         <source>a row does not read as ten fields</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne ne se lit pas en dix champs</translation>
     </message>
     <message>
         <source>it has no unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a aucune question sans réponse</translation>
     </message>
     <message>
         <source>it has answers after an unanswered question</source>
-        <translation type="unfinished"></translation>
+        <translation>il a des réponses après une question sans réponse</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%1)</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournal</name>
     <message>
         <source>its record cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son relevé ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>its record is not a finished record</source>
-        <translation type="unfinished"></translation>
+        <translation>son relevé n&apos;est pas un relevé terminé</translation>
     </message>
     <message>
         <source>its record&apos;s stamp is not the one it names</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horodatage de son relevé n&apos;est pas celui qu&apos;il indique</translation>
     </message>
     <message>
         <source>it holds more than one record</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient plus d&apos;un relevé</translation>
     </message>
     <message>
         <source>it holds %1 unfinished records, not one</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 relevés inachevés, et non un seul</translation>
     </message>
     <message>
         <source>it is no run journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un journal de passation</translation>
     </message>
     <message>
         <source>it is written in another format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il est écrit dans un autre format (%1)</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>it ends before its record</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête avant son relevé</translation>
     </message>
     <message>
         <source>a line is no key and value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne n&apos;est pas une paire clé-valeur : %1</translation>
     </message>
     <message>
         <source>the key %1 comes twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 apparaît deux fois</translation>
     </message>
     <message>
         <source>the key %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 est inconnue</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 manque</translation>
     </message>
     <message>
         <source>%1 is no time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une durée limite</translation>
     </message>
     <message>
         <source>%1 is no number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre de questions</translation>
     </message>
     <message>
         <source>%1 is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est ni 0 ni 1</translation>
     </message>
     <message>
         <source>%1 is no number of seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre de secondes restantes</translation>
     </message>
     <message>
         <source>%1 is no phase of a run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une phase de passation</translation>
     </message>
     <message>
         <source>the key %1 belongs to a finishing run</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé %1 appartient à une passation qui se termine</translation>
     </message>
     <message>
         <source>it names no results file</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;indique aucun fichier de résultats</translation>
     </message>
     <message>
         <source>its record is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>son relevé est tronqué</translation>
     </message>
 </context>
 <context>
     <name>quorvin::results::RunJournalStore</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::ExamTimeLeft</name>
     <message>
         <source>1 minute left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste 1 minute.</translation>
     </message>
     <message>
         <source>%1 minutes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 minutes.</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::taking::RunJournalKeeper</name>
     <message>
         <source>The run journal %1 cannot be read (%2) nor moved aside (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de passation %1 ne peut être ni lu (%2) ni mis de côté (%3).</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be read (%2); it was moved to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de passation %1 ne peut pas être lu (%2) ; il a été déplacé vers %3.</translation>
     </message>
     <message>
         <source>The results of an interrupted test were not saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d&apos;un test interrompu n&apos;ont pas été enregistrés dans %1 (%2).</translation>
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats enregistrés : %1</translation>
     </message>
     <message>
         <source>A test was interrupted at question %1 of %2: %3, %4. File -&gt; Resume Test continues it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test a été interrompu à la question %1 sur %2 : %3, %4. Fichier -&gt; Reprendre un test le poursuit.</translation>
     </message>
     <message>
         <source>The run journal %1 was not written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de passation %1 n&apos;a pas été écrit (%2).</translation>
     </message>
     <message>
         <source>The run journal %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de passation %1 n&apos;a pas pu être supprimé.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv)</translation>
     </message>
     <message>
         <source>%1: no drive holds this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun lecteur ne contient ce fichier.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::HelpViewer</name>
     <message>
         <source>Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorvin</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ui::StatusNote</name>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
 </context>
 </TS>
