@@ -32,6 +32,8 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{QUORVIN_DRIVE_C} "${WORK_DIR}")
 set(ENV{XDG_DATA_HOME} "${WORK_DIR}/data")
 set(ENV{LC_ALL} C)
+# The manual page is English, whatever language the builder's desktop speaks.
+set(ENV{LANGUAGE} C)
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
 if(failed)

@@ -8,6 +8,15 @@ set(QUORVIN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvin)
 # The help page carries the version; the copy compiled into the program gets it at run time.
 set(QUORVIN_VERSION ${PROJECT_VERSION})
 configure_file(src/app/help/readme.html ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.html @ONLY)
+# The page in each language the program speaks, installed beside the English one.
+set(QUORVIN_HELP_PAGES ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.html)
+foreach(language IN LISTS QUORVIN_LANGUAGES)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/src/app/help/readme.${language}.html)
+        configure_file(src/app/help/readme.${language}.html
+            ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.${language}.html @ONLY)
+        list(APPEND QUORVIN_HELP_PAGES ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.${language}.html)
+    endif()
+endforeach()
 
 # "Read Me" looks for the installed page relative to the executable, so the program finds it
 # wherever the tree is installed (/usr, /usr/local, a package's staging folder).
@@ -24,7 +33,7 @@ target_link_options(quorvin PRIVATE LINKER:-z,now)
 install(FILES data/${QUORVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES data/quorvin.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/readme.html DESTINATION ${QUORVIN_DOC_DIR})
+install(FILES ${QUORVIN_HELP_PAGES} DESTINATION ${QUORVIN_DOC_DIR})
 install(FILES data/debian/copyright DESTINATION ${QUORVIN_DOC_DIR})
 
 # Software centres list the program from its AppStream metadata, found by the id that the
@@ -116,6 +125,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # windows need the former to open and ask for "Comic Sans MS", which Comic Neue stands in for.
 find_program(QUORVIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(QUORVIN_RUNTIME_PACKAGES "qt6-qpa-plugins, fonts-comic-neue, fonts-dejavu-core")
+# Qt's own catalogues put the standard buttons and dialogs into the program's language; the
+# program works in English without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 if(QUORVIN_DPKG_SHLIBDEPS)
     # Finds libqt6charts6 by itself once the program links Qt Charts.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -152,6 +164,6 @@ if(QUORVIN_BUILD_TESTS)
             $<TARGET_FILE:quorvin> ${QUORVIN_MAN_PAGE})
     set_tests_properties(packaging/metadata packaging/manpage PROPERTIES
         SKIP_RETURN_CODE 77
-        ENVIRONMENT "LC_ALL=C;LANG=C"
+        ENVIRONMENT "LC_ALL=C;LANG=C;LANGUAGE="
         TIMEOUT 120)
 endif()

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "ui/DesktopServices.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVIN_VERSION));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvin.Quorvin"));
+    // The desktop's language, where the program has it; English otherwise.
+    quorvin::app::installTranslations();
     quorvin::ui::useDesktopServices();
     quorvin::startProgram();
     return QApplication::exec();

@@ -6,6 +6,9 @@ QUORVIN_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-comic-neue fonts-dejavu-core
+    # The German, French and Spanish catalogues: Qt's CMake support for them, lupdate and
+    # lrelease, and Qt's own catalogues for its standard dialogs and buttons.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # ./test.sh builds two trees; ccache serves the compiles it has seen before, lld links their

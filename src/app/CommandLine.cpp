@@ -6,6 +6,7 @@
 #include "app/ImportArguments.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "app/Translations.h"
 #include "authoring/TestCreatorWindow.h"
 #include "combining/CombineTestsWindow.h"
 #include "editing/TestEditor.h"
@@ -562,16 +563,23 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
+        installTranslations();
         return command.runOnFiles();
     }
     if (command.worksOnFiles()) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
+        installTranslations();
         return command.runOnFiles();
     }
     if (command.kind() == CommandLine::Kind::Error) {
-        // A command line not understood needs no window either.
-        printLine(stderr, QStringLiteral("quorvin: %1").arg(command.error()));
+        // A command line not understood needs no window either; the core application is there
+        // for the language of the message.
+        QCoreApplication core(argc, argv);
+        installTranslations();
+        // Read again now that the messages can be put in the desktop's language.
+        const QString error = CommandLine::parse(arguments).error();
+        printLine(stderr, QStringLiteral("quorvin: %1").arg(error));
         printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
         return 2;
     }
@@ -581,6 +589,7 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVIN_VERSION));
+    installTranslations();
     if (command.kind() == CommandLine::Kind::Version)
         printLine(stdout, QStringLiteral("quorvin %1").arg(QStringLiteral(QUORVIN_VERSION)));
     else
@@ -597,15 +606,19 @@ QStringList pictureWindowNames()
     return names;
 }
 
-bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText)
+QWidget *pictureWindow(Program *program, const QString &windowName)
 {
-    const PictureWindow *named = nullptr;
     for (const PictureWindow &known : pictureWindows()) {
         if (windowName == QLatin1String(known.name))
-            named = &known;
+            return known.of(program);
     }
+    return nullptr;
+}
+
+bool saveWindowPicture(const QString &windowName, const QString &file, QString *errorText)
+{
     // An unknown name starts nothing, so it leaves no folder behind.
-    if (!named) {
+    if (!pictureWindowNames().contains(windowName)) {
         *errorText = QStringLiteral("no window named %1 (known: %2)")
                          .arg(windowName, pictureWindowNames().join(QStringLiteral(", ")));
         return false;
@@ -622,7 +635,7 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", dataHome);
-    QWidget *window = named->of(program);
+    QWidget *window = pictureWindow(program, windowName);
     window->show();
     QCoreApplication::processEvents();
     const QPixmap picture = window->grab();

@@ -8,6 +8,12 @@
 
 #include <optional>
 
+class QWidget;
+
+namespace quorvin {
+class Program;
+}
+
 namespace quorvin::app {
 
 // The program's command line. With no arguments the program starts as usual; the other
@@ -98,6 +104,10 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[]);
 
 // The names of the windows that --screenshot can picture.
 QStringList pictureWindowNames();
+
+// The window of that name of the running `program`, shown as its picture shows it; nullptr for
+// a name pictureWindowNames() does not hold.
+QWidget *pictureWindow(Program *program, const QString &windowName);
 
 // Renders a window of a freshly started program to a PNG file. Returns false and sets
 // errorText when the window is unknown or the picture cannot be written.

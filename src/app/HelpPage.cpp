@@ -1,5 +1,7 @@
 #include "app/HelpPage.h"
 
+#include "app/Translations.h"
+
 #include "platform/HelpPlace.h"
 #include "platform/Services.h"
 #include "ui/StatusNote.h"
@@ -16,13 +18,23 @@ static void initHelpResource()
 namespace quorvin::app::HelpPage {
 namespace {
 
-constexpr char ResourcePath[] = ":/quorvin/help/readme.html";
+// The page's file name in the language the program speaks: "readme.de.html" for German,
+// "readme.html" for English.
+QString pageName(const QString &language)
+{
+    return language.isEmpty() ? QStringLiteral("readme.html")
+                              : QStringLiteral("readme.%1.html").arg(language);
+}
 
-// The page compiled into the program, with its version filled in; empty when it cannot be read.
+// The page compiled into the program in the language it speaks (English where that page is
+// missing), with its version filled in; empty when it cannot be read.
 QByteArray compiledPage()
 {
     initHelpResource();
-    QFile source(QString::fromLatin1(ResourcePath));
+    const QString folder = QStringLiteral(":/quorvin/help/");
+    QFile source(folder + pageName(installedLanguage()));
+    if (!source.exists())
+        source.setFileName(folder + pageName(QString()));
     if (!source.open(QIODevice::ReadOnly))
         return {};
     // The installed copy gets its version when it is installed; this one gets it here.
@@ -33,8 +45,17 @@ QByteArray compiledPage()
 
 QString installedFile()
 {
-    // Where the install rules put the page, seen from the folder of the executable.
-    return platform::HelpPlace::installedFile(QStringLiteral(QUORVIN_HELP_FROM_BINDIR));
+    // Where the install rules put the page, seen from the folder of the executable; the pages
+    // of other languages lie beside the English one.
+    const QString english = QStringLiteral(QUORVIN_HELP_FROM_BINDIR);
+    const QString language = installedLanguage();
+    if (!language.isEmpty()) {
+        const QString translated = platform::HelpPlace::installedFile(
+            english.chopped(int(pageName(QString()).size())) + pageName(language));
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return platform::HelpPlace::installedFile(english);
 }
 
 QUrl url()
@@ -43,7 +64,7 @@ QUrl url()
     if (file.isEmpty()) {
         const QByteArray page = compiledPage();
         if (!page.isEmpty())
-            file = platform::HelpPlace::writtenCopy(page);
+            file = platform::HelpPlace::writtenCopy(page, pageName(installedLanguage()));
     }
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }

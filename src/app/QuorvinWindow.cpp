@@ -24,6 +24,7 @@
 #include "taking/RunResume.h"
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
+#include "ui/CaptionRoom.h"
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/FormFonts.h"
@@ -60,6 +61,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
 {
     m_ui->setupUi(this);
     ui::applyFractionalFontSizes(this);
+    ui::widenRightAlignedLabels(centralWidget());
 
     // No control box: no close, minimise or maximise button and no system menu (a minimise
     // button would bring one). The window is left through "Exit" or "Close"; "Minimize" in

@@ -16,12 +16,12 @@ QString installedFile(const QString &relativeToExecutable)
     return QFileInfo::exists(beside) ? QFileInfo(beside).canonicalFilePath() : QString();
 }
 
-QString writtenCopy(const QByteArray &page)
+QString writtenCopy(const QByteArray &page, const QString &fileName)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    const QString target = QDir(folder).filePath(QStringLiteral("readme.html"));
+    const QString target = QDir(folder).filePath(fileName);
     QFile existing(target);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
         return target;

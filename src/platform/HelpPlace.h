@@ -10,8 +10,8 @@ namespace quorvin::platform::HelpPlace {
 // as a canonical path; empty when it is not there (the program runs from where it was built).
 QString installedFile(const QString &relativeToExecutable);
 
-// A copy of `page` in the program's data folder, written when missing or different. Empty
-// when the folder or the file cannot be had.
-QString writtenCopy(const QByteArray &page);
+// A copy of `page` in the program's data folder under `fileName` ("readme.html"), written
+// when missing or different. Empty when the folder or the file cannot be had.
+QString writtenCopy(const QByteArray &page, const QString &fileName);
 
 } // namespace quorvin::platform::HelpPlace

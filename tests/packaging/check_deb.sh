@@ -44,6 +44,9 @@ for path in \
     ./usr/share/icons/hicolor/scalable/apps/quorvin.svg \
     ./usr/share/man/man1/quorvin.1.gz \
     ./usr/share/doc/quorvin/readme.html \
+    ./usr/share/doc/quorvin/readme.de.html \
+    ./usr/share/doc/quorvin/readme.es.html \
+    ./usr/share/doc/quorvin/readme.fr.html \
     ./usr/share/doc/quorvin/changelog.Debian.gz \
     ./usr/share/doc/quorvin/copyright; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"

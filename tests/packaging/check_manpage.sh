@@ -14,7 +14,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen QUORVIN_DRIVE_C="$work" XDG_DATA_HOME="$work/data" LC_ALL=C
+export QT_QPA_PLATFORM=offscreen QUORVIN_DRIVE_C="$work" XDG_DATA_HOME="$work/data" LC_ALL=C LANGUAGE=C
 help=$("$program" --help) || { echo "FAIL: $program --help failed"; exit 1; }
 rendered=$(groff -man -Tascii -P-cbou -rLL=200n -ww "$page" 2>"$work/warnings") || {
     echo "FAIL: groff cannot render $page"
