@@ -359,9 +359,8 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
         return 1;
     }
     // What was left out, the report and the result line stay English: scripts read them.
-    for (const exchange::LeftOutItem &item : imported.leftOut)
-        printLine(stderr,
-                  QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason));
+    for (const QString &line : leftOutLines(file, imported))
+        printLine(stderr, line);
     for (const QString &line : importReport(file, imported))
         printLine(stderr, line);
     if (imported.questions.isEmpty()) {

@@ -56,6 +56,14 @@ std::optional<ImportArguments> parseImportArguments(const QStringList &operands,
     return arguments;
 }
 
+QStringList leftOutLines(const QString &file, const exchange::ImportedTest &imported)
+{
+    QStringList lines;
+    for (const exchange::LeftOutItem &item : imported.leftOut)
+        lines << QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason);
+    return lines;
+}
+
 QStringList importReport(const QString &file, const exchange::ImportedTest &imported)
 {
     QStringList lines;
