@@ -4,6 +4,7 @@
 #include "platform/FileText.h"
 #include "testfiles/TestFileWriter.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -310,7 +311,8 @@ bool XmlWalk::next()
             m_rootSeen = true;
             m_path << m_xml.name().toString();
             if (m_path.size() > ImportLimits::MaxXmlDepth) {
-                m_xml.raiseError(QStringLiteral("elements are nested too deeply"));
+                m_xml.raiseError(QCoreApplication::translate("quorvin::exchange::Import",
+                                                             "elements are nested too deeply"));
                 return false;
             }
             m_textTarget = nullptr;
