@@ -8,6 +8,7 @@
 #include "results/AnalysisCsv.h"
 #include "results/TestAnalysis.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,7 +28,8 @@ void printError(const QString &text)
 
 bool parseAnalyse(const QStringList &operands, AnalyseRequest &request, QString &error)
 {
-    const QString usage = QStringLiteral(
+    const QString usage = QCoreApplication::translate(
+        "quorvin::app::CommandLine",
         "--analyse needs a test's name and a file to write (and may take --all-attempts, "
         "--folder DIR)");
     if (operands.size() < 2 || operands.at(0).isEmpty() || operands.at(1).isEmpty()) {
@@ -44,7 +46,9 @@ bool parseAnalyse(const QStringList &operands, AnalyseRequest &request, QString 
                    !operands.at(i + 1).isEmpty()) {
             const QString folder = operands.at(++i);
             if (!QFileInfo(folder).isDir()) {
-                error = QStringLiteral("--folder %1: no such folder").arg(folder);
+                error = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                    "--folder %1: no such folder")
+                            .arg(folder);
                 return false;
             }
             request.folders << QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -72,8 +76,9 @@ int runAnalyse(const AnalyseRequest &request)
         [&records](const QList<results::StoredRecord> &batch, int) { records.append(batch); });
     QObject::connect(&reading, &progress::RecordsReading::fileNotRead,
                      [](const QString &file, const QString &reason) {
-                         printError(
-                             QStringLiteral("%1: not read as records: %2").arg(file, reason));
+                         printError(QCoreApplication::translate("quorvin::app::CommandLine",
+                                                                "%1: not read as records: %2")
+                                        .arg(file, reason));
                      });
     reading.run();
 
@@ -85,8 +90,9 @@ int runAnalyse(const AnalyseRequest &request)
     const results::TestAnalysis analysis =
         results::analyseTest(all, request.testName, request.allAttempts, stamps);
     if (analysis.analysis.test.attempts == 0) {
-        printError(
-            QStringLiteral("no finished record of the test %1 was found").arg(request.testName));
+        printError(QCoreApplication::translate("quorvin::app::CommandLine",
+                                               "no finished record of the test %1 was found")
+                       .arg(request.testName));
         return 1;
     }
     const QByteArray bytes = results::analysisCsv(analysis.analysis);

@@ -237,13 +237,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     } else {
         command.m_kind = Kind::Error;
         if (first == QLatin1String("--screenshot"))
-            command.m_error =
-                QStringLiteral("--screenshot needs a file name (and may take a window name)");
+            command.m_error = QCoreApplication::translate(
+                "quorvin::app::CommandLine",
+                "--screenshot needs a file name (and may take a window name)");
         else if (first == QLatin1String("--edit"))
-            command.m_error = QStringLiteral("--edit needs one test file");
+            command.m_error = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                          "--edit needs one test file");
         else
             command.m_error =
-                QStringLiteral("unknown argument: %1").arg(args.join(QLatin1Char(' ')));
+                QCoreApplication::translate("quorvin::app::CommandLine", "unknown argument: %1")
+                    .arg(args.join(QLatin1Char(' ')));
     }
     return command;
 }
@@ -262,12 +265,14 @@ bool CommandLine::parseImport(const QStringList &operands)
 bool CommandLine::parseExport(const QStringList &operands)
 {
     if (operands.size() != 3 || operands.at(1).isEmpty() || operands.at(2).isEmpty()) {
-        m_error = QStringLiteral("--export needs a format, a test and a file to write");
+        m_error = QCoreApplication::translate(
+            "quorvin::app::CommandLine", "--export needs a format, a test and a file to write");
         return false;
     }
     if (!exchange::exportFormatNamed(operands.at(0))) {
         m_error =
-            QStringLiteral("unknown export format: %1 (known: %2)")
+            QCoreApplication::translate("quorvin::app::CommandLine",
+                                        "unknown export format: %1 (known: %2)")
                 .arg(operands.at(0), exchange::exportFormatNames().join(QStringLiteral(", ")));
         return false;
     }
@@ -279,9 +284,10 @@ bool CommandLine::parseExport(const QStringList &operands)
 
 bool CommandLine::parsePrint(const QStringList &operands)
 {
-    const QString usage =
-        QStringLiteral("--print needs a test and a PDF file (and may take --versions N, "
-                       "--seed S, --no-key)");
+    const QString usage = QCoreApplication::translate(
+        "quorvin::app::CommandLine",
+        "--print needs a test and a PDF file (and may take --versions N, "
+        "--seed S, --no-key)");
     if (operands.size() < 2 || operands.at(0).isEmpty() || operands.at(1).isEmpty()) {
         m_error = usage;
         return false;
@@ -301,14 +307,16 @@ bool CommandLine::parsePrint(const QStringList &operands)
             versionsGiven = true;
             m_versions = operands.at(++i).toInt(&ok);
             if (!ok || m_versions < 1 || m_versions > printing::MaxVersions) {
-                m_error = QStringLiteral("--versions takes a number from 1 to %1")
+                m_error = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "--versions takes a number from 1 to %1")
                               .arg(printing::MaxVersions);
                 return false;
             }
         } else if (word == QLatin1String("--seed") && !m_seed && i + 1 < operands.size()) {
             const quint64 seed = operands.at(++i).toULongLong(&ok);
             if (!ok) {
-                m_error = QStringLiteral("--seed takes a whole number");
+                m_error = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "--seed takes a whole number");
                 return false;
             }
             m_seed = seed;
@@ -327,7 +335,9 @@ std::optional<testfiles::TestContent> readTestArgument(const QString &file)
 {
     const QString drivePath = platform::drivePathOfHost(file);
     if (drivePath.isEmpty()) {
-        printLine(stderr, QStringLiteral("quorvin: %1: no drive holds this file").arg(file));
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "quorvin: %1: no drive holds this file")
+                              .arg(file));
         return std::nullopt;
     }
     QString errorText;
@@ -341,18 +351,23 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
 {
     const exchange::ImportedTest imported = exchange::importQuestionsFromFile(file, columns);
     if (!imported.error.isEmpty()) {
-        for (const QString &note : imported.notes) // how the columns that failed were taken
+        // How the columns that failed were taken, in English as the report of an import is;
+        // then the error, to the user in the user's language.
+        for (const QString &note : imported.notes)
             printLine(stderr, QStringLiteral("%1: %2").arg(file, note));
-        printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, imported.error));
+        printLine(stderr,
+                  QStringLiteral("quorvin: %1: %2").arg(file, imported.errorText.translated()));
         return 1;
     }
-    for (const exchange::LeftOutItem &item : imported.leftOut)
-        printLine(stderr,
-                  QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason));
+    // What was left out, the report and the result line stay English: scripts read them.
+    for (const QString &line : leftOutLines(file, imported))
+        printLine(stderr, line);
     for (const QString &line : importReport(file, imported))
         printLine(stderr, line);
     if (imported.questions.isEmpty()) {
-        printLine(stderr, QStringLiteral("quorvin: %1: no question to import").arg(file));
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "quorvin: %1: no question to import")
+                              .arg(file));
         return 1;
     }
     const QString givenName = name.isEmpty() ? exchange::proposedTestName(imported, file) : name;
@@ -363,21 +378,28 @@ int runImport(const QString &file, const QString &name, const exchange::ColumnCh
     case Outcome::Written:
         break;
     case Outcome::NoName:
-        printLine(stderr, QStringLiteral("quorvin: the test's name is empty once cleaned"));
+        printLine(stderr,
+                  QCoreApplication::translate("quorvin::app::CommandLine",
+                                              "quorvin: the test's name is empty once cleaned"));
         return 1;
     case Outcome::FolderNotMade:
-        printLine(stderr, QStringLiteral("quorvin: could not make %1")
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "quorvin: could not make %1")
                               .arg(platform::FolderTree::newTestFolder()));
         return 1;
     case Outcome::Kept: // a free name is taken: nothing is kept
     case Outcome::NotWritten:
-        printLine(stderr, QStringLiteral("quorvin: %1 not written: %2").arg(path, written.error));
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "quorvin: %1 not written: %2")
+                              .arg(path, written.error));
         return 1;
     }
     const auto count = imported.questions.size();
     if (count < exchange::QuestionsToTake)
-        printLine(stderr, QStringLiteral("quorvin: note: a test needs at least %1 questions to "
-                                         "be taken")
+        printLine(stderr, QCoreApplication::translate(
+                              "quorvin::app::CommandLine",
+                              "quorvin: note: a test needs at least %1 questions to "
+                              "be taken")
                               .arg(exchange::QuestionsToTake));
     printLine(stdout,
               QStringLiteral("%1: %2 %3")
@@ -407,9 +429,10 @@ int runExport(const QString &formatName, const QString &testFile, const QString 
     random.seedFromClock();
     const exchange::ExportedTest exported = exchange::exportTest(*test, format, random);
     for (const qsizetype number : exported.leftOut)
-        printLine(
-            stderr,
-            QStringLiteral("quorvin: question %1 left out: no wrong choice for it").arg(number));
+        printLine(stderr, QCoreApplication::translate(
+                              "quorvin::app::CommandLine",
+                              "quorvin: question %1 left out: no wrong choice for it")
+                              .arg(number));
     return writeBytes(outFile, exported.bytes) ? 0 : 1;
 }
 
@@ -452,7 +475,8 @@ int CommandLine::runOnFiles() const
 QString CommandLine::helpText()
 {
     QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "quorvin::app::CommandLine",
             "Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name "
             "NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print "
             "TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv "
@@ -501,7 +525,8 @@ QString CommandLine::helpText()
     // The installed page; where the program runs from its build, the copy it keeps.
     const QString helpPage = HelpPage::url().toLocalFile();
     if (!helpPage.isEmpty())
-        text += QStringLiteral("\nHelp page: %1\n").arg(helpPage);
+        text += QCoreApplication::translate("quorvin::app::CommandLine", "\nHelp page: %1\n")
+                    .arg(helpPage);
     return text;
 }
 
@@ -521,7 +546,8 @@ void CommandLine::runAndQuit() const
         return;
     case Kind::Error:
         printLine(stderr, QStringLiteral("quorvin: %1").arg(m_error));
-        printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "Try 'quorvin --help'."));
         quitSoon(2);
         return;
     case Kind::Import:
@@ -536,7 +562,8 @@ void CommandLine::runAndQuit() const
             [file = m_file, window = m_window] {
                 QString errorText;
                 if (saveWindowPicture(window, file, &errorText)) {
-                    printLine(stdout, QStringLiteral("Saved a picture of %1 in %2")
+                    printLine(stdout, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                                  "Saved a picture of %1 in %2")
                                           .arg(window, QFileInfo(file).absoluteFilePath()));
                     QCoreApplication::exit(0);
                 } else {
@@ -580,7 +607,8 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
         // Read again now that the messages can be put in the desktop's language.
         const QString error = CommandLine::parse(arguments).error();
         printLine(stderr, QStringLiteral("quorvin: %1").arg(error));
-        printLine(stderr, QStringLiteral("Try 'quorvin --help'."));
+        printLine(stderr, QCoreApplication::translate("quorvin::app::CommandLine",
+                                                      "Try 'quorvin --help'."));
         return 2;
     }
     if (command.kind() != CommandLine::Kind::Version && command.kind() != CommandLine::Kind::Help)
@@ -619,7 +647,8 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
 {
     // An unknown name starts nothing, so it leaves no folder behind.
     if (!pictureWindowNames().contains(windowName)) {
-        *errorText = QStringLiteral("no window named %1 (known: %2)")
+        *errorText = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                 "no window named %1 (known: %2)")
                          .arg(windowName, pictureWindowNames().join(QStringLiteral(", ")));
         return false;
     }
@@ -640,7 +669,8 @@ bool saveWindowPicture(const QString &windowName, const QString &file, QString *
     QCoreApplication::processEvents();
     const QPixmap picture = window->grab();
     if (picture.isNull() || !picture.save(file, "PNG")) {
-        *errorText = QStringLiteral("could not write %1").arg(file);
+        *errorText = QCoreApplication::translate("quorvin::app::CommandLine", "could not write %1")
+                         .arg(file);
         return false;
     }
     return true;

@@ -2,12 +2,15 @@
 
 #include "exchange/ImportAccount.h"
 
+#include <QCoreApplication>
+
 namespace quorvin::app {
 
 std::optional<ImportArguments> parseImportArguments(const QStringList &operands, QString *error)
 {
-    const QString usage = QStringLiteral("--import needs a file (and may take --name NAME, "
-                                         "--columns ROLE,... and --header yes|no|auto)");
+    const QString usage = QCoreApplication::translate(
+        "quorvin::app::CommandLine", "--import needs a file (and may take --name NAME, "
+                                     "--columns ROLE,... and --header yes|no|auto)");
     if (operands.isEmpty() || operands.first().isEmpty()) {
         *error = usage;
         return std::nullopt;
@@ -29,8 +32,10 @@ std::optional<ImportArguments> parseImportArguments(const QStringList &operands,
             columnsGiven = true;
             const auto roles = exchange::columnRolesNamed(value);
             if (!roles) {
-                *error = QStringLiteral("--columns takes roles separated by commas: %1")
-                             .arg(exchange::columnRoleNames().join(QStringLiteral(", ")));
+                *error =
+                    QCoreApplication::translate("quorvin::app::CommandLine",
+                                                "--columns takes roles separated by commas: %1")
+                        .arg(exchange::columnRoleNames().join(QStringLiteral(", ")));
                 return std::nullopt;
             }
             arguments.columns.roles = *roles;
@@ -38,7 +43,8 @@ std::optional<ImportArguments> parseImportArguments(const QStringList &operands,
             headerGiven = true;
             const auto header = exchange::headerRowNamed(value);
             if (!header) {
-                *error = QStringLiteral("--header takes yes, no or auto");
+                *error = QCoreApplication::translate("quorvin::app::CommandLine",
+                                                     "--header takes yes, no or auto");
                 return std::nullopt;
             }
             arguments.columns.header = *header;
@@ -48,6 +54,14 @@ std::optional<ImportArguments> parseImportArguments(const QStringList &operands,
         }
     }
     return arguments;
+}
+
+QStringList leftOutLines(const QString &file, const exchange::ImportedTest &imported)
+{
+    QStringList lines;
+    for (const exchange::LeftOutItem &item : imported.leftOut)
+        lines << QStringLiteral("%1:%2: left out: %3").arg(file).arg(item.line).arg(item.reason);
+    return lines;
 }
 
 QStringList importReport(const QString &file, const exchange::ImportedTest &imported)

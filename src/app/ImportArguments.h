@@ -22,6 +22,10 @@ struct ImportArguments
 // Nothing, with the reason in error, when the operands are not understood.
 std::optional<ImportArguments> parseImportArguments(const QStringList &operands, QString *error);
 
+// What --import tells about each item of the file it left out: "FILE:LINE: left out: REASON".
+// Scripts read these lines, as they read the report: both are English in every language.
+QStringList leftOutLines(const QString &file, const exchange::ImportedTest &imported);
+
 // What --import tells about a file read, before the test is written: each decision taken
 // (header, key column, what each column was taken as), the repeated questions and the
 // one-line account of questions and left-out items.

@@ -84,7 +84,7 @@ void CombineTestsWindow::UpdateCombineButton()
 {
     m_vars.CombineReady = m_vars.TestsCount > 0 && !m_ui->TestName->text().isEmpty();
     if (m_vars.CombineReady) {
-        m_ui->DoneButton->setText(QStringLiteral("Start Combine"));
+        m_ui->DoneButton->setText(tr("Start Combine"));
         ui::setBackColor(m_ui->DoneButton, Green);
     } else {
         m_ui->DoneButton->setText(QString());
@@ -130,7 +130,7 @@ void CombineTestsWindow::onRemoveSelectedClicked()
         m_ui->TestName->setText(QString());
         m_ui->TotalQuestions->setText(QString());
         m_ui->DoneButton->setText(QString());
-        m_ui->RemoveSelected->setText(QStringLiteral("Remove Selected"));
+        m_ui->RemoveSelected->setText(tr("Remove Selected"));
         ui::setBackColor(m_ui->TestName, Green);
         m_ui->TestName->setFocus();
         m_vars.CombineFinished = false;
@@ -154,7 +154,7 @@ void CombineTestsWindow::resetAndHide()
     m_ui->TestsAdded->clear();
     m_ui->TestName->setText(QString());
     m_ui->TotalQuestions->setText(QString());
-    m_ui->DoneButton->setText(QStringLiteral("Load"));
+    m_ui->DoneButton->setText(tr("Load"));
     m_vars.CombineFinished = false;
     m_vars.TestsCount = 0;
     m_ui->Dir1->setPath(OpeningFolder);
@@ -206,10 +206,10 @@ void CombineTestsWindow::combineAndWrite()
     }
 
     m_ui->TestName->setText(cleaned); // its change event runs when the name was cleaned
-    m_ui->DoneButton->setText(QStringLiteral("DONE"));
+    m_ui->DoneButton->setText(tr("DONE"));
     ui::setBackColor(m_ui->DoneButton, m_vars.PlainColour);
     m_vars.CombineFinished = true;
-    m_ui->RemoveSelected->setText(QStringLiteral("Another?"));
+    m_ui->RemoveSelected->setText(tr("Another?"));
     const QString questions =
         m_vars.TotalCount == 1 ? tr("1 question") : tr("%1 questions").arg(m_vars.TotalCount);
     QString saved =

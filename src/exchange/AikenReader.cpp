@@ -47,7 +47,7 @@ private:
 
     void startQuestion(QStringView line, qsizetype number);
     void finish(QStringView answerLine);
-    void fail(const QString &reason);
+    void fail(const ImportText &reason);
 
     QuestionCollector m_collector;
     State m_state = State::Between;
@@ -64,7 +64,7 @@ void AikenReader::startQuestion(QStringView line, qsizetype number)
     m_choices.clear();
 }
 
-void AikenReader::fail(const QString &reason)
+void AikenReader::fail(const ImportText &reason)
 {
     m_collector.leaveOut(m_line, reason);
     m_state = State::Skipping;
@@ -78,8 +78,11 @@ void AikenReader::finish(QStringView answerLine)
         const bool several =
             given.size() > 1 && given[0].isLetter() &&
             (given.size() == 2 || given[1] == u',' || given[1].isSpace() || given[1].isLetter());
-        m_collector.leaveOut(m_line, several ? QStringLiteral("several right answers")
-                                             : QStringLiteral("the ANSWER line names no choice"));
+        m_collector.leaveOut(
+            m_line, several ? ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                           "several right answers"))
+                            : ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                           "the ANSWER line names no choice")));
         return;
     }
     const int letter = given[0].toUpper().unicode() - u'A';
@@ -95,11 +98,14 @@ void AikenReader::finish(QStringView answerLine)
         }
     }
     if (!found) {
-        m_collector.leaveOut(m_line, QStringLiteral("the ANSWER line names no choice"));
+        m_collector.leaveOut(m_line,
+                             ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                          "the ANSWER line names no choice")));
         return;
     }
     if (m_choices.size() < 2) {
-        m_collector.leaveOut(m_line, QStringLiteral("fewer than two choices"));
+        m_collector.leaveOut(m_line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                  "fewer than two choices")));
         return;
     }
     m_collector.add(m_line, QString(), testText(m_question, Markup::Plain), answer, wrong);
@@ -124,7 +130,8 @@ void AikenReader::read(QStringView text)
                 break;
             if (choiceLetter(line) >= 0 || isAnswerLine(line)) {
                 m_line = lineNumber;
-                fail(QStringLiteral("a choice or ANSWER line without its question"));
+                fail(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                  "a choice or ANSWER line without its question")));
                 if (isAnswerLine(line))
                     m_state = State::Between;
                 break;
@@ -133,10 +140,10 @@ void AikenReader::read(QStringView text)
             break;
         case State::Question:
             if (line.isEmpty()) {
-                fail(QStringLiteral("no choices"));
+                fail(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no choices")));
                 m_state = State::Between;
             } else if (isAnswerLine(line)) {
-                fail(QStringLiteral("no choices"));
+                fail(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no choices")));
                 m_state = State::Between;
             } else if (const int letter = choiceLetter(line); letter >= 0) {
                 m_choices.append({letter, testText(line.sliced(3), Markup::Plain)});
@@ -155,12 +162,14 @@ void AikenReader::read(QStringView text)
             } else if (choiceLetter(line) < 0) {
                 // The ANSWER line is missing: that question is left out, and this line
                 // begins the next one.
-                m_collector.leaveOut(m_line, QStringLiteral("no ANSWER line"));
+                m_collector.leaveOut(m_line, ImportText(QT_TRANSLATE_NOOP(
+                                                 "quorvin::exchange::Import", "no ANSWER line")));
                 startQuestion(line, lineNumber);
             } else if (const int letter = choiceLetter(line); letter >= 0) {
                 for (const auto &choice : std::as_const(m_choices)) {
                     if (choice.first == letter) {
-                        fail(QStringLiteral("two choices with the letter %1")
+                        fail(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                          "two choices with the letter %1"))
                                  .arg(QChar(u'A' + letter)));
                         break;
                     }
@@ -172,7 +181,8 @@ void AikenReader::read(QStringView text)
         }
     }
     if ((m_state == State::Question || m_state == State::Choices) && !m_collector.full())
-        m_collector.leaveOut(m_line, QStringLiteral("no ANSWER line"));
+        m_collector.leaveOut(
+            m_line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no ANSWER line")));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ bool namesChoices(const QList<QStringList> &rows, qsizetype column, qsizetype ch
 // The roles of a file without a header: the question first, then the answer and its wrong
 // answers; only the last column can be a key, and only when no other column could be one.
 QList<ColumnRole> rolesWithoutHeader(const QList<QStringList> &rows, qsizetype columns,
-                                     QStringList &decisions)
+                                     QList<ImportText> &decisions)
 {
     QList<ColumnRole> roles(columns, ColumnRole::Wrong);
     if (columns > 0)
@@ -86,14 +86,18 @@ QList<ColumnRole> rolesWithoutHeader(const QList<QStringList> &rows, qsizetype c
             for (qsizetype column = 1; column < columns - 1; ++column)
                 roles[column] = ColumnRole::Choice;
             roles[columns - 1] = ColumnRole::Key;
-            decisions << QStringLiteral("Column %1 is the key: each row's number or letter "
-                                        "names its right answer among columns 2 to %2.")
+            decisions << ImportText(
+                             QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                               "Column %1 is the key: each row's number or letter "
+                                               "names its right answer among columns 2 to %2."))
                              .arg(columns)
                              .arg(columns - 1);
             return roles;
         }
-        decisions << QStringLiteral("No key column: column %1 holds numbers or letters of "
-                                    "answers, but so does column %2; column 2 is the answer.")
+        decisions << ImportText(QT_TRANSLATE_NOOP(
+                                    "quorvin::exchange::Import",
+                                    "No key column: column %1 holds numbers or letters of "
+                                    "answers, but so does column %2; column 2 is the answer."))
                          .arg(columns)
                          .arg(alike + 1);
         if (columns > 1)
@@ -102,15 +106,16 @@ QList<ColumnRole> rolesWithoutHeader(const QList<QStringList> &rows, qsizetype c
     }
     if (columns > 1)
         roles[1] = ColumnRole::Answer;
-    decisions << QStringLiteral("No key column: column 2 is the answer, the columns after it "
-                                "its wrong answers.");
+    decisions << ImportText(QT_TRANSLATE_NOOP(
+        "quorvin::exchange::Import", "No key column: column 2 is the answer, the columns after it "
+                                     "its wrong answers."));
     return roles;
 }
 
 // The roles a header's words give. A key word's column is the key when its values are
 // numbers or letters; one holding texts is the right answer itself.
 QList<ColumnRole> rolesOfHeader(const QStringList &heads, const QList<QStringList> &rows,
-                                qsizetype columns, QStringList &decisions)
+                                qsizetype columns, QList<ImportText> &decisions)
 {
     QList<ColumnRole> roles(columns, ColumnRole::Wrong);
     QList<qsizetype> answerWords; // columns of answer and choice words
@@ -144,8 +149,10 @@ QList<ColumnRole> rolesOfHeader(const QStringList &heads, const QList<QStringLis
         roles[key] = ColumnRole::Key;
         if (textKey >= 0)
             roles[textKey] = ColumnRole::Wrong;
-        decisions << QStringLiteral("Column %1 (%2) is the key: each row's number or letter "
-                                    "names its right answer among the %3 answer columns.")
+        decisions << ImportText(
+                         QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                           "Column %1 (%2) is the key: each row's number or letter "
+                                           "names its right answer among the %3 answer columns."))
                          .arg(key + 1)
                          .arg(heads.value(key).trimmed())
                          .arg(answerWords.size());
@@ -160,31 +167,39 @@ QList<ColumnRole> rolesOfHeader(const QStringList &heads, const QList<QStringLis
     const qsizetype answer = textKey >= 0 ? textKey : answerWords.value(0, -1);
     if (answer >= 0) {
         roles[answer] = ColumnRole::Answer;
-        decisions << QStringLiteral("No key column: column %1 (%2) is the answer.")
+        decisions << ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                  "No key column: column %1 (%2) is the answer."))
                          .arg(answer + 1)
                          .arg(heads.value(answer).trimmed());
     } else {
-        decisions << QStringLiteral("No key column, and no column is named as the answer.");
+        decisions << ImportText(QT_TRANSLATE_NOOP(
+            "quorvin::exchange::Import", "No key column, and no column is named as the answer."));
     }
     return roles;
 }
 
 // What keeps given roles from being read, or nothing.
-QString rolesError(const QList<ColumnRole> &roles)
+ImportText rolesError(const QList<ColumnRole> &roles)
 {
     if (countOf(roles, ColumnRole::Question) + countOf(roles, ColumnRole::Stationary) == 0)
-        return QStringLiteral("no column is the question");
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no column is the question"));
     const qsizetype keys = countOf(roles, ColumnRole::Key);
     if (keys > 1)
-        return QStringLiteral("more than one key column");
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "more than one key column"));
     if (keys == 1 && countOf(roles, ColumnRole::Choice) == 0)
-        return QStringLiteral("a key column, but no choice column for it to name");
+        return ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                            "a key column, but no choice column for it to name"));
     if (keys == 1 && countOf(roles, ColumnRole::Answer) > 0)
-        return QStringLiteral("both a key column and an answer column (a key names choice "
-                              "columns)");
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                              "both a key column and an answer column (a key names choice "
+                              "columns)"));
     if (countOf(roles, ColumnRole::Answer) + countOf(roles, ColumnRole::Choice) == 0)
-        return QStringLiteral("no column is the answer");
-    return QString();
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no column is the answer"));
+    return ImportText();
 }
 
 } // namespace
@@ -321,19 +336,26 @@ ColumnLayout columnLayout(const QList<QStringList> &rows, const ColumnChoice &ch
         if (rows.isEmpty())
             break;
         if (looksLikeHeader)
-            layout.decisions << QStringLiteral("Row 1 is a header: each of its cells names a "
-                                               "column.");
+            layout.decisions << ImportText(QT_TRANSLATE_NOOP(
+                "quorvin::exchange::Import", "Row 1 is a header: each of its cells names a "
+                                             "column."));
         else
-            layout.decisions << QStringLiteral("Row 1 is no header: '%1' names no column.")
-                                    .arg(notWord.isEmpty() ? QStringLiteral("(empty)")
-                                                           : notWord.left(40));
+            layout.decisions << ImportText(
+                                    QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                      "Row 1 is no header: '%1' names no column."))
+                                    .arg(notWord.isEmpty()
+                                             ? ImportText(QT_TRANSLATE_NOOP(
+                                                   "quorvin::exchange::Import", "(empty)"))
+                                             : ImportText::plain(notWord.left(40)));
         break;
     case HeaderRow::Yes:
         layout.header = !rows.isEmpty();
-        layout.decisions << QStringLiteral("Row 1 is a header, as chosen.");
+        layout.decisions << ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "Row 1 is a header, as chosen."));
         break;
     case HeaderRow::No:
-        layout.decisions << QStringLiteral("Row 1 is read as a question, as chosen.");
+        layout.decisions << ImportText(QT_TRANSLATE_NOOP(
+            "quorvin::exchange::Import", "Row 1 is read as a question, as chosen."));
         break;
     }
     if (layout.header)
@@ -345,7 +367,8 @@ ColumnLayout columnLayout(const QList<QStringList> &rows, const ColumnChoice &ch
         layout.roles = choice.roles;
         while (layout.roles.size() < columns)
             layout.roles << ColumnRole::Ignore;
-        layout.decisions << QStringLiteral("The columns are taken as chosen.");
+        layout.decisions << ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The columns are taken as chosen."));
         layout.error = rolesError(choice.roles);
     } else if (layout.header &&
                std::any_of(layout.heads.cbegin(), layout.heads.cend(),
@@ -356,7 +379,9 @@ ColumnLayout columnLayout(const QList<QStringList> &rows, const ColumnChoice &ch
         layout.roles = rolesWithoutHeader(data, columns, layout.decisions);
     }
     if (!layout.roles.isEmpty())
-        layout.decisions << QStringLiteral("Columns: %1.").arg(columnList(layout.roles));
+        layout.decisions << ImportText(
+                                QT_TRANSLATE_NOOP("quorvin::exchange::Import", "Columns: %1."))
+                                .arg(columnList(layout.roles));
     return layout;
 }
 

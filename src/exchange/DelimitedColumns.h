@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/ImportText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,11 +52,11 @@ struct ColumnChoice
 struct ColumnLayout
 {
     bool header = false;
-    QList<ColumnRole> roles; // one per column
-    QStringList heads;       // the header's cells when there is a header
-    QStringList sample;      // the first row read as a question, to show what a column holds
-    QStringList decisions;   // what was found or given, in words, one line each
-    QString error;           // non-empty: the given roles cannot be read (no question...)
+    QList<ColumnRole> roles;     // one per column
+    QStringList heads;           // the header's cells when there is a header
+    QStringList sample;          // the first row read as a question, to show what a column holds
+    QList<ImportText> decisions; // what was found or given, in words, one line each
+    ImportText error;            // non-empty: the given roles cannot be read (no question...)
 };
 
 // What a header cell names: the column word's role (Answer for the answer and choice

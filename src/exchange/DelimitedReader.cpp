@@ -235,12 +235,16 @@ void addRow(QuestionCollector &collector, const Row &row, const QList<ColumnRole
     if (keyed) {
         const qsizetype choice = keyedChoice(key, answers.size());
         if (key.isEmpty()) {
-            collector.leaveOut(row.line, QStringLiteral("no key: the key column is empty"));
+            collector.leaveOut(row.line,
+                               ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                            "no key: the key column is empty")));
             return;
         }
         if (choice < 0) {
-            collector.leaveOut(
-                row.line, QStringLiteral("the key '%1' names no answer column").arg(key.left(20)));
+            collector.leaveOut(row.line,
+                               ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                            "the key '%1' names no answer column"))
+                                   .arg(key.left(20)));
             return;
         }
         answer = answers.takeAt(choice);
@@ -257,7 +261,8 @@ void addRow(QuestionCollector &collector, const Row &row, const QList<ColumnRole
 ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
 {
     ImportedTest test;
-    test.format = QStringLiteral("Delimited text");
+    test.format =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "Delimited text"));
     QuestionCollector collector(test);
     Markup markup = Markup::Plain;
     QChar separator;
@@ -357,11 +362,14 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
     }
     const ColumnLayout layout = columnLayout(table, columns);
     test.columns = layout;
-    test.notes = layout.decisions;
+    for (const ImportText &decision : layout.decisions)
+        test.notes << decision.english();
     if (!termNote.isEmpty())
         test.notes.prepend(termNote);
     if (!layout.error.isEmpty()) {
-        test.error = QStringLiteral("The columns cannot be read so: %1.").arg(layout.error);
+        test.fail(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                               "The columns cannot be read so: %1."))
+                      .arg(layout.error));
         return test;
     }
     bool headerPassed = !layout.header;
@@ -369,8 +377,9 @@ ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
         if (collector.full())
             break;
         if (row.unclosedQuote) {
-            collector.leaveOut(row.line,
-                               QStringLiteral("a quoted field without its closing quote"));
+            collector.leaveOut(row.line, ImportText(QT_TRANSLATE_NOOP(
+                                             "quorvin::exchange::Import",
+                                             "a quoted field without its closing quote")));
             continue;
         }
         if (!headerPassed) {

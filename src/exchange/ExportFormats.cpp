@@ -3,6 +3,7 @@
 #include "drawing/ChoiceDrawing.h"
 #include "drawing/Draws.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -257,13 +258,14 @@ QString exportFormatTitle(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::Gift:
-        return QStringLiteral("GIFT (Moodle)");
+        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "GIFT (Moodle)");
     case ExportFormat::Aiken:
-        return QStringLiteral("Aiken (Moodle)");
+        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "Aiken (Moodle)");
     case ExportFormat::MoodleXml:
-        return QStringLiteral("Moodle XML");
+        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "Moodle XML");
     case ExportFormat::Tsv:
-        return QStringLiteral("Tab-separated text (Anki, Quizlet)");
+        return QCoreApplication::translate("quorvin::exchange::ExportFormats",
+                                           "Tab-separated text (Anki, Quizlet)");
     }
     return {};
 }
@@ -291,15 +293,17 @@ std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath, QS
     case testfiles::TestFileContent::Outcome::Complete:
         return std::move(read.test);
     case testfiles::TestFileContent::Outcome::Partial:
-        error = QStringLiteral("the test stops before its end line (line %1: %2)")
+        error = QCoreApplication::translate("quorvin::exchange::ExportFormats",
+                                            "the test stops before its end line (line %1: %2)")
                     .arg(read.stopLine)
                     .arg(read.stopReason);
         break;
     case testfiles::TestFileContent::Outcome::NotATest:
-        error = QStringLiteral("not a test file");
+        error = QCoreApplication::translate("quorvin::exchange::ExportFormats", "not a test file");
         break;
     case testfiles::TestFileContent::Outcome::Unreadable:
-        error = QStringLiteral("the file cannot be read");
+        error = QCoreApplication::translate("quorvin::exchange::ExportFormats",
+                                            "the file cannot be read");
         break;
     }
     if (errorText)

@@ -213,7 +213,9 @@ void GiftReader::readQuestion(QStringView block, qsizetype line)
     if (rest.startsWith(u"::")) {
         const qsizetype close = findUnescaped(rest, u"::", 2);
         if (close < 0) {
-            m_collector.leaveOut(line, QStringLiteral("the question's name has no closing ::"));
+            m_collector.leaveOut(
+                line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                   "the question's name has no closing ::")));
             return;
         }
         rest = rest.sliced(close + 2).trimmed();
@@ -231,18 +233,23 @@ void GiftReader::readQuestion(QStringView block, qsizetype line)
     }
     const qsizetype open = findUnescaped(rest, u'{');
     if (open < 0) {
-        m_collector.leaveOut(line, QStringLiteral("a description, not a question"));
+        m_collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                "a description, not a question")));
         return;
     }
     const qsizetype close = findUnescaped(rest, u'}', open + 1);
     if (close < 0) {
-        m_collector.leaveOut(line, QStringLiteral("an answer set { without its closing }"));
+        m_collector.leaveOut(
+            line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                               "an answer set { without its closing }")));
         return;
     }
     const QStringView before = rest.first(open);
     const QStringView after = rest.sliced(close + 1);
     if (findUnescaped(after, u'{') >= 0) {
-        m_collector.leaveOut(line, QStringLiteral("more than one answer set in braces"));
+        m_collector.leaveOut(line,
+                             ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                          "more than one answer set in braces")));
         return;
     }
     const bool missingWord = !after.trimmed().isEmpty();
@@ -256,11 +263,13 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
                              qsizetype line)
 {
     if (answers.isEmpty()) {
-        m_collector.leaveOut(line, QStringLiteral("an essay question"));
+        m_collector.leaveOut(
+            line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "an essay question")));
         return;
     }
     if (answers.startsWith(u'#')) {
-        m_collector.leaveOut(line, QStringLiteral("a numerical question"));
+        m_collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                "a numerical question")));
         return;
     }
 
@@ -291,7 +300,9 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
         return;
     }
     if (!answers.first(marks.first()).trimmed().isEmpty()) {
-        m_collector.leaveOut(line, QStringLiteral("text before the first answer's ~ or ="));
+        m_collector.leaveOut(
+            line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                               "text before the first answer's ~ or =")));
         return;
     }
 
@@ -314,7 +325,9 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
             if (percent > 0)
                 choice.weight = piece.sliced(1, percent - 1).trimmed().toDouble(&ok);
             if (!ok) {
-                m_collector.leaveOut(line, QStringLiteral("an answer weight that is not %n%"));
+                m_collector.leaveOut(
+                    line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                       "an answer weight that is not %n%")));
                 return;
             }
             choice.weighted = true;
@@ -334,7 +347,9 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
         for (const Choice &choice : choices) {
             const qsizetype arrow = choice.body.indexOf(u"->");
             if (arrow < 0) {
-                m_collector.leaveOut(line, QStringLiteral("a matching answer without ->"));
+                m_collector.leaveOut(line,
+                                     ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                  "a matching answer without ->")));
                 return;
             }
             const QString left = text(choice.body.first(arrow), markup);
@@ -345,7 +360,9 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
                 pairs.append({left, right});
         }
         if (pairs.isEmpty()) {
-            m_collector.leaveOut(line, QStringLiteral("a matching question without pairs"));
+            m_collector.leaveOut(
+                line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                   "a matching question without pairs")));
             return;
         }
         const QString leadIn = question.isEmpty() ? QString() : question + u' ';
@@ -370,18 +387,21 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
     if (!anyWrongMark) {
         // Short answer: every answer is accepted; the first with full credit is kept.
         if (right.isEmpty()) {
-            m_collector.leaveOut(line, QStringLiteral("no answer with full credit"));
+            m_collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                    "no answer with full credit")));
             return;
         }
         add(line, question, text(right.first()->body, markup), {});
         return;
     }
     if (right.size() > 1 || (right.isEmpty() && partial)) {
-        m_collector.leaveOut(line, QStringLiteral("several right answers"));
+        m_collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                "several right answers")));
         return;
     }
     if (right.isEmpty()) {
-        m_collector.leaveOut(line, QStringLiteral("no right answer"));
+        m_collector.leaveOut(
+            line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no right answer")));
         return;
     }
     add(line, question, text(right.first()->body, markup), wrong);

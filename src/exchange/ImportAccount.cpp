@@ -1,5 +1,6 @@
 #include "exchange/ImportAccount.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace quorvin::exchange {
@@ -42,29 +43,42 @@ QStringList repeatedQuestions(const ImportedTest &test)
     return lines;
 }
 
-QString importAccount(const ImportedTest &test)
+QString importAccount(const ImportedTest &test, Wording wording)
 {
+    const bool translated = wording == Wording::Translated;
+    // Each source is marked where it is given.
+    const auto text = [translated](const char *source) {
+        return translated ? QCoreApplication::translate(ImportText::Context, source)
+                          : QString::fromUtf8(source);
+    };
     const qsizetype count = test.questions.size();
-    QString line = QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("question")
-                                                                     : QStringLiteral("questions"));
+    QString line =
+        (count == 1 ? text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1 question"))
+                    : text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1 questions")))
+            .arg(count);
     const qsizetype repeated = repeatedIndexes(test).size();
     if (repeated > 0)
-        line += QStringLiteral(" (%1 repeated)").arg(repeated);
+        line = text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1 (%2 repeated)"))
+                   .arg(line)
+                   .arg(repeated);
     if (test.leftOut.isEmpty())
-        return line + QStringLiteral(", none left out");
+        return text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1, none left out")).arg(line);
     // The reasons in the order they first appear, each with how often it does.
-    QStringList reasons;
+    QList<const LeftOutItem *> reasons;
     QHash<QString, qsizetype> times;
     for (const LeftOutItem &item : test.leftOut) {
         if (times[item.reason]++ == 0)
-            reasons << item.reason;
+            reasons << &item;
     }
     QStringList parts;
-    for (const QString &reason : std::as_const(reasons))
-        parts << QStringLiteral("%1 (%2)").arg(reason).arg(times.value(reason));
-    return line + QStringLiteral(", %1 left out: %2")
-                      .arg(test.leftOut.size())
-                      .arg(parts.join(QStringLiteral(", ")));
+    for (const LeftOutItem *item : std::as_const(reasons))
+        parts << text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1 (%2)"))
+                     .arg(translated ? item->reasonText.translated() : item->reason)
+                     .arg(times.value(item->reason));
+    return text(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "%1, %2 left out: %3"))
+        .arg(line)
+        .arg(test.leftOut.size())
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace quorvin::exchange

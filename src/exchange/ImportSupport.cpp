@@ -4,6 +4,7 @@
 #include "platform/FileText.h"
 #include "testfiles/TestFileWriter.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -310,7 +311,8 @@ bool XmlWalk::next()
             m_rootSeen = true;
             m_path << m_xml.name().toString();
             if (m_path.size() > ImportLimits::MaxXmlDepth) {
-                m_xml.raiseError(QStringLiteral("elements are nested too deeply"));
+                m_xml.raiseError(QCoreApplication::translate("quorvin::exchange::Import",
+                                                             "elements are nested too deeply"));
                 return false;
             }
             m_textTarget = nullptr;
@@ -335,17 +337,20 @@ QString XmlWalk::takeUnknownName()
 bool XmlWalk::finish(ImportedTest &test) const
 {
     if (m_xml.hasError()) {
-        const QString error = QStringLiteral("The file is broken XML (line %1: %2).")
-                                  .arg(m_xml.lineNumber())
-                                  .arg(m_xml.errorString());
+        const ImportText error =
+            ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                         "The file is broken XML (line %1: %2)."))
+                .arg(m_xml.lineNumber())
+                .arg(m_xml.errorString());
         const QString format = test.format;
         test = ImportedTest();
         test.format = format;
-        test.error = error;
+        test.fail(error);
         return false;
     }
     if (!m_rootSeen)
-        test.error = QStringLiteral("The file holds no XML element.");
+        test.fail(ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file holds no XML element.")));
     return true;
 }
 
@@ -356,21 +361,28 @@ bool QuestionCollector::add(qsizetype line, const QString &stationary, const QSt
     if (m_full)
         return false;
     if (m_test.questions.size() >= ImportLimits::MaxQuestions) {
-        stop(line, QStringLiteral("reading stopped here: at most %1 questions are imported")
+        stop(line, ImportText(
+                       QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                         "reading stopped here: at most %1 questions are imported"))
                        .arg(ImportLimits::MaxQuestions));
         return false;
     }
     if (fluid.isEmpty() && stationary.isEmpty())
-        return leaveOut(line, QStringLiteral("no question text"));
+        return leaveOut(
+            line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no question text")));
     if (answer.isEmpty())
-        return leaveOut(line, QStringLiteral("no answer"));
+        return leaveOut(line,
+                        ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no answer")));
     for (const QString *text : {&stationary, &fluid, &answer}) {
         if (text->size() > ImportLimits::MaxTextLength)
-            return leaveOut(line, QStringLiteral("a text longer than %1 characters")
+            return leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                               "a text longer than %1 characters"))
                                       .arg(ImportLimits::MaxTextLength));
         // A field that is exactly EOT would end the test file there.
         if (*text == u"EOT")
-            return leaveOut(line, QStringLiteral("a text that is only 'EOT', which ends a test"));
+            return leaveOut(line, ImportText(QT_TRANSLATE_NOOP(
+                                      "quorvin::exchange::Import",
+                                      "a text that is only 'EOT', which ends a test")));
     }
     ImportedQuestion question;
     question.stationary = stationary;
@@ -390,23 +402,25 @@ bool QuestionCollector::add(qsizetype line, const QString &stationary, const QSt
     return true;
 }
 
-bool QuestionCollector::leaveOut(qsizetype line, const QString &reason)
+bool QuestionCollector::leaveOut(qsizetype line, const ImportText &reason)
 {
     if (m_full)
         return false;
     if (m_test.leftOut.size() >= ImportLimits::MaxLeftOut) {
         stop(line,
-             QStringLiteral("reading stopped here: at most %1 questions are listed as left out")
+             ImportText(QT_TRANSLATE_NOOP(
+                            "quorvin::exchange::Import",
+                            "reading stopped here: at most %1 questions are listed as left out"))
                  .arg(ImportLimits::MaxLeftOut));
         return false;
     }
-    m_test.leftOut << LeftOutItem{line, reason};
+    m_test.leftOut << LeftOutItem{line, reason.english(), reason};
     return true;
 }
 
-void QuestionCollector::stop(qsizetype line, const QString &why)
+void QuestionCollector::stop(qsizetype line, const ImportText &why)
 {
-    m_test.leftOut << LeftOutItem{line, why};
+    m_test.leftOut << LeftOutItem{line, why.english(), why};
     m_full = true;
 }
 

@@ -150,11 +150,11 @@ public:
     // only, kept when a wrong answer is left. Returns false once reading should stop.
     bool add(qsizetype line, const QString &stationary, const QString &fluid, const QString &answer,
              const QStringList &wrongAnswers, bool closedChoices = false);
-    bool leaveOut(qsizetype line, const QString &reason);
+    bool leaveOut(qsizetype line, const ImportText &reason);
     bool full() const { return m_full; }
 
 private:
-    void stop(qsizetype line, const QString &why);
+    void stop(qsizetype line, const ImportText &why);
 
     ImportedTest &m_test;
     bool m_full = false;

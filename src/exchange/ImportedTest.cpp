@@ -22,10 +22,10 @@ enum class Kind
     Delimited
 };
 
-ImportedTest failed(const QString &error)
+ImportedTest failed(const ImportText &error)
 {
     ImportedTest test;
-    test.error = error;
+    test.fail(error);
     return test;
 }
 
@@ -169,14 +169,17 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
                              const ColumnChoice &columns)
 {
     if (bytes.size() > ImportLimits::MaxFileBytes)
-        return failed(QStringLiteral("The file is larger than %1 MB.")
+        return failed(ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                   "The file is larger than %1 MB."))
                           .arg(ImportLimits::MaxFileBytes / (1024 * 1024)));
     const QString text = decodeText(bytes);
     const QStringView content = QStringView(text).trimmed();
     if (content.isEmpty())
-        return failed(QStringLiteral("The file is empty."));
+        return failed(
+            ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file is empty.")));
     if (content.contains(QChar(u'\0')))
-        return failed(QStringLiteral("The file is not a text file."));
+        return failed(ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file is not a text file.")));
 
     const Kind named = kindByName(fileName);
     if (content.startsWith(u'<')) {
@@ -189,24 +192,29 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
         const bool xml = content.startsWith(u"<?xml") || content.startsWith(u"<!") ||
                          named == Kind::MoodleXml || named == Kind::Kvtml;
         if (xml && root.isEmpty())
-            return failed(QStringLiteral("The file is broken XML."));
+            return failed(ImportText(
+                QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file is broken XML.")));
         if (xml)
-            return failed(QStringLiteral("The file is XML of another kind (<%1>), neither "
-                                         "Moodle XML nor kvtml.")
-                              .arg(testText(root, Markup::Plain).left(40)));
+            return failed(
+                ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                             "The file is XML of another kind (<%1>), neither "
+                                             "Moodle XML nor kvtml."))
+                    .arg(testText(root, Markup::Plain).left(40)));
     }
     if (content.startsWith(u"\"BOT\"") || content.startsWith(u"BOT,"))
-        return failed(QStringLiteral("The file is a test already; it needs no import."));
+        return failed(ImportText(QT_TRANSLATE_NOOP(
+            "quorvin::exchange::Import", "The file is a test already; it needs no import.")));
 
     Kind kind = kindByContent(content);
     if (kind == Kind::Unknown)
         kind = named;
     if (kind == Kind::Unknown && looksLikeAiken(content))
-        return failed(QStringLiteral(
+        return failed(ImportText(QT_TRANSLATE_NOOP(
+            "quorvin::exchange::Import",
             "The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a "
             "line of its own that begins with a capital letter, a full stop or a closing bracket "
             "and a blank (\"A. Paris\" or \"B) Rome\"), after the question and before its line "
-            "\"ANSWER: A\"."));
+            "\"ANSWER: A\".")));
     if (kind == Kind::Unknown && looksDelimited(content))
         kind = Kind::Delimited;
     switch (kind) {
@@ -218,25 +226,32 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
         return readDelimited(text, columns);
     case Kind::MoodleXml:
     case Kind::Kvtml:
-        return failed(
-            QStringLiteral("The file is not XML, so it is neither Moodle XML nor kvtml."));
+        return failed(ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                              "The file is not XML, so it is neither Moodle XML nor kvtml.")));
     case Kind::Unknown:
         break;
     }
-    return failed(QStringLiteral("The file is of a kind that cannot be imported: not GIFT, Aiken, "
-                                 "Moodle XML, kvtml or delimited text."));
+    return failed(ImportText(
+        QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                          "The file is of a kind that cannot be imported: not GIFT, Aiken, "
+                          "Moodle XML, kvtml or delimited text.")));
 }
 
-std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *error)
+std::optional<QByteArray> importFileBytes(const QString &hostPath, ImportText *error)
 {
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        *error = ImportText(
+                     QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file cannot be read: %1"))
+                     .arg(file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.read(ImportLimits::MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        *error = ImportText(
+                     QT_TRANSLATE_NOOP("quorvin::exchange::Import", "The file cannot be read: %1"))
+                     .arg(file.errorString());
         return std::nullopt;
     }
     return bytes;
@@ -244,7 +259,7 @@ std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *erro
 
 ImportedTest importQuestionsFromFile(const QString &hostPath, const ColumnChoice &columns)
 {
-    QString error;
+    ImportText error;
     const std::optional<QByteArray> bytes = importFileBytes(hostPath, &error);
     if (!bytes)
         return failed(error);

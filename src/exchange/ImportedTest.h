@@ -26,18 +26,28 @@ struct ImportedQuestion
 struct LeftOutItem
 {
     qsizetype line = 0;
-    QString reason;
+    QString reason;        // in English, as the command line writes it for scripts
+    ImportText reasonText; // the reason as a window shows it, in the user's language
 };
 
 struct ImportedTest
 {
-    QString format; // "GIFT", "Aiken", "Moodle XML", "kvtml", "Delimited text"
-    QString title;  // the file's own title, if it has one
+    // "GIFT", "Aiken", "Moodle XML", "kvtml", "Delimited text": a window shows it translated in
+    // ImportText::Context, where the last is marked.
+    QString format;
+    QString title; // the file's own title, if it has one
     QList<ImportedQuestion> questions;
     QList<LeftOutItem> leftOut; // every question/entry not imported, with its line and reason
     QString error;              // non-empty: nothing read (another kind of file, empty, broken XML)
-    QStringList notes;          // what the reader found and chose, one line each
+    ImportText errorText;       // the error as a window shows it; error is its English
+    QStringList notes;          // what the reader found and chose, one line each, in English
     std::optional<ColumnLayout> columns; // delimited text: the layout it was read with
+
+    void fail(const ImportText &why)
+    {
+        errorText = why;
+        error = why.english();
+    }
 };
 
 // Detects the format by content first, then by the file name's ending.
@@ -47,6 +57,6 @@ ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
 // Reads a file from the host path (bounded size) and imports it; error set when unreadable.
 ImportedTest importQuestionsFromFile(const QString &hostPath, const ColumnChoice &columns = {});
 // The file's bytes (bounded size), or an error.
-std::optional<QByteArray> importFileBytes(const QString &hostPath, QString *error);
+std::optional<QByteArray> importFileBytes(const QString &hostPath, ImportText *error);
 
 } // namespace quorvin::exchange

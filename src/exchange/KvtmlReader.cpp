@@ -54,9 +54,11 @@ void addEntry(QuestionCollector &collector, qsizetype line, const QString &leadI
     const QString question = testText(questionText, Markup::Plain);
     const QString answer = testText(answerText, Markup::Plain);
     if (question.isEmpty())
-        collector.leaveOut(line, QStringLiteral("no question (first column empty)"));
+        collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                              "no question (first column empty)")));
     else if (answer.isEmpty())
-        collector.leaveOut(line, QStringLiteral("no answer (second column empty)"));
+        collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                              "no answer (second column empty)")));
     else
         collector.add(line, leadIn, question, answer, wrong);
 }
@@ -137,7 +139,9 @@ ImportedTest readKvtml(const QByteArray &bytes)
             const QString name = xml.name();
             if (xml.atRoot()) {
                 if (name != u"kvtml") {
-                    test.error = QStringLiteral("The file is XML of another kind, not kvtml.");
+                    test.fail(ImportText(
+                        QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                          "The file is XML of another kind, not kvtml.")));
                     return test;
                 }
                 const QString version =
@@ -147,9 +151,11 @@ ImportedTest readKvtml(const QByteArray &bytes)
                     break;
                 }
                 if (!version.startsWith(u'2')) {
-                    test.error = QStringLiteral("The file is kvtml of version '%1'; only version 2 "
-                                                "is read.")
-                                     .arg(testText(version, Markup::Plain).left(20));
+                    test.fail(ImportText(QT_TRANSLATE_NOOP(
+                                             "quorvin::exchange::Import",
+                                             "The file is kvtml of version '%1'; only version 2 "
+                                             "is read."))
+                                  .arg(testText(version, Markup::Plain).left(20)));
                     return test;
                 }
             }

@@ -51,17 +51,20 @@ bool fullCredit(double fraction)
     return fraction >= 99.99;
 }
 
-QString reasonForType(const QString &type)
+ImportText reasonForType(const QString &type)
 {
     if (type == u"essay")
-        return QStringLiteral("an essay question");
+        return ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "an essay question"));
     if (type == u"numerical")
-        return QStringLiteral("a numerical question");
+        return ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "a numerical question"));
     if (type == u"description")
-        return QStringLiteral("a description, not a question");
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "a description, not a question"));
     if (type.isEmpty())
-        return QStringLiteral("a question without a type");
-    return QStringLiteral("a question of type '%1'").arg(testText(type, Markup::Plain).left(40));
+        return ImportText(
+            QT_TRANSLATE_NOOP("quorvin::exchange::Import", "a question without a type"));
+    return ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "a question of type '%1'"))
+        .arg(testText(type, Markup::Plain).left(40));
 }
 
 // Adds a question, split into its lead-in and the rest where the file carries the lead-in.
@@ -88,9 +91,11 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
                 wrong << testText(answer.text, answer.markup);
         }
         if (right.size() > 1 || (right.isEmpty() && partial))
-            collector.leaveOut(q.line, QStringLiteral("several right answers"));
+            collector.leaveOut(q.line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                    "several right answers")));
         else if (right.isEmpty())
-            collector.leaveOut(q.line, QStringLiteral("no right answer"));
+            collector.leaveOut(q.line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                    "no right answer")));
         else
             addQuestion(collector, q, question,
                         testText(right.first()->text, right.first()->markup), wrong);
@@ -111,7 +116,8 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
                 wrong = text;
         }
         if (right.isEmpty())
-            collector.leaveOut(q.line, QStringLiteral("no right answer"));
+            collector.leaveOut(q.line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                    "no right answer")));
         else
             addQuestion(collector, q, question, right, {wrong}, true);
         return;
@@ -123,7 +129,8 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
                 return;
             }
         }
-        collector.leaveOut(q.line, QStringLiteral("no answer with full credit"));
+        collector.leaveOut(q.line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                                "no answer with full credit")));
         return;
     }
     if (q.type == u"matching") {
@@ -140,7 +147,9 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
                 pairs.append({left, right});
         }
         if (pairs.isEmpty()) {
-            collector.leaveOut(q.line, QStringLiteral("a matching question without pairs"));
+            collector.leaveOut(q.line,
+                               ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                            "a matching question without pairs")));
             return;
         }
         const QString leadIn = question.isEmpty() ? QString() : question + u' ';
@@ -172,7 +181,9 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
         if (xml.atStart()) {
             const QString name = xml.name();
             if (xml.atRoot() && name != u"quiz") {
-                test.error = QStringLiteral("The file is XML of another kind, not Moodle XML.");
+                test.fail(ImportText(
+                    QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                      "The file is XML of another kind, not Moodle XML.")));
                 return test;
             }
             const qsizetype depth = path.size(); // 1 is <quiz>
@@ -218,9 +229,11 @@ ImportedTest readMoodleXml(const QByteArray &bytes)
             const QString unknown = xml.takeUnknownName();
             if (!unknown.isEmpty() && question.type != u"category") {
                 // The text would show the reference as written, or miss a character.
-                collector.leaveOut(question.line,
-                                   QStringLiteral("'&%1;' is no character name that HTML knows")
-                                       .arg(testText(unknown, Markup::Plain).left(40)));
+                collector.leaveOut(
+                    question.line,
+                    ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
+                                                 "'&%1;' is no character name that HTML knows"))
+                        .arg(testText(unknown, Markup::Plain).left(40)));
             } else if (question.type == u"category") {
                 if (!titleSeen)
                     test.title = categoryTitle(question.category);

@@ -111,7 +111,10 @@ void ColumnRolesPanel::showLayout(const exchange::ColumnLayout &layout)
         m_roles.at(column)->setAccessibleName(tr("Column %1 (%2) holds").arg(column + 1).arg(head));
         m_roles.at(column)->setCurrentIndex(int(layout.roles.at(column)));
     }
-    m_decisions->setText(layout.decisions.join(u'\n'));
+    QStringList decisions;
+    for (const exchange::ImportText &decision : layout.decisions)
+        decisions << decision.translated();
+    m_decisions->setText(decisions.join(u'\n'));
     m_showing = false;
 }
 

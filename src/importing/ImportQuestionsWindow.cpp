@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -164,7 +165,7 @@ void ImportQuestionsWindow::chooseFile()
 
 void ImportQuestionsWindow::openFile(const QString &hostPath)
 {
-    QString error;
+    exchange::ImportText error;
     const std::optional<QByteArray> bytes = exchange::importFileBytes(hostPath, &error);
     m_bytes = bytes.value_or(QByteArray());
     m_fileName = QFileInfo(hostPath).fileName();
@@ -173,7 +174,7 @@ void ImportQuestionsWindow::openFile(const QString &hostPath)
         m_imported = exchange::importQuestions(m_bytes, m_fileName);
     } else {
         m_imported = exchange::ImportedTest();
-        m_imported.error = error;
+        m_imported.fail(error);
     }
     m_sourceFile->setText(QDir::toNativeSeparators(hostPath));
     m_writtenPath.clear();
@@ -181,8 +182,9 @@ void ImportQuestionsWindow::openFile(const QString &hostPath)
     m_edit->hide();
     showImported();
     if (!m_imported.error.isEmpty()) {
-        m_statusNote->report(tr("Nothing to import from %1: %2")
-                                 .arg(QFileInfo(hostPath).fileName(), m_imported.error));
+        m_statusNote->report(
+            tr("Nothing to import from %1: %2")
+                .arg(QFileInfo(hostPath).fileName(), m_imported.errorText.translated()));
         m_testName->clear();
     } else {
         m_statusNote->clearNote();
@@ -198,7 +200,8 @@ void ImportQuestionsWindow::readAgain()
     m_imported = exchange::importQuestions(m_bytes, m_fileName, m_columns->choice());
     showImported();
     if (!m_imported.error.isEmpty())
-        m_statusNote->report(tr("Nothing to import from %1: %2").arg(m_fileName, m_imported.error));
+        m_statusNote->report(
+            tr("Nothing to import from %1: %2").arg(m_fileName, m_imported.errorText.translated()));
     else
         m_statusNote->clearNote();
     updateImportButton();
@@ -228,14 +231,15 @@ void ImportQuestionsWindow::showImported()
         return;
     }
     m_summary->setText(tr("%1: %n question(s) to import", nullptr, int(m_imported.questions.size()))
-                           .arg(m_imported.format) +
+                           .arg(QCoreApplication::translate(exchange::ImportText::Context,
+                                                            m_imported.format.toUtf8())) +
                        (m_imported.leftOut.isEmpty()
                             ? QString()
                             : tr(", %n left out", nullptr, int(m_imported.leftOut.size()))));
-    m_account->setText(exchange::importAccount(m_imported));
+    m_account->setText(exchange::importAccount(m_imported, exchange::Wording::Translated));
     showPreview();
     for (const exchange::LeftOutItem &item : m_imported.leftOut)
-        m_leftOut->addItem(tr("Line %1: %2").arg(item.line).arg(item.reason));
+        m_leftOut->addItem(tr("Line %1: %2").arg(item.line).arg(item.reasonText.translated()));
 }
 
 // One row per question: its line (and the line it repeats), its text, its answer, and each

@@ -3,6 +3,7 @@
 #include "platform/Drives.h"
 #include "platform/FileText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +88,8 @@ private:
 
 QString refusedPathReason()
 {
-    return QStringLiteral("the name holds a character a file name may not hold");
+    return QCoreApplication::translate("quorvin::platform::FileSystem",
+                                       "the name holds a character a file name may not hold");
 }
 
 QString lastName(const QString &drivePath)
@@ -243,7 +245,9 @@ bool writeNewTextFile(FileSystem &files, const QString &drivePath, const QString
     auto output = files.createNew(drivePath);
     bool ok = output && output->write(FileText::encode(text)) && output->commit();
     if (!ok && errorText)
-        *errorText = failureReason(files, output.get(), QStringLiteral("cannot create the file"));
+        *errorText = failureReason(
+            files, output.get(),
+            QCoreApplication::translate("quorvin::platform::FileSystem", "cannot create the file"));
     return ok;
 }
 
@@ -260,7 +264,9 @@ bool appendTextFile(FileSystem &files, const QString &drivePath, const QString &
     auto output = files.openAppend(drivePath);
     bool ok = output && output->write(bytes) && output->commit();
     if (!ok && errorText)
-        *errorText = failureReason(files, output.get(), QStringLiteral("cannot open the file"));
+        *errorText = failureReason(
+            files, output.get(),
+            QCoreApplication::translate("quorvin::platform::FileSystem", "cannot open the file"));
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/ExportFormats.h"
 #include "platform/RandomSource.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -184,7 +185,10 @@ private:
 
     void writeHeader()
     {
-        const QString number = QStringLiteral("Page %1 of %2").arg(m_page).arg(m_partPages);
+        const QString number =
+            QCoreApplication::translate("quorvin::printing::TestPaper", "Page %1 of %2")
+                .arg(m_page)
+                .arg(m_partPages);
         const QFontMetricsF metrics(m_small, &m_device);
         const qreal numberWidth = metrics.horizontalAdvance(number);
         if (m_drawing) {
@@ -223,14 +227,17 @@ QString headingOf(const TestPaper &paper, const PaperVersion &version)
 
 QString keyHeadingOf(const TestPaper &paper, const PaperVersion &version)
 {
-    return QStringLiteral("Answer key: %1").arg(headingOf(paper, version));
+    return QCoreApplication::translate("quorvin::printing::TestPaper", "Answer key: %1")
+        .arg(headingOf(paper, version));
 }
 
 void layOutVersion(PageWriter &pages, const TestPaper &paper, const PaperVersion &version)
 {
     pages.write(headingOf(paper, version), pages.heading(), 0);
     pages.skip(pages.gap());
-    pages.write(QStringLiteral("Name: ________________________________    Date: ________________"),
+    pages.write(QCoreApplication::translate(
+                    "quorvin::printing::TestPaper",
+                    "Name: ________________________________    Date: ________________"),
                 pages.body(), 0);
     pages.skip(pages.gap() * 2);
 
@@ -314,7 +321,9 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
     for (int v = 0; v < versions; ++v) {
         PaperVersion version;
         if (versions > 1)
-            version.label = QStringLiteral("Version ") + choiceLetter(v);
+            version.label =
+                QCoreApplication::translate("quorvin::printing::TestPaper", "Version %1")
+                    .arg(choiceLetter(v));
         for (const qsizetype slot : versionOrder(test, v, random)) {
             const testfiles::TestQuestion &question = test.questions.at(slot);
             PaperQuestion printed;
@@ -358,7 +367,9 @@ bool writeTestPaperPdf(const TestPaper &paper, const QString &hostPath, QString 
     writer.setPageSize(QPageSize(QPageSize::A4));
     if (!paintTestPaper(paper, writer) || !QFileInfo(hostPath).isFile()) {
         if (errorText)
-            *errorText = QStringLiteral("could not write %1").arg(hostPath);
+            *errorText =
+                QCoreApplication::translate("quorvin::printing::TestPaper", "could not write %1")
+                    .arg(hostPath);
         return false;
     }
     return true;

@@ -65,7 +65,7 @@ QVariant AttemptsModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < AttemptColumnCount)
-        return attemptColumnNames().at(section);
+        return attemptColumnTitles().at(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -91,7 +91,7 @@ QVariant ItemAnalysisModel::data(const QModelIndex &index, int role) const
         return sorting ? sortValue(item.efficiency)
                        : QVariant(results::figureText(item.efficiency));
     case FlagColumn:
-        return item.flagged ? results::checkWord() : QString();
+        return item.flagged ? results::shownAnalysisText(results::checkWord()) : QString();
     default:
         return {};
     }
@@ -101,7 +101,7 @@ QVariant ItemAnalysisModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return results::itemColumnNames().value(section);
+    return results::shownAnalysisText(results::itemColumnNames().value(section));
 }
 
 } // namespace quorvin::progress

@@ -82,7 +82,10 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     m_chart->setMinimumHeight(160);
     m_choices =
         ui::named(new QTableWidget(0, 6), "ItemChoices", tr("Choices of the selected item"));
-    m_choices->setHorizontalHeaderLabels(results::choiceColumnNames().mid(1));
+    QStringList choiceHeads;
+    for (const QString &name : results::choiceColumnNames().mid(1))
+        choiceHeads << results::shownAnalysisText(name);
+    m_choices->setHorizontalHeaderLabels(choiceHeads);
     m_choices->verticalHeader()->hide();
     m_choices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_choices->horizontalHeader()->setStretchLastSection(true);
@@ -234,8 +237,10 @@ void ItemAnalysisView::showChoices()
     m_choices->setRowCount(int(choices.size()));
     for (int i = 0; i < choices.size(); ++i) {
         const results::ChoiceFigures &choice = choices.at(i);
-        m_choices->setItem(i, 0, cell(choice.choice));
-        m_choices->setItem(i, 1, cell(choice.right ? results::yesWord() : results::noWord()));
+        m_choices->setItem(i, 0, cell(results::shownChoice(choice.choice)));
+        m_choices->setItem(i, 1,
+                           cell(results::shownAnalysisText(choice.right ? results::yesWord()
+                                                                        : results::noWord())));
         m_choices->setItem(i, 2, cell(QString::number(choice.shown), true));
         m_choices->setItem(i, 3, cell(QString::number(choice.chosen), true));
         m_choices->setItem(i, 4, cell(results::figureText(choice.chosenPercent), true));

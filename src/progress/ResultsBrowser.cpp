@@ -167,7 +167,7 @@ void ResultsBrowser::buildControls()
         {tr("Stationary"), tr("Question"), tr("Asked"), tr("Missed"), tr("Share Missed")});
     m_recordRows = ui::named(new QTableWidget(0, results::RowColumnCount), "RecordRows",
                              tr("Rows of the selected record"));
-    m_recordRows->setHorizontalHeaderLabels(results::rowColumnNames());
+    m_recordRows->setHorizontalHeaderLabels(results::rowColumnTitles());
     for (QTableWidget *table : {m_missedQuestions, m_recordRows}) {
         table->verticalHeader()->hide();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);

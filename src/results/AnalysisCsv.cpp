@@ -1,5 +1,7 @@
 #include "results/AnalysisCsv.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,15 @@ void appendLine(QString &text, const QStringList &fields)
     text += QLatin1String("\r\n");
 }
 
+// The names as the file writes them, in English; each is marked where it is given.
+QStringList englishNames(std::initializer_list<const char *> sources)
+{
+    QStringList names;
+    for (const char *source : sources)
+        names << QString::fromLatin1(source);
+    return names;
+}
+
 } // namespace
 
 double roundedFigure(double value)
@@ -45,59 +56,68 @@ QString figureText(std::optional<double> value)
     return QString::number(roundedFigure(*value), 'f', 2);
 }
 
+QString shownAnalysisText(const QString &fileText)
+{
+    return QCoreApplication::translate("quorvin::results::AnalysisCsv", fileText.toUtf8());
+}
+
 const QStringList &testColumnNames()
 {
-    static const QStringList names = {QStringLiteral("Test"),
-                                      QStringLiteral("Attempts"),
-                                      QStringLiteral("Mean %"),
-                                      QStringLiteral("Median %"),
-                                      QStringLiteral("Standard deviation %"),
-                                      QStringLiteral("Coefficient of internal consistency %"),
-                                      QStringLiteral("Error ratio %"),
-                                      QStringLiteral("Standard error %")};
+    static const QStringList names =
+        englishNames({QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Test"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Attempts"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Mean %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Median %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Standard deviation %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv",
+                                        "Coefficient of internal consistency %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Error ratio %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Standard error %")});
     return names;
 }
 
 const QStringList &itemColumnNames()
 {
-    static const QStringList names = {QStringLiteral("Item"),
-                                      QStringLiteral("Stationary"),
-                                      QStringLiteral("Question"),
-                                      QStringLiteral("Correct Answer"),
-                                      QStringLiteral("Attempts"),
-                                      QStringLiteral("Facility %"),
-                                      QStringLiteral("Standard deviation %"),
-                                      QStringLiteral("Discrimination index %"),
-                                      QStringLiteral("Discriminative efficiency %"),
-                                      QStringLiteral("Flag")};
+    static const QStringList names = englishNames(
+        {QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Item"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Stationary"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Question"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Correct Answer"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Attempts"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Facility %"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Standard deviation %"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Discrimination index %"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Discriminative efficiency %"),
+         QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Flag")});
     return names;
 }
 
 const QStringList &choiceColumnNames()
 {
-    static const QStringList names = {QStringLiteral("Item"),
-                                      QStringLiteral("Choice"),
-                                      QStringLiteral("Right"),
-                                      QStringLiteral("Times shown"),
-                                      QStringLiteral("Times chosen"),
-                                      QStringLiteral("Chosen %"),
-                                      QStringLiteral("Chosen when shown %")};
+    static const QStringList names =
+        englishNames({QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Item"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Choice"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Right"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Times shown"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Times chosen"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Chosen %"),
+                      QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Chosen when shown %")});
     return names;
 }
 
 QString checkWord()
 {
-    return QStringLiteral("Check");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Check"));
 }
 
 QString yesWord()
 {
-    return QStringLiteral("Yes");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "Yes"));
 }
 
 QString noWord()
 {
-    return QStringLiteral("No");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("quorvin::results::AnalysisCsv", "No"));
 }
 
 QByteArray analysisCsv(const ItemAnalysis &analysis)

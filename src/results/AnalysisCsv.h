@@ -17,6 +17,10 @@ double roundedFigure(double value);
 // an empty figure is an empty text.
 QString figureText(std::optional<double> value);
 
+// The column names of the analysis file's three blocks, and the words below, are English in
+// every language: the file is read by other programs. A window shows them translated.
+QString shownAnalysisText(const QString &fileText);
+
 // The column names of the analysis file's three blocks.
 const QStringList &testColumnNames();
 const QStringList &itemColumnNames();

@@ -4,17 +4,37 @@
 
 namespace quorvin::results {
 
+namespace {
+
+constexpr const char *ColumnNames[] = {QT_TRANSLATE_NOOP("quorvin::results", "Student"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "Test"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "Date and Time"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "Score"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "Answered"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "Finished"),
+                                       QT_TRANSLATE_NOOP("quorvin::results", "File")};
+
+constexpr char Answered[] = QT_TRANSLATE_NOOP("quorvin::results", "%1 of %2");
+
+} // namespace
+
 const QStringList &attemptColumnNames()
 {
-    static const QStringList names = {
-        QCoreApplication::translate("quorvin::results", "Student"),
-        QCoreApplication::translate("quorvin::results", "Test"),
-        QCoreApplication::translate("quorvin::results", "Date and Time"),
-        QCoreApplication::translate("quorvin::results", "Score"),
-        QCoreApplication::translate("quorvin::results", "Answered"),
-        QCoreApplication::translate("quorvin::results", "Finished"),
-        QCoreApplication::translate("quorvin::results", "File")};
+    static const QStringList names = [] {
+        QStringList names;
+        for (const char *name : ColumnNames)
+            names << QString::fromLatin1(name);
+        return names;
+    }();
     return names;
+}
+
+QStringList attemptColumnTitles()
+{
+    QStringList titles;
+    for (const char *name : ColumnNames)
+        titles << QCoreApplication::translate("quorvin::results", name);
+    return titles;
 }
 
 AttemptSummary summaryOf(const StoredRecord &record)
@@ -38,7 +58,12 @@ QString scoreText(const std::optional<double> &score)
 
 QString answeredText(int answered, int questions)
 {
-    return QCoreApplication::translate("quorvin::results", "%1 of %2").arg(answered).arg(questions);
+    return QCoreApplication::translate("quorvin::results", Answered).arg(answered).arg(questions);
+}
+
+QString answeredFileText(int answered, int questions)
+{
+    return QString::fromLatin1(Answered).arg(answered).arg(questions);
 }
 
 } // namespace quorvin::results

@@ -217,9 +217,18 @@ TestFigures testFigures(const QString &testName, const QList<double> &totals,
 
 } // namespace
 
+constexpr char NoAnswerChoice[] = QT_TRANSLATE_NOOP("quorvin::results", "(no answer)");
+
 QString noAnswerChoice()
 {
-    return QCoreApplication::translate("quorvin::results", "(no answer)");
+    return QString::fromLatin1(NoAnswerChoice);
+}
+
+QString shownChoice(const QString &choice)
+{
+    return choice == noAnswerChoice()
+               ? QCoreApplication::translate("quorvin::results", NoAnswerChoice)
+               : choice;
 }
 
 QList<const StoredRecord *> countedAttempts(const QList<const StoredRecord *> &records,

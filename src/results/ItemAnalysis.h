@@ -13,8 +13,11 @@ namespace quorvin::results {
 // The student name of the program's own self-test run; its records are no attempts.
 inline constexpr char SelfTestStudent[] = "self finish";
 
-// The choice a row names when the student confirmed no answer.
+// The choice a row names when the student confirmed no answer: "(no answer)", in English as
+// the analysis file writes it.
 QString noAnswerChoice();
+// A choice as a window shows it: the one for no answer in the user's language.
+QString shownChoice(const QString &choice);
 
 // The finished records of a test that an item analysis counts, oldest first. Records of the
 // self-test are left out. Unless allAttempts, only each student's first attempt counts

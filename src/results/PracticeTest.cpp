@@ -101,8 +101,8 @@ QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
 
 QString practiceTestName(const StoredRecord &record)
 {
-    return QCoreApplication::translate("quorvin::results", "%1 - practice for %2")
-        .arg(record.testName, record.student);
+    // A test's name is file content: the same in every language.
+    return QStringLiteral("%1 - practice for %2").arg(record.testName, record.student);
 }
 
 bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *errorText)

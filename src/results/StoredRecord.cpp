@@ -1,16 +1,41 @@
 #include "results/StoredRecord.h"
 
+#include <QCoreApplication>
+
 namespace quorvin::results {
+namespace {
+
+constexpr const char *RowColumns[] = {
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Question #"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Result"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Stationary"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Question"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Correct Answer"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Answer Chosen"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Choice 1"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Choice 2"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Choice 3"),
+    QT_TRANSLATE_NOOP("quorvin::results::StoredRecord", "Choice 4")};
+
+} // namespace
 
 const QStringList &rowColumnNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Question #"),     QStringLiteral("Result"),
-        QStringLiteral("Stationary"),     QStringLiteral("Question"),
-        QStringLiteral("Correct Answer"), QStringLiteral("Answer Chosen"),
-        QStringLiteral("Choice 1"),       QStringLiteral("Choice 2"),
-        QStringLiteral("Choice 3"),       QStringLiteral("Choice 4")};
+    static const QStringList names = [] {
+        QStringList names;
+        for (const char *name : RowColumns)
+            names << QString::fromLatin1(name);
+        return names;
+    }();
     return names;
+}
+
+QStringList rowColumnTitles()
+{
+    QStringList titles;
+    for (const char *name : RowColumns)
+        titles << QCoreApplication::translate("quorvin::results::StoredRecord", name);
+    return titles;
 }
 
 QStringView RecordedRows::field(qsizetype row, int column) const

@@ -26,8 +26,11 @@ enum RowColumn
     RowColumnCount
 };
 
-// The header line's names: "Question #", "Result", ..., "Choice 4".
+// The header line's names: "Question #", "Result", ..., "Choice 4", in English as every record
+// has them in every language.
 const QStringList &rowColumnNames();
+// The same names as a window's table header shows them, in the user's language.
+QStringList rowColumnTitles();
 
 // The rows of one record as it holds them, ten texts a row, kept in one string: a record
 // browser holds tens of thousands of records, and one string a record costs far less than

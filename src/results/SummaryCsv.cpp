@@ -30,13 +30,14 @@ QString summaryCsvText(const QList<AttemptSummary> &attempts)
 {
     QString text;
     appendLine(text, attemptColumnNames());
-    const QString yes = QCoreApplication::translate("quorvin::results", "Yes");
-    const QString no = QCoreApplication::translate("quorvin::results", "No");
+    // The file is the same in every language.
+    const QString yes = QStringLiteral("Yes");
+    const QString no = QStringLiteral("No");
     for (const AttemptSummary &attempt : attempts) {
         appendLine(text,
                    {attempt.student, attempt.test,
                     attempt.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                    scoreText(attempt.score), answeredText(attempt.answered, attempt.questions),
+                    scoreText(attempt.score), answeredFileText(attempt.answered, attempt.questions),
                     attempt.finished ? yes : no, attempt.file});
     }
     return text;

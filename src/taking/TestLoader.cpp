@@ -14,23 +14,15 @@
 #include <QCoreApplication>
 
 namespace quorvin::taking {
-namespace {
-
-QString loadText(const char *text)
-{
-    return QCoreApplication::translate("LoadTest", text);
-}
-
-} // namespace
 
 TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
                        QObject *parent)
     : QObject(parent), m_ui(form), m_state(state), m_note(note)
 {}
 
-void TestLoader::reportFile(const char *message, const QString &path)
+void TestLoader::reportFile(const QString &message, const QString &path)
 {
-    m_note.report(loadText(message).arg(path, platform::Drives::toHost(path)));
+    m_note.report(message.arg(path, platform::Drives::toHost(path)));
 }
 
 void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut,
@@ -41,12 +33,17 @@ void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut,
     if (!leftOut.isEmpty()) {
         QStringList items;
         for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
-            items << loadText("line %1: %2").arg(leftOut.at(i).line).arg(leftOut.at(i).reason);
-        note = loadText("Left out of %1: %2")
-                   .arg(m_state.testlocationfile, items.join(QStringLiteral("; ")));
-        if (leftOut.size() > Named)
-            note += loadText("; and %1 more").arg(leftOut.size() - Named);
-        note += QLatin1Char('.');
+            items << QCoreApplication::translate("LoadTest", "line %1: %2")
+                         .arg(leftOut.at(i).line)
+                         .arg(leftOut.at(i).reason);
+        // One pass fills every place, so a reason's own "%1" stays as it is.
+        const QString listed = items.join(QStringLiteral("; "));
+        note = leftOut.size() > Named
+                   ? QCoreApplication::translate("LoadTest", "Left out of %1: %2; and %3 more.")
+                         .arg(m_state.testlocationfile, listed,
+                              QString::number(leftOut.size() - Named))
+                   : QCoreApplication::translate("LoadTest", "Left out of %1: %2.")
+                         .arg(m_state.testlocationfile, listed);
         if (!examNote.isEmpty())
             note += QLatin1Char(' ');
     }
@@ -82,7 +79,7 @@ void TestLoader::load(const QString &drivePath)
 
     const qsizetype split = drivePath.lastIndexOf(QLatin1Char('\\'));
     if (split < 0) {
-        m_note.report(loadText("No test file is picked."));
+        m_note.report(QCoreApplication::translate("LoadTest", "No test file is picked."));
         return;
     }
     const QString folder = drivePath.left(split);
@@ -97,7 +94,9 @@ void TestLoader::load(const QString &drivePath)
     {
         const auto file = platform::services().files->openRead(state.testlocationfile);
         if (!file) {
-            reportFile("Could not open the test file %1 (%2).", state.testlocationfile);
+            reportFile(
+                QCoreApplication::translate("LoadTest", "Could not open the test file %1 (%2)."),
+                state.testlocationfile);
             return;
         }
         read = readTest(state, *file);
@@ -111,10 +110,13 @@ void TestLoader::load(const QString &drivePath)
     case TestRead::Outcome::Read:
         break;
     case TestRead::Outcome::NotATest:
-        reportFile("The file %1 (%2) is no longer a test.", state.testlocationfile);
+        reportFile(QCoreApplication::translate("LoadTest", "The file %1 (%2) is no longer a test."),
+                   state.testlocationfile);
         return;
     case TestRead::Outcome::Incomplete:
-        reportFile("The file %1 (%2) is not a complete test.", state.testlocationfile);
+        reportFile(
+            QCoreApplication::translate("LoadTest", "The file %1 (%2) is not a complete test."),
+            state.testlocationfile);
         return;
     }
     if (state.LastIndex < 5) {
@@ -127,12 +129,17 @@ void TestLoader::load(const QString &drivePath)
             column->clear();
         state.FirstIndex = 0;
         state.LastIndex = 0;
+        const QString refusal =
+            questions == 1
+                ? QCoreApplication::translate("LoadTest",
+                                              "The test %1 (%2) has %3 question; a test needs at "
+                                              "least 6 to be taken. It was not loaded.")
+                : QCoreApplication::translate("LoadTest",
+                                              "The test %1 (%2) has %3 questions; a test needs at "
+                                              "least 6 to be taken. It was not loaded.");
         m_note.report(
-            loadText("The test %1 (%2) has %3 %4; a test needs at least 6 to be "
-                     "taken. It was not loaded.")
-                .arg(state.testlocationfile, platform::Drives::toHost(state.testlocationfile))
-                .arg(questions)
-                .arg(questions == 1 ? loadText("question") : loadText("questions")));
+            refusal.arg(state.testlocationfile, platform::Drives::toHost(state.testlocationfile))
+                .arg(questions));
         return;
     }
     m_note.clearNote(); // an earlier file's note no longer applies

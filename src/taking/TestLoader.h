@@ -43,7 +43,7 @@ Q_SIGNALS:
     void readyCheckWanted();
 
 private:
-    void reportFile(const char *message, const QString &path);
+    void reportFile(const QString &message, const QString &path);
     // What of the lines after the test's end line was not used, and why, then the exam's note.
     void reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut, const QString &examNote);
     void showLoadedTest(const QString &testName);

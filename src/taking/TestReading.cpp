@@ -107,9 +107,6 @@ GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
 LoadedExam loadedExam(const testfiles::ExamSettings &read, int keptQuestions,
                       qsizetype fileQuestions)
 {
-    const auto text = [](const char *source) {
-        return QCoreApplication::translate("LoadTest", source);
-    };
     LoadedExam exam{read, {}, false};
     if (read.questionsDrawn > keptQuestions) {
         exam.settings.questionsDrawn = 0;
@@ -121,12 +118,15 @@ LoadedExam loadedExam(const testfiles::ExamSettings &read, int keptQuestions,
     if (read.questionsDrawn > 0 && fileQuestions > keptQuestions) {
         const QString sentence =
             exam.drawLeftOut
-                ? text("The draw of %1 questions is left out: only the first %2 of the file's %3 "
-                       "questions are taken.")
+                ? QCoreApplication::translate(
+                      "LoadTest",
+                      "The draw of %1 questions is left out: only the first %2 of the file's %3 "
+                      "questions are taken.")
                       .arg(read.questionsDrawn)
                       .arg(keptQuestions)
                       .arg(fileQuestions)
-                : text("Only the first %1 of the file's %2 questions are taken.")
+                : QCoreApplication::translate(
+                      "LoadTest", "Only the first %1 of the file's %2 questions are taken.")
                       .arg(keptQuestions)
                       .arg(fileQuestions);
         exam.note += (exam.note.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;

@@ -8,11 +8,6 @@
 namespace quorvin::testfiles {
 namespace {
 
-QString examText(const char *text)
-{
-    return QCoreApplication::translate("ExamSettings", text);
-}
-
 QString settingLine(const char *name, const QString &value)
 {
     return QStringLiteral("\"%1\",\"%2\",\"%3\"")
@@ -63,24 +58,32 @@ QString takeSettingLine(const QList<QString> &fields, qsizetype questionCount, E
     const bool questions = name == QLatin1String(QuestionsSetting);
     const bool feedback = name == QLatin1String(FeedbackSetting);
     if (!timeLimit && !questions && !feedback)
-        return examText("\"%1\" is no exam setting of this program").arg(name);
+        return QCoreApplication::translate("ExamSettings",
+                                           "\"%1\" is no exam setting of this program")
+            .arg(name);
     if (fields.size() != 3)
-        return examText("the %1 setting takes one value").arg(name);
+        return QCoreApplication::translate("ExamSettings", "the %1 setting takes one value")
+            .arg(name);
     if ((timeLimit && exam.timeLimitMinutes != 0) || (questions && exam.questionsDrawn != 0) ||
         (feedback && exam.feedbackAtEnd))
-        return examText("the %1 setting is given twice").arg(name);
+        return QCoreApplication::translate("ExamSettings", "the %1 setting is given twice")
+            .arg(name);
 
     const QString &value = fields.at(2);
     if (feedback) {
         if (value != QLatin1String(FeedbackAtEndValue))
-            return examText("the Feedback setting is \"%1\", not AtEnd").arg(value);
+            return QCoreApplication::translate("ExamSettings",
+                                               "the Feedback setting is \"%1\", not AtEnd")
+                .arg(value);
         exam.feedbackAtEnd = true;
         return {};
     }
     const int number = wholeNumber(value);
     if (timeLimit) {
         if (!isTimeLimit(number))
-            return examText("a time limit of \"%1\" minutes is not a whole number from %2 to %3")
+            return QCoreApplication::translate(
+                       "ExamSettings",
+                       "a time limit of \"%1\" minutes is not a whole number from %2 to %3")
                 .arg(value)
                 .arg(MinTimeLimit)
                 .arg(MaxTimeLimit);
@@ -88,13 +91,17 @@ QString takeSettingLine(const QList<QString> &fields, qsizetype questionCount, E
         return {};
     }
     if (number < 0)
-        return examText("\"%1\" questions drawn is not a whole number").arg(value);
+        return QCoreApplication::translate("ExamSettings",
+                                           "\"%1\" questions drawn is not a whole number")
+            .arg(value);
     if (number < MinQuestionsDrawn)
-        return examText("%1 questions drawn are fewer than the %2 a test needs")
+        return QCoreApplication::translate("ExamSettings",
+                                           "%1 questions drawn are fewer than the %2 a test needs")
             .arg(number)
             .arg(MinQuestionsDrawn);
     if (number > questionCount)
-        return examText("%1 questions cannot be drawn from the test's %2")
+        return QCoreApplication::translate("ExamSettings",
+                                           "%1 questions cannot be drawn from the test's %2")
             .arg(number)
             .arg(questionCount);
     exam.questionsDrawn = number;
@@ -107,14 +114,18 @@ QString describeExam(const ExamSettings &exam, qsizetype questionCount)
         return {};
     QStringList pieces;
     if (exam.timeLimitMinutes == 1)
-        pieces << examText("1 minute");
+        pieces << QCoreApplication::translate("ExamSettings", "1 minute");
     else if (exam.timeLimitMinutes > 0)
-        pieces << examText("%1 minutes").arg(exam.timeLimitMinutes);
+        pieces
+            << QCoreApplication::translate("ExamSettings", "%1 minutes").arg(exam.timeLimitMinutes);
     if (exam.questionsDrawn > 0)
-        pieces << examText("%1 of %2 questions").arg(exam.questionsDrawn).arg(questionCount);
+        pieces << QCoreApplication::translate("ExamSettings", "%1 of %2 questions")
+                      .arg(exam.questionsDrawn)
+                      .arg(questionCount);
     if (exam.feedbackAtEnd)
-        pieces << examText("marks at the end");
-    return examText("Exam: %1").arg(pieces.join(QStringLiteral(", ")));
+        pieces << QCoreApplication::translate("ExamSettings", "marks at the end");
+    return QCoreApplication::translate("ExamSettings", "Exam: %1")
+        .arg(pieces.join(QStringLiteral(", ")));
 }
 
 } // namespace quorvin::testfiles

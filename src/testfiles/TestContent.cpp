@@ -24,11 +24,6 @@ constexpr qint64 WindowBytes = 64 * 1024;
 constexpr qsizetype MaxWrongLineBytes = 4 * 1024 * 1024;
 constexpr qsizetype MaxWrongLineFields = 4096;
 
-QString contentText(const char *text)
-{
-    return QCoreApplication::translate("TestContent", text);
-}
-
 // Hands out a file's bytes one line at a time (its line end included), so that after each
 // record the record reader has taken no byte beyond the line the record ended on. A line
 // ending in a lone CR is handed out with the byte after it, which the reader only looks at.
@@ -277,14 +272,15 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
         if (bytes.trimmed().isEmpty())
             continue; // nothing to leave out
         if (bytes.size() > MaxWrongLineBytes) {
-            leaveOut(contentText("the line is too long to be read"));
+            leaveOut(QCoreApplication::translate("TestContent", "the line is too long to be read"));
             continue;
         }
         const QString text = utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
         qsizetype count = 0;
         if (!lineFields(text, fields, count) || fields.isEmpty()) {
             if (beginsWithKnownTag(text))
-                leaveOut(contentText("the line cannot be read to its end"));
+                leaveOut(QCoreApplication::translate("TestContent",
+                                                     "the line cannot be read to its end"));
             else
                 read.test.otherLines.append(text);
             continue;
@@ -305,36 +301,44 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
         qsizetype number = 0;
         if (fields.size() < 2 ||
             !isQuestionNumber(fields.at(1), read.test.questions.size(), number)) {
-            leaveOut(contentText("\"%1\" is no question of this test")
-                         .arg(fields.size() < 2 ? QString() : fields.at(1)));
+            leaveOut(
+                QCoreApplication::translate("TestContent", "\"%1\" is no question of this test")
+                    .arg(fields.size() < 2 ? QString() : fields.at(1)));
             continue;
         }
         if (closedLine) {
             if (fields.size() > 2)
-                leaveOut(contentText("a closed-choices line names one question only"));
+                leaveOut(QCoreApplication::translate(
+                    "TestContent", "a closed-choices line names one question only"));
             else
                 closedLines.append({lineNumber, number});
             continue;
         }
         if (count > MaxWrongLineFields)
-            leaveOut(contentText("wrong answers after the first %1 of question %2")
+            leaveOut(QCoreApplication::translate("TestContent",
+                                                 "wrong answers after the first %1 of question %2")
                          .arg(MaxWrongLineFields - 2)
                          .arg(number));
         if (fields.size() < 3) {
-            leaveOut(contentText("no wrong answer for question %1").arg(number));
+            leaveOut(QCoreApplication::translate("TestContent", "no wrong answer for question %1")
+                         .arg(number));
             continue;
         }
         TestQuestion &question = read.test.questions[number - 1];
         for (qsizetype f = 2; f < fields.size(); ++f) {
             const QString &wrong = fields.at(f);
             if (wrong.isEmpty())
-                leaveOut(contentText("an empty wrong answer of question %1").arg(number));
+                leaveOut(QCoreApplication::translate("TestContent",
+                                                     "an empty wrong answer of question %1")
+                             .arg(number));
             else if (wrong == question.answer)
-                leaveOut(contentText("wrong answer \"%1\" is the answer of question %2")
+                leaveOut(QCoreApplication::translate(
+                             "TestContent", "wrong answer \"%1\" is the answer of question %2")
                              .arg(wrong)
                              .arg(number));
             else if (question.wrongAnswers.contains(wrong))
-                leaveOut(contentText("wrong answer \"%1\" is given twice for question %2")
+                leaveOut(QCoreApplication::translate(
+                             "TestContent", "wrong answer \"%1\" is given twice for question %2")
                              .arg(wrong)
                              .arg(number));
             else
@@ -346,7 +350,9 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
         TestQuestion &question = read.test.questions[number - 1];
         if (question.wrongAnswers.isEmpty())
             read.leftOut.append(
-                {lineNumber, contentText("question %1 has no wrong answer to offer").arg(number)});
+                {lineNumber, QCoreApplication::translate("TestContent",
+                                                         "question %1 has no wrong answer to offer")
+                                 .arg(number)});
         else
             question.closedChoices = true;
     }
@@ -399,7 +405,7 @@ bool writeBytes(const QString &drivePath, const QByteArray &bytes, QString *erro
     if (!ok && errorText) {
         *errorText = output ? output->errorString() : files.openError();
         if (errorText->isEmpty())
-            *errorText = contentText("cannot create the file");
+            *errorText = QCoreApplication::translate("TestContent", "cannot create the file");
     }
     return ok;
 }
@@ -470,7 +476,8 @@ TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
         if (first == RecordReader::Status::Incomplete && record.isHeader()) {
             read.outcome = TestFileContent::Outcome::Partial;
             read.test.name = record[1];
-            read.stopReason = contentText("the file ends inside its first record");
+            read.stopReason =
+                QCoreApplication::translate("TestContent", "the file ends inside its first record");
             read.stopLine = 1;
         }
         return read;
@@ -482,10 +489,13 @@ TestFileContent readTestContent(QIODevice &device, bool keepOriginal)
         const RecordReader::Status status = reader.next(record);
         if (status != RecordReader::Status::Ok) {
             read.outcome = TestFileContent::Outcome::Partial;
-            read.stopReason = status == RecordReader::Status::EndOfData
-                                  ? contentText("the file ends before its end line")
-                                  : contentText("the record that begins there cannot be read "
-                                                "to its end");
+            read.stopReason =
+                status == RecordReader::Status::EndOfData
+                    ? QCoreApplication::translate("TestContent",
+                                                  "the file ends before its end line")
+                    : QCoreApplication::translate("TestContent",
+                                                  "the record that begins there cannot be read "
+                                                  "to its end");
             break;
         }
         ended = record.holdsEot();

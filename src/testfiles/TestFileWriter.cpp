@@ -3,6 +3,8 @@
 #include "platform/FileText.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string_view>
 #include <type_traits>
@@ -153,7 +155,8 @@ bool writeTest(const QString &drivePath, const QString &testName, qsizetype coun
         auto output = platform::services().files->createNew(drivePath);
         if (!output) {
             if (errorText)
-                *errorText = QStringLiteral("cannot create the file");
+                *errorText = QCoreApplication::translate("quorvin::testfiles::TestFileWriter",
+                                                         "cannot create the file");
             return false;
         }
         switch (writeAsciiTest(*output, testName, count, questionAt)) {

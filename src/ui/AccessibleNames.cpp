@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -227,7 +228,8 @@ QString buttonAccessibleName(const QString &caption, const QString &role)
         return role;
     if (shown.contains(role, Qt::CaseInsensitive))
         return shown;
-    return shown + QStringLiteral(": ") + role;
+    // One pass fills both places, so a caption's own "%2" stays as it is.
+    return QCoreApplication::translate("quorvin::ui::AccessibleNames", "%1: %2").arg(shown, role);
 }
 
 QString labelAccessibleName(const QString &role, const QString &text)
@@ -237,7 +239,7 @@ QString labelAccessibleName(const QString &role, const QString &text)
         return text;
     if (shown.isEmpty() || shown == role)
         return role;
-    return role + QStringLiteral(": ") + shown;
+    return QCoreApplication::translate("quorvin::ui::AccessibleNames", "%1: %2").arg(role, shown);
 }
 
 void installAccessibleNames()

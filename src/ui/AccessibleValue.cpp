@@ -5,6 +5,7 @@
 #include "ui/TextBox.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -26,7 +27,10 @@ void showAccessibleValue(QWidget *label, const QString &value)
         // The name follows the label's text by itself (labelAccessibleName).
         label->setAccessibleName(QString());
     } else {
-        label->setAccessibleName(value.isEmpty() ? role : role + QStringLiteral(": ") + value);
+        label->setAccessibleName(
+            value.isEmpty() ? role
+                            : QCoreApplication::translate("quorvin::ui::AccessibleNames", "%1: %2")
+                                  .arg(role, value));
     }
     // Qt does not report a name given from code by itself: tell assistive technology.
     QAccessibleEvent changed(label, QAccessible::NameChanged);

@@ -1,7 +1,9 @@
 // The import window, through its real controls: a file of questions becomes a new test.
+#include "app/ImportArguments.h"
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "editing/TestEditor.h"
+#include "exchange/ImportAccount.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "support/ImportFixtures.h"
 #include "support/Named.h"
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorvin;
 using importing::ImportQuestionsWindow;
@@ -44,6 +47,23 @@ ImportQuestionsWindow *openWindow(testing::ProgramFixture &fixture)
         });
     return window;
 }
+
+// Marks every text of the import's context as translated, so that a test sees which texts a
+// translation reaches and which stay English.
+class MarkingTranslator : public QTranslator
+{
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, exchange::ImportText::Context) != 0)
+            return QString();
+        return QStringLiteral("[de] ") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 bool isRed(const ui::StatusNote *note)
 {
@@ -117,6 +137,44 @@ private Q_SLOTS:
         QCOMPARE(preview->rowCount(), 4);
         QCOMPARE(preview->item(0, 1)->text(), QStringLiteral("Question"));
         QVERIFY(named<QPushButton>(window, "ImportButton")->isEnabled());
+    }
+
+    // In another language the window shows why an item was left out, the account and how the
+    // columns were taken in that language; --import's lines stay English, as scripts read them.
+    void aTranslationReachesTheWindowButNotTheImportLines()
+    {
+        testing::ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Import\\Birds.tsv"), birds);
+        const MarkingTranslator translator;
+        ImportQuestionsWindow *window = openWindow(fixture);
+        QVERIFY(window);
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+
+        auto *leftOut = named<QListWidget>(window, "LeftOut");
+        QCOMPARE(leftOut->count(), 1);
+        QCOMPARE(leftOut->item(0)->text(), QStringLiteral("Line 5: [de] no answer"));
+        QCOMPARE(named<QLabel>(window, "ImportAccount")->text(),
+                 QStringLiteral("[de] [de] 7 questions, 1 left out: [de] [de] no answer (1)"));
+        QVERIFY2(named<QLabel>(window, "ColumnDecisions")->text().startsWith(u"[de] "),
+                 qPrintable(named<QLabel>(window, "ColumnDecisions")->text()));
+
+        const exchange::ImportedTest imported = exchange::importQuestionsFromFile(
+            fixture.hostPath(QStringLiteral("c:\\Import\\Birds.tsv")));
+        QCOMPARE(app::leftOutLines(QStringLiteral("Birds.tsv"), imported),
+                 QStringList{QStringLiteral("Birds.tsv:5: left out: no answer")});
+        const QStringList report = app::importReport(QStringLiteral("Birds.tsv"), imported);
+        QVERIFY(!report.isEmpty());
+        for (const QString &line : report)
+            QVERIFY2(!line.contains(u"[de]"), qPrintable(line));
+        QCOMPARE(report.last(),
+                 QStringLiteral("Birds.tsv: 7 questions, 1 left out: no answer (1)"));
+
+        // A file that cannot be imported: the window says why in the user's language.
+        fixture.writeFile(QStringLiteral("c:\\Import\\Empty.txt"), QByteArray());
+        window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Empty.txt")));
+        QVERIFY2(window->statusNote()->text().endsWith(u": [de] The file is empty."),
+                 qPrintable(window->statusNote()->text()));
     }
 
     // The whole road: the file's questions in the preview, what is left out with its line, the
