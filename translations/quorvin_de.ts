@@ -89,6 +89,61 @@
     </message>
 </context>
 <context>
+    <name>ExamSettings</name>
+    <message>
+        <source>&quot;%1&quot; is no exam setting of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 setting takes one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 setting is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Feedback setting is &quot;%1&quot;, not AtEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a time limit of &quot;%1&quot; minutes is not a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; questions drawn is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions drawn are fewer than the %2 a test needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions cannot be drawn from the test&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marks at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exam: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>The desktop could not open the help page; it is shown in Quorvin Help.</source>
@@ -97,6 +152,53 @@
     <message>
         <source>Could not open the help page.</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTest</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished">Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2; and %3 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2.</source>
+        <translation type="unfinished">Aus %1 ausgelassen: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>No test file is picked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the test file %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2) is no longer a test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2) is not a complete test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test %1 (%2) has %3 question; a test needs at least 6 to be taken. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test %1 (%2) has %3 questions; a test needs at least 6 to be taken. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw of %1 questions is left out: only the first %2 of the file&apos;s %3 questions are taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the file&apos;s %2 questions are taken.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -678,6 +780,81 @@
         <source>A&amp;bout</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished">FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>TestContent</name>
+    <message>
+        <source>the line is too long to be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line cannot be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no question of this test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closed-choices line names one question only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answers after the first %1 of question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no wrong answer for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty wrong answer of question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answer &quot;%1&quot; is the answer of question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answer &quot;%1&quot; is given twice for question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question %1 has no wrong answer to offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file ends inside its first record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends before its end line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record that begins there cannot be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
@@ -1231,6 +1408,160 @@
     </message>
 </context>
 <context>
+    <name>quorvin::app::CommandLine</name>
+    <message>
+        <source>--analyse needs a test&apos;s name and a file to write (and may take --all-attempts, --folder DIR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--folder %1: no such folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not read as records: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finished record of the test %1 was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name (and may take a window name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--edit needs one test file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a format, a test and a file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown export format: %1 (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--print needs a test and a PDF file (and may take --versions N, --seed S, --no-key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--versions takes a number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1: no drive holds this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1: no question to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: the test&apos;s name is empty once cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: could not make %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1 not written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: note: a test needs at least %1 questions to be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: question %1 left out: no wrong choice for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
+
+Quorvin: practise with multiple-choice tests, make tests and combine them.
+
+  --edit FILE                 start with the test editor open on the test FILE
+  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a PNG
+                              file and exit (WINDOW: %1;
+                              Quorvin, the main window, when left out)
+  --import FILE [--name NAME]
+                              make a test in c:\Test\Tests\NewTest of the questions
+                              of a GIFT, Aiken, Moodle XML, kvtml or delimited text
+                              file (a number is added to a name that is taken);
+                              print what is left out, then the test written;
+                              for delimited text, after it:
+                              --columns ROLES  what each column holds, e.g.
+                              question,choice,choice,choice,key (roles: question,
+                              stationary, answer, wrong, choice, key, ignore)
+                              --header yes|no|auto  whether row 1 names the columns
+  --export FORMAT TEST OUT    write a test for another program; FORMAT: gift, aiken,
+                              moodlexml or tsv
+  --print TEST OUT.pdf        write a test paper as a PDF file; after it:
+                              --versions N  N versions, 1 to 26 (default 1)
+                              --seed S      the same seed gives the same paper
+                              --no-key      leave the answer keys out
+  --analyse NAME OUT.csv      write the item analysis of the test NAME (as its
+                              records name it) from the records under c:\Test and
+                              the results window&apos;s added folders; after it:
+                              --all-attempts  count every attempt, not only
+                              each student&apos;s first
+                              --folder DIR    read DIR&apos;s records too (this run only)
+                              exits 1 when no finished record of the test is found
+  --version                   print the version and exit
+  --help                      print this help and exit
+
+Environment:
+  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);
+                    tests live in its Test\Tests folder
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Help page: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvin --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no window named %1 (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import needs a file (and may take --name NAME, --columns ROLE,... and --header yes|no|auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns takes roles separated by commas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--header takes yes, no or auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvin::app::MainWindowKeys</name>
     <message>
         <source>%1 of %2: %3</source>
@@ -1320,6 +1651,26 @@
     <message>
         <source>The tests have different exam settings, so the combined test has none.</source>
         <translation>Die Tests haben verschiedene Prüfungseinstellungen, daher hat der kombinierte Test keine.</translation>
+    </message>
+    <message>
+        <source>Start Combine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation type="unfinished">Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished">FERTIG</translation>
+    </message>
+    <message>
+        <source>Another?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1762,340 @@
     <message>
         <source>&quot;%1&quot; is in no cell of the test.</source>
         <translation>„%1“ steht in keiner Zelle des Tests.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::exchange::ExportFormats</name>
+    <message>
+        <source>GIFT (Moodle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiken (Moodle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab-separated text (Anki, Quizlet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test stops before its end line (line %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a test file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::exchange::Import</name>
+    <message>
+        <source>several right answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer than two choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a choice or ANSWER line without its question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ANSWER line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two choices with the letter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 is the key: each row&apos;s number or letter names its right answer among columns 2 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column %1 holds numbers or letters of answers, but so does column %2; column 2 is the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column 2 is the answer, the columns after it its wrong answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 (%2) is the key: each row&apos;s number or letter names its right answer among the %3 answer columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column %1 (%2) is the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column, and no column is named as the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column is the question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one key column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key column, but no choice column for it to name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both a key column and an answer column (a key names choice columns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column is the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is a header: each of its cells names a column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is no header: &apos;%1&apos; names no column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is a header, as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is read as a question, as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The columns are taken as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key: the key column is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; names no answer column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimited text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The columns cannot be read so: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the question&apos;s name has no closing ::</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer set { without its closing }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one answer set in braces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text before the first answer&apos;s ~ or =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer weight that is not %n%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching answer without -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching question without pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer with full credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation type="unfinished">%1 Fragen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 repeated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2 left out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is broken XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind (&lt;%1&gt;), neither Moodle XML nor kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a test already; it needs no import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a line of its own that begins with a capital letter, a full stop or a closing bracket and a blank (&quot;A. Paris&quot; or &quot;B) Rome&quot;), after the question and before its line &quot;ANSWER: A&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not XML, so it is neither Moodle XML nor kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, kvtml or delimited text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements are nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is broken XML (line %1: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no XML element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading stopped here: at most %1 questions are imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text that is only &apos;EOT&apos;, which ends a test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading stopped here: at most %1 questions are listed as left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no question (first column empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer (second column empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind, not kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is kvtml of version &apos;%1&apos;; only version 2 is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question without a type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question of type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind, not Moodle XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;&amp;%1;&apos; is no character name that HTML knows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1668,6 +2353,21 @@
     </message>
 </context>
 <context>
+    <name>quorvin::platform::FileSystem</name>
+    <message>
+        <source>the name holds a character a file name may not hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation type="unfinished">die Datei kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::printing::PrintTestDialog</name>
     <message>
         <source>Print Test: %1</source>
@@ -1696,6 +2396,29 @@
     <message>
         <source>Paper options</source>
         <translation>Optionen für den Testbogen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::printing::TestPaper</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: ________________________________    Date: ________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished">Version %1</translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2195,20 +2918,8 @@
         <translation>(no answer)</translation>
     </message>
     <message>
-        <source>%1 - practice for %2</source>
-        <translation>%1 - practice for %2</translation>
-    </message>
-    <message>
         <source>cannot open the file</source>
         <translation>die Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
@@ -2217,6 +2928,109 @@
     <message>
         <source>Results saved: %1</source>
         <translation>Ergebnisse gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::results::AnalysisCsv</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of internal consistency %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error ratio %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard error %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished">Item</translation>
+    </message>
+    <message>
+        <source>Stationary</source>
+        <translation type="unfinished">Fester Teil</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Frage</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination index %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discriminative efficiency %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation type="unfinished">Option</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen when shown %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2376,6 +3190,49 @@
     </message>
 </context>
 <context>
+    <name>quorvin::results::StoredRecord</name>
+    <message>
+        <source>Question #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stationary</source>
+        <translation type="unfinished">Fester Teil</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Frage</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice 1</source>
+        <translation type="unfinished">Option 1</translation>
+    </message>
+    <message>
+        <source>Choice 2</source>
+        <translation type="unfinished">Option 2</translation>
+    </message>
+    <message>
+        <source>Choice 3</source>
+        <translation type="unfinished">Option 3</translation>
+    </message>
+    <message>
+        <source>Choice 4</source>
+        <translation type="unfinished">Option 4</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::taking::ExamTimeLeft</name>
     <message>
         <source>1 minute left.</source>
@@ -2422,6 +3279,13 @@
     </message>
 </context>
 <context>
+    <name>quorvin::testfiles::TestFileWriter</name>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>
@@ -2430,6 +3294,13 @@
     <message>
         <source>%1: no drive holds this file.</source>
         <translation>%1: Kein Laufwerk enthält diese Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::ui::AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
     </message>
 </context>
 <context>

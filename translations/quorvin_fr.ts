@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation>( caractères interdits :   \/:*?&quot;&lt;&gt;|   )</translation>
+        <translation>( caractères interdits&#xa0;:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Total questions</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Removes the highlighted test from the list; after a combine, starts another</source>
-        <translation>Retire de la liste le test en surbrillance ; après une combinaison, en commence une autre</translation>
+        <translation>Retire de la liste le test en surbrillance&#xa0;; après une combinaison, en commence une autre</translation>
     </message>
     <message>
         <source>Remove Selected</source>
@@ -89,14 +89,116 @@
     </message>
 </context>
 <context>
+    <name>ExamSettings</name>
+    <message>
+        <source>&quot;%1&quot; is no exam setting of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 setting takes one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 setting is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Feedback setting is &quot;%1&quot;, not AtEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a time limit of &quot;%1&quot; minutes is not a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; questions drawn is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions drawn are fewer than the %2 a test needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions cannot be drawn from the test&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marks at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exam: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>The desktop could not open the help page; it is shown in Quorvin Help.</source>
-        <translation>Le bureau n&apos;a pas pu ouvrir la page d&apos;aide ; elle est affichée dans l&apos;Aide de Quorvin.</translation>
+        <translation>Le bureau n&apos;a pas pu ouvrir la page d&apos;aide&#xa0;; elle est affichée dans l&apos;Aide de Quorvin.</translation>
     </message>
     <message>
         <source>Could not open the help page.</source>
         <translation>Impossible d&apos;ouvrir la page d&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTest</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished">ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2; and %3 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2.</source>
+        <translation type="unfinished">Écartés de %1&#xa0;: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>No test file is picked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the test file %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2) is no longer a test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2) is not a complete test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test %1 (%2) has %3 question; a test needs at least 6 to be taken. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test %1 (%2) has %3 questions; a test needs at least 6 to be taken. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw of %1 questions is left out: only the first %2 of the file&apos;s %3 questions are taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the file&apos;s %2 questions are taken.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -158,7 +260,7 @@
     </message>
     <message>
         <source>%1 cannot be exported: %2</source>
-        <translation>%1 ne peut pas être exporté : %2</translation>
+        <translation>%1 ne peut pas être exporté&#xa0;: %2</translation>
     </message>
     <message>
         <source>Export Test As</source>
@@ -166,7 +268,7 @@
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation>%1 n&apos;a pas été écrit : %2</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Exported %1 as %2 to %3</source>
@@ -174,7 +276,7 @@
     </message>
     <message>
         <source>; left out, as no wrong choice was found for them: question %1</source>
-        <translation> ; écartées faute de mauvaise réponse : question %1</translation>
+        <translation>&#xa0;; écartées faute de mauvaise réponse&#xa0;: question %1</translation>
     </message>
     <message>
         <source>Print Test</source>
@@ -182,7 +284,7 @@
     </message>
     <message>
         <source>%1 cannot be printed: %2</source>
-        <translation>%1 ne peut pas être imprimé : %2</translation>
+        <translation>%1 ne peut pas être imprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -225,7 +327,7 @@
     </message>
     <message>
         <source>Checked: the question offers only its answer and its wrong answers, as a true/false question does.</source>
-        <translation>Coché : la question ne propose que sa réponse et ses mauvaises réponses, comme une question vrai/faux.</translation>
+        <translation>Coché&#xa0;: la question ne propose que sa réponse et ses mauvaises réponses, comme une question vrai/faux.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -264,7 +366,7 @@
     </message>
     <message>
         <source>Questions:</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Number of questions</source>
@@ -272,7 +374,7 @@
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Justes :</translation>
+        <translation>Justes&#xa0;:</translation>
     </message>
     <message>
         <source>Correct answers</source>
@@ -364,7 +466,7 @@
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>Étape 3.  Choisissez « Ordre » ou « Hasard ».</translation>
+        <translation>Étape 3.  Choisissez «&#xa0;Ordre&#xa0;» ou «&#xa0;Hasard&#xa0;».</translation>
     </message>
     <message>
         <source>Question number</source>
@@ -528,7 +630,7 @@
     </message>
     <message>
         <source>Shows the next question; Enter presses it</source>
-        <translation>Affiche la question suivante ; Entrée l&apos;actionne</translation>
+        <translation>Affiche la question suivante&#xa0;; Entrée l&apos;actionne</translation>
     </message>
     <message>
         <source>Confirm choice</source>
@@ -536,7 +638,7 @@
     </message>
     <message>
         <source>Scores the picked choice; Enter presses it</source>
-        <translation>Corrige le choix sélectionné ; Entrée l&apos;actionne</translation>
+        <translation>Corrige le choix sélectionné&#xa0;; Entrée l&apos;actionne</translation>
     </message>
     <message>
         <source>Previous question</source>
@@ -544,7 +646,7 @@
     </message>
     <message>
         <source>Review: the question before; the Left key does the same</source>
-        <translation>Révision : la question précédente ; la flèche gauche fait de même</translation>
+        <translation>Révision&#xa0;: la question précédente&#xa0;; la flèche gauche fait de même</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -556,7 +658,7 @@
     </message>
     <message>
         <source>Review: the question after; the Right key does the same</source>
-        <translation>Révision : la question suivante ; la flèche droite fait de même</translation>
+        <translation>Révision&#xa0;: la question suivante&#xa0;; la flèche droite fait de même</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -678,6 +780,81 @@
         <source>A&amp;bout</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished">TERMINÉ</translation>
+    </message>
+</context>
+<context>
+    <name>TestContent</name>
+    <message>
+        <source>the line is too long to be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line cannot be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no question of this test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closed-choices line names one question only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answers after the first %1 of question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no wrong answer for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty wrong answer of question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answer &quot;%1&quot; is the answer of question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong answer &quot;%1&quot; is given twice for question %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question %1 has no wrong answer to offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>the file ends inside its first record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends before its end line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record that begins there cannot be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
@@ -703,7 +880,7 @@
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation>Nom du test - caractères interdits :   \/:*?&quot;&lt;&gt;| </translation>
+        <translation>Nom du test - caractères interdits&#xa0;:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
@@ -711,7 +888,7 @@
     </message>
     <message>
         <source>Name of the new test; Enter moves to the question</source>
-        <translation>Nom du nouveau test ; Entrée passe à la question</translation>
+        <translation>Nom du nouveau test&#xa0;; Entrée passe à la question</translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
@@ -727,7 +904,7 @@
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation>(La capitale de : )</translation>
+        <translation>(La capitale de&#xa0;: )</translation>
     </message>
     <message>
         <source>Re-use the stationary part</source>
@@ -878,7 +1055,7 @@
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation>&amp;Nom du test :</translation>
+        <translation>&amp;Nom du test&#xa0;:</translation>
     </message>
     <message>
         <source>Test name</source>
@@ -886,7 +1063,7 @@
     </message>
     <message>
         <source>The name in the test&apos;s header; a changed name is saved without the characters \ / : * ? &quot; &lt; &gt; | and blanks</source>
-        <translation>Le nom dans l&apos;en-tête du test ; un nom changé est enregistré sans les caractères \ / : * ? &quot; &lt; &gt; | ni les espaces</translation>
+        <translation>Le nom dans l&apos;en-tête du test&#xa0;; un nom changé est enregistré sans les caractères \ / : * ? &quot; &lt; &gt; | ni les espaces</translation>
     </message>
     <message>
         <source>Exam</source>
@@ -894,11 +1071,11 @@
     </message>
     <message>
         <source>How the test is given as an exam; nothing set, it is taken as any other test</source>
-        <translation>Comment le test est donné en examen ; sans réglage, il se passe comme tout autre test</translation>
+        <translation>Comment le test est donné en examen&#xa0;; sans réglage, il se passe comme tout autre test</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation>Durée &amp;limite :</translation>
+        <translation>Durée &amp;limite&#xa0;:</translation>
     </message>
     <message>
         <source>Exam time limit in minutes</source>
@@ -906,7 +1083,7 @@
     </message>
     <message>
         <source>Whole minutes from 1 to 600; None (0) for no time limit</source>
-        <translation>Minutes entières de 1 à 600 ; Aucune (0) pour aucune limite de temps</translation>
+        <translation>Minutes entières de 1 à 600&#xa0;; Aucune (0) pour aucune limite de temps</translation>
     </message>
     <message>
         <source>None</source>
@@ -918,7 +1095,7 @@
     </message>
     <message>
         <source>&amp;Questions drawn:</source>
-        <translation>&amp;Questions tirées :</translation>
+        <translation>&amp;Questions tirées&#xa0;:</translation>
     </message>
     <message>
         <source>Exam questions drawn</source>
@@ -926,7 +1103,7 @@
     </message>
     <message>
         <source>How many of the test&apos;s questions are drawn for each run, at least 6; All (0) asks every question</source>
-        <translation>Combien de questions du test sont tirées à chaque passation, au moins 6 ; Toutes (0) pose toutes les questions</translation>
+        <translation>Combien de questions du test sont tirées à chaque passation, au moins 6&#xa0;; Toutes (0) pose toutes les questions</translation>
     </message>
     <message>
         <source>All</source>
@@ -938,11 +1115,11 @@
     </message>
     <message>
         <source>Exam marks at the end</source>
-        <translation>Examen : correction à la fin</translation>
+        <translation>Examen&#xa0;: correction à la fin</translation>
     </message>
     <message>
         <source>Checked: no mark, score or right answer is shown until the run ends</source>
-        <translation>Coché : ni correction, ni score, ni bonne réponse ne s&apos;affiche avant la fin de la passation</translation>
+        <translation>Coché&#xa0;: ni correction, ni score, ni bonne réponse ne s&apos;affiche avant la fin de la passation</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
@@ -1006,7 +1183,7 @@
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find text</source>
@@ -1014,7 +1191,7 @@
     </message>
     <message>
         <source>Enter finds the next cell holding this text; Escape closes the find bar</source>
-        <translation>Entrée trouve la cellule suivante contenant ce texte ; Échap ferme la barre de recherche</translation>
+        <translation>Entrée trouve la cellule suivante contenant ce texte&#xa0;; Échap ferme la barre de recherche</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
@@ -1034,7 +1211,7 @@
     </message>
     <message>
         <source>One row per question: number, stationary part, fluid part, answer and the given wrong answers. Enter or F2 edits a cell.</source>
-        <translation>Une ligne par question : numéro, partie fixe, partie variable, réponse et les mauvaises réponses données. Entrée ou F2 modifie une cellule.</translation>
+        <translation>Une ligne par question&#xa0;: numéro, partie fixe, partie variable, réponse et les mauvaises réponses données. Entrée ou F2 modifie une cellule.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1141,11 +1318,11 @@
     </message>
     <message>
         <source>The test name holds a double quote; it is saved as a single quote.</source>
-        <translation>Le nom du test contient un guillemet double ; il est enregistré comme une apostrophe.</translation>
+        <translation>Le nom du test contient un guillemet double&#xa0;; il est enregistré comme une apostrophe.</translation>
     </message>
     <message>
         <source>Question %1 holds a double quote; it is saved as a single quote.</source>
-        <translation>La question %1 contient un guillemet double ; il est enregistré comme une apostrophe.</translation>
+        <translation>La question %1 contient un guillemet double&#xa0;; il est enregistré comme une apostrophe.</translation>
     </message>
     <message>
         <source>A test needs at least %1 questions to be taken.</source>
@@ -1153,22 +1330,22 @@
     </message>
     <message>
         <source>Question %1 is to offer only its answer and wrong answers, but it has no wrong answer; it is saved with open choices.</source>
-        <translation>La question %1 ne doit proposer que sa réponse et ses mauvaises réponses, mais elle n&apos;a aucune mauvaise réponse ; elle est enregistrée avec des choix ouverts.</translation>
+        <translation>La question %1 ne doit proposer que sa réponse et ses mauvaises réponses, mais elle n&apos;a aucune mauvaise réponse&#xa0;; elle est enregistrée avec des choix ouverts.</translation>
     </message>
     <message>
         <source>The exam draws %1 questions; it can draw from %2 up to the test&apos;s questions. It is saved without the draw.</source>
-        <translation>L&apos;examen tire %1 questions ; il peut en tirer de %2 jusqu&apos;au nombre de questions du test. Il est enregistré sans tirage.</translation>
+        <translation>L&apos;examen tire %1 questions&#xa0;; il peut en tirer de %2 jusqu&apos;au nombre de questions du test. Il est enregistré sans tirage.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::Program</name>
     <message>
         <source>New test saved: %1</source>
-        <translation>Nouveau test enregistré : %1</translation>
+        <translation>Nouveau test enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Resumed the interrupted test: question %1 of %2.</source>
-        <translation>Test interrompu repris : question %1 sur %2.</translation>
+        <translation>Test interrompu repris&#xa0;: question %1 sur %2.</translation>
     </message>
     <message>
         <source>%1 lies on no drive of the program.</source>
@@ -1191,7 +1368,7 @@
     </message>
     <message>
         <source>Practise with multiple-choice tests: take them, make them and combine them.</source>
-        <translation>Entraînez-vous avec des tests à choix multiples : passez-les, créez-les et combinez-les.</translation>
+        <translation>Entraînez-vous avec des tests à choix multiples&#xa0;: passez-les, créez-les et combinez-les.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
@@ -1203,7 +1380,7 @@
     </message>
     <message>
         <source>Tests and results are kept in c:\Test, which is this folder:</source>
-        <translation>Les tests et les résultats sont conservés dans c:\Test, qui est ce dossier :</translation>
+        <translation>Les tests et les résultats sont conservés dans c:\Test, qui est ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
@@ -1227,14 +1404,168 @@
     </message>
     <message>
         <source>Closes this window; Enter and Escape do the same</source>
-        <translation>Ferme cette fenêtre ; Entrée et Échap font de même</translation>
+        <translation>Ferme cette fenêtre&#xa0;; Entrée et Échap font de même</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::app::CommandLine</name>
+    <message>
+        <source>--analyse needs a test&apos;s name and a file to write (and may take --all-attempts, --folder DIR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--folder %1: no such folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not read as records: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finished record of the test %1 was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name (and may take a window name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--edit needs one test file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a format, a test and a file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown export format: %1 (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--print needs a test and a PDF file (and may take --versions N, --seed S, --no-key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--versions takes a number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1: no drive holds this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1: no question to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: the test&apos;s name is empty once cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: could not make %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: %1 not written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: note: a test needs at least %1 questions to be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quorvin: question %1 left out: no wrong choice for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
+
+Quorvin: practise with multiple-choice tests, make tests and combine them.
+
+  --edit FILE                 start with the test editor open on the test FILE
+  --screenshot FILE [WINDOW]  save a picture of a window in its opening state as a PNG
+                              file and exit (WINDOW: %1;
+                              Quorvin, the main window, when left out)
+  --import FILE [--name NAME]
+                              make a test in c:\Test\Tests\NewTest of the questions
+                              of a GIFT, Aiken, Moodle XML, kvtml or delimited text
+                              file (a number is added to a name that is taken);
+                              print what is left out, then the test written;
+                              for delimited text, after it:
+                              --columns ROLES  what each column holds, e.g.
+                              question,choice,choice,choice,key (roles: question,
+                              stationary, answer, wrong, choice, key, ignore)
+                              --header yes|no|auto  whether row 1 names the columns
+  --export FORMAT TEST OUT    write a test for another program; FORMAT: gift, aiken,
+                              moodlexml or tsv
+  --print TEST OUT.pdf        write a test paper as a PDF file; after it:
+                              --versions N  N versions, 1 to 26 (default 1)
+                              --seed S      the same seed gives the same paper
+                              --no-key      leave the answer keys out
+  --analyse NAME OUT.csv      write the item analysis of the test NAME (as its
+                              records name it) from the records under c:\Test and
+                              the results window&apos;s added folders; after it:
+                              --all-attempts  count every attempt, not only
+                              each student&apos;s first
+                              --folder DIR    read DIR&apos;s records too (this run only)
+                              exits 1 when no finished record of the test is found
+  --version                   print the version and exit
+  --help                      print this help and exit
+
+Environment:
+  QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);
+                    tests live in its Test\Tests folder
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Help page: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvin --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no window named %1 (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import needs a file (and may take --name NAME, --columns ROLE,... and --header yes|no|auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns takes roles separated by commas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--header takes yes, no or auto</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>quorvin::app::MainWindowKeys</name>
     <message>
         <source>%1 of %2: %3</source>
-        <translation>%1 sur %2 : %3</translation>
+        <translation>%1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1245,7 +1576,7 @@
     </message>
     <message>
         <source>The exam is not finished. Leave it now?</source>
-        <translation>L&apos;examen n&apos;est pas terminé. Le quitter maintenant ?</translation>
+        <translation>L&apos;examen n&apos;est pas terminé. Le quitter maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Could not create the folder %1 (%2).</source>
@@ -1261,26 +1592,26 @@
     </message>
     <message>
         <source>Time is up: your answers were saved.</source>
-        <translation>Le temps est écoulé : vos réponses ont été enregistrées.</translation>
+        <translation>Le temps est écoulé&#xa0;: vos réponses ont été enregistrées.</translation>
     </message>
     <message>
         <source>The exam is not finished. Take another test?</source>
-        <translation>L&apos;examen n&apos;est pas terminé. Passer un autre test ?</translation>
+        <translation>L&apos;examen n&apos;est pas terminé. Passer un autre test&#xa0;?</translation>
     </message>
     <message>
         <source>Resumed %1: question %2 of %3.</source>
-        <translation>%1 repris : question %2 sur %3.</translation>
+        <translation>%1 repris&#xa0;: question %2 sur %3.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::authoring::TestCreatorWindow</name>
     <message>
         <source>%1 of 6 questions stored: a test needs at least 6 to be taken.</source>
-        <translation>Questions mémorisées : %1 sur 6 ; un test doit en compter au moins 6 pour être passé.</translation>
+        <translation>Questions mémorisées&#xa0;: %1 sur 6&#xa0;; un test doit en compter au moins 6 pour être passé.</translation>
     </message>
     <message>
         <source>The test was not saved: %1 (%2) could not be written: %3.</source>
-        <translation>Le test n&apos;a pas été enregistré : impossible d&apos;écrire %1 (%2) : %3.</translation>
+        <translation>Le test n&apos;a pas été enregistré&#xa0;: impossible d&apos;écrire %1 (%2)&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -1299,11 +1630,11 @@
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation>Écartés : %1.</translation>
+        <translation>Écartés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The combined test was not written to %1 (%2): %3.</source>
-        <translation>Le test combiné n&apos;a pas été écrit dans %1 (%2) : %3.</translation>
+        <translation>Le test combiné n&apos;a pas été écrit dans %1 (%2)&#xa0;: %3.</translation>
     </message>
     <message>
         <source>1 question</source>
@@ -1315,11 +1646,31 @@
     </message>
     <message>
         <source>Combined test saved: %1, %2.</source>
-        <translation>Test combiné enregistré : %1, %2.</translation>
+        <translation>Test combiné enregistré&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>The tests have different exam settings, so the combined test has none.</source>
-        <translation>Les tests ont des réglages d&apos;examen différents : le test combiné n&apos;en a donc aucun.</translation>
+        <translation>Les tests ont des réglages d&apos;examen différents&#xa0;: le test combiné n&apos;en a donc aucun.</translation>
+    </message>
+    <message>
+        <source>Start Combine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation type="unfinished">Retirer la sélection</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished">TERMINÉ</translation>
+    </message>
+    <message>
+        <source>Another?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,23 +1701,23 @@
     </message>
     <message>
         <source>%1 (%2) is not a test: nothing was opened.</source>
-        <translation>%1 (%2) n&apos;est pas un test : rien n&apos;a été ouvert.</translation>
+        <translation>%1 (%2) n&apos;est pas un test&#xa0;: rien n&apos;a été ouvert.</translation>
     </message>
     <message>
         <source>%1 was read only in part: reading stopped at line %2 (%3). It can be saved only under a new name (Save As).</source>
-        <translation>%1 n&apos;a été lu qu&apos;en partie : la lecture s&apos;est arrêtée à la ligne %2 (%3). Il ne peut être enregistré que sous un nouveau nom (Enregistrer sous).</translation>
+        <translation>%1 n&apos;a été lu qu&apos;en partie&#xa0;: la lecture s&apos;est arrêtée à la ligne %2 (%3). Il ne peut être enregistré que sous un nouveau nom (Enregistrer sous).</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2</source>
-        <translation>Écartés de %1 : %2</translation>
+        <translation>Écartés de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation> ; et %1 de plus</translation>
+        <translation>&#xa0;; et %1 de plus</translation>
     </message>
     <message>
         <source>Open a test to edit</source>
@@ -1382,7 +1733,7 @@
     </message>
     <message>
         <source>%1 was read only in part and is kept as it is: give the test another name to save it.</source>
-        <translation>%1 n&apos;a été lu qu&apos;en partie et reste tel quel : donnez un autre nom au test pour l&apos;enregistrer.</translation>
+        <translation>%1 n&apos;a été lu qu&apos;en partie et reste tel quel&#xa0;: donnez un autre nom au test pour l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Edit Test</source>
@@ -1390,7 +1741,7 @@
     </message>
     <message>
         <source>%1 already exists. Replace it with this test?</source>
-        <translation>%1 existe déjà. Le remplacer par ce test ?</translation>
+        <translation>%1 existe déjà. Le remplacer par ce test&#xa0;?</translation>
     </message>
     <message>
         <source>cannot create the file</source>
@@ -1398,7 +1749,7 @@
     </message>
     <message>
         <source>The test was not saved to %1 (%2): %3.</source>
-        <translation>Le test n&apos;a pas été enregistré dans %1 (%2) : %3.</translation>
+        <translation>Le test n&apos;a pas été enregistré dans %1 (%2)&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
@@ -1406,11 +1757,345 @@
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in no cell of the test.</source>
-        <translation>« %1 » ne figure dans aucune cellule du test.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne figure dans aucune cellule du test.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::exchange::ExportFormats</name>
+    <message>
+        <source>GIFT (Moodle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiken (Moodle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab-separated text (Anki, Quizlet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test stops before its end line (line %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a test file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::exchange::Import</name>
+    <message>
+        <source>several right answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer than two choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a choice or ANSWER line without its question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ANSWER line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two choices with the letter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 is the key: each row&apos;s number or letter names its right answer among columns 2 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column %1 holds numbers or letters of answers, but so does column %2; column 2 is the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column 2 is the answer, the columns after it its wrong answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1 (%2) is the key: each row&apos;s number or letter names its right answer among the %3 answer columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column: column %1 (%2) is the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key column, and no column is named as the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column is the question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one key column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key column, but no choice column for it to name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both a key column and an answer column (a key names choice columns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column is the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is a header: each of its cells names a column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is no header: &apos;%1&apos; names no column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is a header, as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row 1 is read as a question, as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The columns are taken as chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key: the key column is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; names no answer column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimited text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The columns cannot be read so: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field without its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the question&apos;s name has no closing ::</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer set { without its closing }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one answer set in braces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text before the first answer&apos;s ~ or =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer weight that is not %n%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching answer without -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching question without pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer with full credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation type="unfinished">%1 questions</translation>
+    </message>
+    <message>
+        <source>%1 (%2 repeated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2 left out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is broken XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind (&lt;%1&gt;), neither Moodle XML nor kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a test already; it needs no import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a line of its own that begins with a capital letter, a full stop or a closing bracket and a blank (&quot;A. Paris&quot; or &quot;B) Rome&quot;), after the question and before its line &quot;ANSWER: A&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not XML, so it is neither Moodle XML nor kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, kvtml or delimited text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements are nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is broken XML (line %1: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no XML element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading stopped here: at most %1 questions are imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text that is only &apos;EOT&apos;, which ends a test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading stopped here: at most %1 questions are listed as left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no question (first column empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer (second column empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind, not kvtml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is kvtml of version &apos;%1&apos;; only version 2 is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question without a type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question of type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is XML of another kind, not Moodle XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;&amp;%1;&apos; is no character name that HTML knows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1465,7 +2150,7 @@
     </message>
     <message>
         <source>First row is a &amp;header:</source>
-        <translation>&amp;En-tête en première ligne :</translation>
+        <translation>&amp;En-tête en première ligne&#xa0;:</translation>
     </message>
     <message>
         <source>What each column holds</source>
@@ -1477,7 +2162,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1508,7 +2193,7 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>What the file holds</source>
@@ -1536,7 +2221,7 @@
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation>&amp;Questions :</translation>
+        <translation>&amp;Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Left out, with line and reason</source>
@@ -1544,7 +2229,7 @@
     </message>
     <message>
         <source>&amp;Left out:</source>
-        <translation>Écar&amp;tés :</translation>
+        <translation>Écar&amp;tés&#xa0;:</translation>
     </message>
     <message>
         <source>Name of the new test</source>
@@ -1552,7 +2237,7 @@
     </message>
     <message>
         <source>Test &amp;name:</source>
-        <translation>&amp;Nom du test :</translation>
+        <translation>&amp;Nom du test&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -1592,13 +2277,13 @@
     </message>
     <message>
         <source>Nothing to import from %1: %2</source>
-        <translation>Rien à importer de %1 : %2</translation>
+        <translation>Rien à importer de %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) to import</source>
         <translation>
-            <numerusform>%1 : %n question à importer</numerusform>
-            <numerusform>%1 : %n questions à importer</numerusform>
+            <numerusform>%1&#xa0;: %n question à importer</numerusform>
+            <numerusform>%1&#xa0;: %n questions à importer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1610,7 +2295,7 @@
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
@@ -1626,7 +2311,7 @@
     </message>
     <message>
         <source>%1 already exists. Replace it with the imported test?</source>
-        <translation>%1 existe déjà. Le remplacer par le test importé ?</translation>
+        <translation>%1 existe déjà. Le remplacer par le test importé&#xa0;?</translation>
     </message>
     <message>
         <source>Type a name for the test.</source>
@@ -1638,11 +2323,11 @@
     </message>
     <message>
         <source>Not imported: %1 is kept as it was.</source>
-        <translation>Non importé : %1 reste tel quel.</translation>
+        <translation>Non importé&#xa0;: %1 reste tel quel.</translation>
     </message>
     <message>
         <source>The test was not written to %1: %2</source>
-        <translation>Le test n&apos;a pas été écrit dans %1 : %2</translation>
+        <translation>Le test n&apos;a pas été écrit dans %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n question(s) into %1.</source>
@@ -1664,14 +2349,29 @@
     </message>
     <message>
         <source>%1 is not a test: its first field is not &quot;BOT&quot;.</source>
-        <translation>%1 n&apos;est pas un test : son premier champ n&apos;est pas &quot;BOT&quot;.</translation>
+        <translation>%1 n&apos;est pas un test&#xa0;: son premier champ n&apos;est pas &quot;BOT&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::platform::FileSystem</name>
+    <message>
+        <source>the name holds a character a file name may not hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation type="unfinished">impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>
     <name>quorvin::printing::PrintTestDialog</name>
     <message>
         <source>Print Test: %1</source>
-        <translation>Imprimer le test : %1</translation>
+        <translation>Imprimer le test&#xa0;: %1</translation>
     </message>
     <message>
         <source>Print preview of a test paper</source>
@@ -1683,7 +2383,7 @@
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation>&amp;Versions :</translation>
+        <translation>&amp;Versions&#xa0;:</translation>
     </message>
     <message>
         <source>Answer &amp;key</source>
@@ -1696,6 +2396,29 @@
     <message>
         <source>Paper options</source>
         <translation>Options du sujet</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::printing::TestPaper</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: ________________________________    Date: ________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished">Version %1</translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1769,13 +2492,13 @@
     </message>
     <message>
         <source>%1: no finished attempt to analyse.</source>
-        <translation>%1 : aucune tentative terminée à analyser.</translation>
+        <translation>%1&#xa0;: aucune tentative terminée à analyser.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n attempt(s); mean %2 %, median %3 %, standard deviation %4 %; internal consistency %5 %, error ratio %6 %, standard error %7 %.</source>
         <translation>
-            <numerusform>%1 : %n tentative ; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
-            <numerusform>%1 : %n tentatives ; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
+            <numerusform>%1&#xa0;: %n tentative&#xa0;; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
+            <numerusform>%1&#xa0;: %n tentatives&#xa0;; moyenne %2 %, médiane %3 %, écart type %4 % ; cohérence interne %5 %, taux d&apos;erreur %6 %, erreur type %7 %.</numerusform>
         </translation>
     </message>
     <message>
@@ -1796,7 +2519,7 @@
     </message>
     <message>
         <source>Item %1 is no question of a test named %2 beside its records, so it cannot be opened.</source>
-        <translation>L&apos;item %1 n&apos;est la question d&apos;aucun test nommé %2 à côté de ses relevés ; il ne peut donc pas être ouvert.</translation>
+        <translation>L&apos;item %1 n&apos;est la question d&apos;aucun test nommé %2 à côté de ses relevés&#xa0;; il ne peut donc pas être ouvert.</translation>
     </message>
     <message>
         <source>The analysis was not written to %1 (%2).</source>
@@ -1878,7 +2601,7 @@
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation>Élè&amp;ve :</translation>
+        <translation>Élè&amp;ve&#xa0;:</translation>
     </message>
     <message>
         <source>Student</source>
@@ -1886,7 +2609,7 @@
     </message>
     <message>
         <source>&amp;Test:</source>
-        <translation>&amp;Test :</translation>
+        <translation>&amp;Test&#xa0;:</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2018,7 +2741,7 @@
     </message>
     <message>
         <source>Not read as records: %1.</source>
-        <translation>Non lus comme relevés : %1.</translation>
+        <translation>Non lus comme relevés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>(unreadable)</source>
@@ -2026,13 +2749,13 @@
     </message>
     <message>
         <source>Written before texts holding a comma were quoted: the texts of this row cannot be told apart.</source>
-        <translation>Écrit avant que les textes contenant une virgule soient mis entre guillemets : les textes de cette ligne ne peuvent pas être distingués.</translation>
+        <translation>Écrit avant que les textes contenant une virgule soient mis entre guillemets&#xa0;: les textes de cette ligne ne peuvent pas être distingués.</translation>
     </message>
     <message numerus="yes">
         <source>A practice test needs six questions; this record holds %n.</source>
         <translation>
-            <numerusform>Un test d&apos;entraînement demande six questions ; ce relevé en contient %n.</numerusform>
-            <numerusform>Un test d&apos;entraînement demande six questions ; ce relevé en contient %n.</numerusform>
+            <numerusform>Un test d&apos;entraînement demande six questions&#xa0;; ce relevé en contient %n.</numerusform>
+            <numerusform>Un test d&apos;entraînement demande six questions&#xa0;; ce relevé en contient %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -2063,7 +2786,7 @@
     </message>
     <message>
         <source>&amp;Unfinished tests, newest first:</source>
-        <translation>Tests &amp;inachevés, du plus récent au plus ancien :</translation>
+        <translation>Tests &amp;inachevés, du plus récent au plus ancien&#xa0;:</translation>
     </message>
     <message>
         <source>Unfinished tests list</source>
@@ -2122,7 +2845,7 @@
     </message>
     <message>
         <source>cannot be resumed: %1</source>
-        <translation>ne peut pas être repris : %1</translation>
+        <translation>ne peut pas être repris&#xa0;: %1</translation>
     </message>
     <message>
         <source>Select an unfinished test to resume.</source>
@@ -2130,7 +2853,7 @@
     </message>
     <message>
         <source>%1 cannot be resumed: %2.</source>
-        <translation>%1 ne peut pas être repris : %2.</translation>
+        <translation>%1 ne peut pas être repris&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2195,20 +2918,8 @@
         <translation>(pas de réponse)</translation>
     </message>
     <message>
-        <source>%1 - practice for %2</source>
-        <translation>%1 - entraînement de %2</translation>
-    </message>
-    <message>
         <source>cannot open the file</source>
         <translation>impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
     </message>
     <message>
         <source>The results were not saved to %1 (%2).</source>
@@ -2216,7 +2927,110 @@
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation>Résultats enregistrés : %1</translation>
+        <translation>Résultats enregistrés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::results::AnalysisCsv</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of internal consistency %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error ratio %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard error %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished">Item</translation>
+    </message>
+    <message>
+        <source>Stationary</source>
+        <translation type="unfinished">Partie fixe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Question</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination index %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discriminative efficiency %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation type="unfinished">Choix</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen when shown %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
     </message>
 </context>
 <context>
@@ -2321,7 +3135,7 @@
     </message>
     <message>
         <source>a line is no key and value: %1</source>
-        <translation>une ligne n&apos;est pas une paire clé-valeur : %1</translation>
+        <translation>une ligne n&apos;est pas une paire clé-valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>the key %1 comes twice</source>
@@ -2376,6 +3190,49 @@
     </message>
 </context>
 <context>
+    <name>quorvin::results::StoredRecord</name>
+    <message>
+        <source>Question #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stationary</source>
+        <translation type="unfinished">Partie fixe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Question</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice 1</source>
+        <translation type="unfinished">Choix 1</translation>
+    </message>
+    <message>
+        <source>Choice 2</source>
+        <translation type="unfinished">Choix 2</translation>
+    </message>
+    <message>
+        <source>Choice 3</source>
+        <translation type="unfinished">Choix 3</translation>
+    </message>
+    <message>
+        <source>Choice 4</source>
+        <translation type="unfinished">Choix 4</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::taking::ExamTimeLeft</name>
     <message>
         <source>1 minute left.</source>
@@ -2398,7 +3255,7 @@
     </message>
     <message>
         <source>The run journal %1 cannot be read (%2); it was moved to %3.</source>
-        <translation>Le journal de passation %1 ne peut pas être lu (%2) ; il a été déplacé vers %3.</translation>
+        <translation>Le journal de passation %1 ne peut pas être lu (%2)&#xa0;; il a été déplacé vers %3.</translation>
     </message>
     <message>
         <source>The results of an interrupted test were not saved to %1 (%2).</source>
@@ -2406,11 +3263,11 @@
     </message>
     <message>
         <source>Results saved: %1</source>
-        <translation>Résultats enregistrés : %1</translation>
+        <translation>Résultats enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>A test was interrupted at question %1 of %2: %3, %4. File -&gt; Resume Test continues it.</source>
-        <translation>Un test a été interrompu à la question %1 sur %2 : %3, %4. Fichier -&gt; Reprendre un test le poursuit.</translation>
+        <translation>Un test a été interrompu à la question %1 sur %2&#xa0;: %3, %4. Fichier -&gt; Reprendre un test le poursuit.</translation>
     </message>
     <message>
         <source>The run journal %1 was not written (%2).</source>
@@ -2422,6 +3279,13 @@
     </message>
 </context>
 <context>
+    <name>quorvin::testfiles::TestFileWriter</name>
+    <message>
+        <source>cannot create the file</source>
+        <translation type="unfinished">impossible de créer le fichier</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>
@@ -2429,7 +3293,14 @@
     </message>
     <message>
         <source>%1: no drive holds this file.</source>
-        <translation>%1 : aucun lecteur ne contient ce fichier.</translation>
+        <translation>%1&#xa0;: aucun lecteur ne contient ce fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::ui::AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
