@@ -92,55 +92,55 @@
     <name>ExamSettings</name>
     <message>
         <source>&quot;%1&quot; is no exam setting of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Prüfungseinstellung dieses Programms</translation>
     </message>
     <message>
         <source>the %1 setting takes one value</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellung %1 nimmt genau einen Wert</translation>
     </message>
     <message>
         <source>the %1 setting is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellung %1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>the Feedback setting is &quot;%1&quot;, not AtEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellung Feedback ist „%1“, nicht AtEnd</translation>
     </message>
     <message>
         <source>a time limit of &quot;%1&quot; minutes is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeitlimit von „%1“ Minuten ist keine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; questions drawn is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl gezogener Fragen „%1“ ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>%1 questions drawn are fewer than the %2 a test needs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezogene Fragen sind weniger als die %2, die ein Test braucht</translation>
     </message>
     <message>
         <source>%1 questions cannot be drawn from the test&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen können nicht aus den %2 Fragen des Tests gezogen werden</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fragen</translation>
     </message>
     <message>
         <source>marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung erst am Ende</translation>
     </message>
     <message>
         <source>Exam: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: %1</translation>
     </message>
 </context>
 <context>
@@ -158,47 +158,47 @@
     <name>LoadTest</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished">Zeile %1: %2</translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2; and %3 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 ausgelassen: %2; und %3 weitere.</translation>
     </message>
     <message>
         <source>Left out of %1: %2.</source>
-        <translation type="unfinished">Aus %1 ausgelassen: %2. {1:?}</translation>
+        <translation>Aus %1 ausgelassen: %2.</translation>
     </message>
     <message>
         <source>No test file is picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Testdatei gewählt.</translation>
     </message>
     <message>
         <source>Could not open the test file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei %1 konnte nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>The file %1 (%2) is no longer a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 (%2) ist kein Test mehr.</translation>
     </message>
     <message>
         <source>The file %1 (%2) is not a complete test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 (%2) ist kein vollständiger Test.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 question; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 (%2) hat %3 Frage; ein Test braucht mindestens 6, damit er gemacht werden kann. Er wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 questions; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 (%2) hat %3 Fragen; ein Test braucht mindestens 6, damit er gemacht werden kann. Er wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The draw of %1 questions is left out: only the first %2 of the file&apos;s %3 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehung von %1 Fragen entfällt: Nur die ersten %2 der %3 Fragen der Datei werden übernommen.</translation>
     </message>
     <message>
         <source>Only the first %1 of the file&apos;s %2 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ersten %1 der %2 Fragen der Datei werden übernommen.</translation>
     </message>
 </context>
 <context>
@@ -782,78 +782,78 @@
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>WÄHLEN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">FERTIG</translation>
+        <translation>FERTIG</translation>
     </message>
 </context>
 <context>
     <name>TestContent</name>
     <message>
         <source>the line is too long to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist zu lang, um gelesen zu werden</translation>
     </message>
     <message>
         <source>the line cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile lässt sich nicht bis zu ihrem Ende lesen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no question of this test</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Frage dieses Tests</translation>
     </message>
     <message>
         <source>a closed-choices line names one question only</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile für geschlossene Optionen nennt nur eine einzige Frage</translation>
     </message>
     <message>
         <source>wrong answers after the first %1 of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche Antworten nach den ersten %1 von Frage %2</translation>
     </message>
     <message>
         <source>no wrong answer for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine falsche Antwort für Frage %1</translation>
     </message>
     <message>
         <source>an empty wrong answer of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere falsche Antwort von Frage %1</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is the answer of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die falsche Antwort „%1“ ist die Antwort von Frage %2</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is given twice for question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die falsche Antwort „%1“ steht bei Frage %2 doppelt</translation>
     </message>
     <message>
         <source>question %1 has no wrong answer to offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 hat keine falsche Antwort anzubieten</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+        <translation>die Datei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the file ends inside its first record</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet mitten in ihrem ersten Eintrag</translation>
     </message>
     <message>
         <source>the file ends before its end line</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor ihrer Schlusszeile</translation>
     </message>
     <message>
         <source>the record that begins there cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag, der dort beginnt, lässt sich nicht bis zu seinem Ende lesen</translation>
     </message>
 </context>
 <context>
@@ -1411,79 +1411,79 @@
     <name>quorvin::app::CommandLine</name>
     <message>
         <source>--analyse needs a test&apos;s name and a file to write (and may take --all-attempts, --folder DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse braucht den Namen eines Tests und eine zu schreibende Datei (und nimmt wahlweise --all-attempts, --folder DIR)</translation>
     </message>
     <message>
         <source>--folder %1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--folder %1: Diesen Ordner gibt es nicht</translation>
     </message>
     <message>
         <source>%1: not read as records: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht als Datensätze gelesen: %2</translation>
     </message>
     <message>
         <source>no finished record of the test %1 was found</source>
-        <translation type="unfinished"></translation>
+        <translation>kein beendeter Datensatz des Tests %1 gefunden</translation>
     </message>
     <message>
         <source>--screenshot needs a file name (and may take a window name)</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot braucht einen Dateinamen (und nimmt wahlweise einen Fensternamen)</translation>
     </message>
     <message>
         <source>--edit needs one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>--edit braucht genau eine Testdatei</translation>
     </message>
     <message>
         <source>unknown argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Argument: %1</translation>
     </message>
     <message>
         <source>--export needs a format, a test and a file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--export braucht ein Format, einen Test und eine zu schreibende Datei</translation>
     </message>
     <message>
         <source>unknown export format: %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Exportformat: %1 (bekannt: %2)</translation>
     </message>
     <message>
         <source>--print needs a test and a PDF file (and may take --versions N, --seed S, --no-key)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print braucht einen Test und eine PDF-Datei (und nimmt wahlweise --versions N, --seed S, --no-key)</translation>
     </message>
     <message>
         <source>--versions takes a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--versions nimmt eine Zahl von 1 bis %1</translation>
     </message>
     <message>
         <source>--seed takes a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed nimmt eine ganze Zahl</translation>
     </message>
     <message>
         <source>quorvin: %1: no drive holds this file</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1: Kein Laufwerk enthält diese Datei</translation>
     </message>
     <message>
         <source>quorvin: %1: no question to import</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1: keine Frage zu importieren</translation>
     </message>
     <message>
         <source>quorvin: the test&apos;s name is empty once cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: Der Name des Tests ist nach dem Bereinigen leer</translation>
     </message>
     <message>
         <source>quorvin: could not make %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>quorvin: %1 not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1 nicht geschrieben: %2</translation>
     </message>
     <message>
         <source>quorvin: note: a test needs at least %1 questions to be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: Hinweis: Ein Test braucht mindestens %1 Fragen, damit er gemacht werden kann</translation>
     </message>
     <message>
         <source>quorvin: question %1 left out: no wrong choice for it</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: Frage %1 ausgelassen: keine falsche Antwort dafür</translation>
     </message>
     <message>
         <source>Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
@@ -1524,41 +1524,80 @@ Environment:
   QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);
                     tests live in its Test\Tests folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
+
+Quorvin: mit Multiple-Choice-Tests üben, Tests erstellen und kombinieren.
+
+  --edit FILE                 mit dem Testeditor starten, geöffnet mit dem Test FILE
+  --screenshot FILE [WINDOW]  ein Bild eines Fensters im Anfangszustand als PNG-Datei
+                              speichern und beenden (WINDOW: %1;
+                              ohne Angabe Quorvin, das Hauptfenster)
+  --import FILE [--name NAME]
+                              einen Test in c:\Test\Tests\NewTest aus den Fragen
+                              einer Datei in GIFT, Aiken, Moodle XML, kvtml oder Text
+                              mit Trennzeichen machen (ein vergebener Name bekommt
+                              eine Nummer); ausgeben, was ausgelassen wird, dann den
+                              geschriebenen Test; bei Text mit Trennzeichen danach:
+                              --columns ROLES  was jede Spalte enthält, z. B.
+                              question,choice,choice,choice,key (Rollen: question,
+                              stationary, answer, wrong, choice, key, ignore)
+                              --header yes|no|auto  ob Zeile 1 die Spalten benennt
+  --export FORMAT TEST OUT    einen Test für ein anderes Programm schreiben; FORMAT:
+                              gift, aiken, moodlexml oder tsv
+  --print TEST OUT.pdf        einen Testbogen als PDF-Datei schreiben; danach:
+                              --versions N  N Versionen, 1 bis 26 (Standard 1)
+                              --seed S      derselbe Startwert ergibt denselben Bogen
+                              --no-key      die Lösungsschlüssel weglassen
+  --analyse NAME OUT.csv      die Itemanalyse des Tests NAME (wie seine Datensätze
+                              ihn nennen) aus den Datensätzen unter c:\Test und den
+                              hinzugefügten Ordnern des Ergebnisfensters schreiben; danach:
+                              --all-attempts  jeden Versuch zählen, nicht nur den
+                              ersten pro Schüler/in
+                              --folder DIR    auch Datensätze in DIR lesen (nur diesmal)
+                              endet mit 1, wenn kein beendeter Datensatz gefunden wird
+  --version                   die Version ausgeben und beenden
+  --help                      diese Hilfe ausgeben und beenden
+
+Umgebung:
+  QUORVIN_DRIVE_C   der Ordner, der für Laufwerk c: steht (Standard: Ihr
+                    Benutzerordner); Tests liegen in seinem Ordner Test\Tests
+</translation>
     </message>
     <message>
         <source>
 Help page: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hilfeseite: %1
+</translation>
     </message>
     <message>
         <source>Try &apos;quorvin --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie „quorvin --help“.</translation>
     </message>
     <message>
         <source>Saved a picture of %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild von %1 in %2 gespeichert</translation>
     </message>
     <message>
         <source>no window named %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Fenster namens %1 (bekannt: %2)</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>--import needs a file (and may take --name NAME, --columns ROLE,... and --header yes|no|auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>--import braucht eine Datei (und nimmt wahlweise --name NAME, --columns ROLE,... und --header yes|no|auto)</translation>
     </message>
     <message>
         <source>--columns takes roles separated by commas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns nimmt durch Kommas getrennte Rollen: %1</translation>
     </message>
     <message>
         <source>--header takes yes, no or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--header nimmt yes, no oder auto</translation>
     </message>
 </context>
 <context>
@@ -1654,23 +1693,23 @@ Help page: %1
     </message>
     <message>
         <source>Start Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren starten</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished">Auswahl entfernen</translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">FERTIG</translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einer?</translation>
     </message>
 </context>
 <context>
@@ -1768,334 +1807,334 @@ Help page: %1
     <name>quorvin::exchange::ExportFormats</name>
     <message>
         <source>GIFT (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT (Moodle)</translation>
     </message>
     <message>
         <source>Aiken (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken (Moodle)</translation>
     </message>
     <message>
         <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML</translation>
     </message>
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatorgetrennter Text (Anki, Quizlet)</translation>
     </message>
     <message>
         <source>the test stops before its end line (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Test endet vor seiner Schlusszeile (Zeile %1: %2)</translation>
     </message>
     <message>
         <source>not a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Testdatei</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>quorvin::exchange::Import</name>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere richtige Antworten</translation>
     </message>
     <message>
         <source>the ANSWER line names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>die ANSWER-Zeile nennt keine Option</translation>
     </message>
     <message>
         <source>fewer than two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als zwei Optionen</translation>
     </message>
     <message>
         <source>a choice or ANSWER line without its question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Options- oder ANSWER-Zeile ohne ihre Frage</translation>
     </message>
     <message>
         <source>no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Optionen</translation>
     </message>
     <message>
         <source>no ANSWER line</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ANSWER-Zeile</translation>
     </message>
     <message>
         <source>two choices with the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Optionen mit dem Buchstaben %1</translation>
     </message>
     <message>
         <source>Column %1 is the key: each row&apos;s number or letter names its right answer among columns 2 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 ist die Lösungsspalte: Die Zahl oder der Buchstabe jeder Zeile nennt deren richtige Antwort unter den Spalten 2 bis %2.</translation>
     </message>
     <message>
         <source>No key column: column %1 holds numbers or letters of answers, but so does column %2; column 2 is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösungsspalte: Spalte %1 enthält Zahlen oder Buchstaben von Antworten, Spalte %2 aber auch; Spalte 2 ist die Antwort.</translation>
     </message>
     <message>
         <source>No key column: column 2 is the answer, the columns after it its wrong answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösungsspalte: Spalte 2 ist die Antwort, die Spalten danach sind ihre falschen Antworten.</translation>
     </message>
     <message>
         <source>Column %1 (%2) is the key: each row&apos;s number or letter names its right answer among the %3 answer columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 (%2) ist die Lösungsspalte: Die Zahl oder der Buchstabe jeder Zeile nennt deren richtige Antwort unter den %3 Antwortspalten.</translation>
     </message>
     <message>
         <source>No key column: column %1 (%2) is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösungsspalte: Spalte %1 (%2) ist die Antwort.</translation>
     </message>
     <message>
         <source>No key column, and no column is named as the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösungsspalte, und keine Spalte ist als Antwort benannt.</translation>
     </message>
     <message>
         <source>no column is the question</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spalte ist die Frage</translation>
     </message>
     <message>
         <source>more than one key column</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als eine Lösungsspalte</translation>
     </message>
     <message>
         <source>a key column, but no choice column for it to name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Lösungsspalte, aber keine Optionsspalte, die sie nennen könnte</translation>
     </message>
     <message>
         <source>both a key column and an answer column (a key names choice columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>sowohl eine Lösungsspalte als auch eine Antwortspalte (eine Lösung nennt Optionsspalten)</translation>
     </message>
     <message>
         <source>no column is the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spalte ist die Antwort</translation>
     </message>
     <message>
         <source>Row 1 is a header: each of its cells names a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 ist eine Kopfzeile: Jede ihrer Zellen benennt eine Spalte.</translation>
     </message>
     <message>
         <source>Row 1 is no header: &apos;%1&apos; names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 ist keine Kopfzeile: „%1“ benennt keine Spalte.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>Row 1 is a header, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 ist eine Kopfzeile, wie gewählt.</translation>
     </message>
     <message>
         <source>Row 1 is read as a question, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 wird als Frage gelesen, wie gewählt.</translation>
     </message>
     <message>
         <source>The columns are taken as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten werden wie gewählt verstanden.</translation>
     </message>
     <message>
         <source>Columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten: %1.</translation>
     </message>
     <message>
         <source>no key: the key column is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lösung: Die Lösungsspalte ist leer</translation>
     </message>
     <message>
         <source>the key &apos;%1&apos; names no answer column</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lösung „%1“ nennt keine Antwortspalte</translation>
     </message>
     <message>
         <source>Delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text mit Trennzeichen</translation>
     </message>
     <message>
         <source>The columns cannot be read so: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lassen sich die Spalten nicht lesen: %1.</translation>
     </message>
     <message>
         <source>a quoted field without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ohne schließendes Anführungszeichen</translation>
     </message>
     <message>
         <source>the question&apos;s name has no closing ::</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Frage hat kein schließendes ::</translation>
     </message>
     <message>
         <source>a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Beschreibung, keine Frage</translation>
     </message>
     <message>
         <source>an answer set { without its closing }</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Antwortblock { ohne schließende }</translation>
     </message>
     <message>
         <source>more than one answer set in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als ein Antwortblock in geschweiften Klammern</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufsatzfrage</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine numerische Frage</translation>
     </message>
     <message>
         <source>text before the first answer&apos;s ~ or =</source>
-        <translation type="unfinished"></translation>
+        <translation>Text vor dem ~ oder = der ersten Antwort</translation>
     </message>
     <message>
         <source>an answer weight that is not %n%</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwortgewichtung, die nicht die Form %n% hat</translation>
     </message>
     <message>
         <source>a matching answer without -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zuordnungsantwort ohne -&gt;</translation>
     </message>
     <message>
         <source>a matching question without pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zuordnungsfrage ohne Paare</translation>
     </message>
     <message>
         <source>no answer with full credit</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort mit voller Punktzahl</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine richtige Antwort</translation>
     </message>
     <message>
         <source>%1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Frage</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished">%1 Fragen</translation>
+        <translation>%1 Fragen</translation>
     </message>
     <message>
         <source>%1 (%2 repeated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 wiederholt)</translation>
     </message>
     <message>
         <source>%1, none left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine ausgelassen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2 left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ausgelassen: %3</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Textdatei.</translation>
     </message>
     <message>
         <source>The file is broken XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist fehlerhaftes XML.</translation>
     </message>
     <message>
         <source>The file is XML of another kind (&lt;%1&gt;), neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist XML anderer Art (&lt;%1&gt;), weder Moodle XML noch kvtml.</translation>
     </message>
     <message>
         <source>The file is a test already; it needs no import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist bereits ein Test; sie muss nicht importiert werden.</translation>
     </message>
     <message>
         <source>The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a line of its own that begins with a capital letter, a full stop or a closing bracket and a blank (&quot;A. Paris&quot; or &quot;B) Rome&quot;), after the question and before its line &quot;ANSWER: A&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei sieht nach Aiken aus (sie hat ANSWER:-Zeilen), aber Aiken schreibt jede Option in eine eigene Zeile, die mit einem Großbuchstaben, einem Punkt oder einer schließenden Klammer und einem Leerzeichen beginnt („A. Paris“ oder „B) Rome“), nach der Frage und vor deren Zeile „ANSWER: A“.</translation>
     </message>
     <message>
         <source>The file is not XML, so it is neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein XML, also weder Moodle XML noch kvtml.</translation>
     </message>
     <message>
         <source>The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, kvtml or delimited text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist von einer Art, die sich nicht importieren lässt: weder GIFT, Aiken, Moodle XML, kvtml noch Text mit Trennzeichen.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>elements are nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>die Elemente sind zu tief verschachtelt</translation>
     </message>
     <message>
         <source>The file is broken XML (line %1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist fehlerhaftes XML (Zeile %1: %2).</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein XML-Element.</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are imported</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen endete hier: Höchstens %1 Fragen werden importiert</translation>
     </message>
     <message>
         <source>no question text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Fragetext</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>a text longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text mit mehr als %1 Zeichen</translation>
     </message>
     <message>
         <source>a text that is only &apos;EOT&apos;, which ends a test</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text, der nur „EOT“ ist, was einen Test beendet</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are listed as left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen endete hier: Höchstens %1 Fragen werden als ausgelassen aufgeführt</translation>
     </message>
     <message>
         <source>no question (first column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Frage (erste Spalte leer)</translation>
     </message>
     <message>
         <source>no answer (second column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort (zweite Spalte leer)</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist XML anderer Art, kein kvtml.</translation>
     </message>
     <message>
         <source>The file is kvtml of version &apos;%1&apos;; only version 2 is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kvtml der Version „%1“; nur Version 2 wird gelesen.</translation>
     </message>
     <message>
         <source>a question without a type</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage ohne Typ</translation>
     </message>
     <message>
         <source>a question of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage vom Typ „%1“</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist XML anderer Art, kein Moodle XML.</translation>
     </message>
     <message>
         <source>&apos;&amp;%1;&apos; is no character name that HTML knows</source>
-        <translation type="unfinished"></translation>
+        <translation>„&amp;%1;“ ist kein Zeichenname, den HTML kennt</translation>
     </message>
 </context>
 <context>
@@ -2356,15 +2395,15 @@ Help page: %1
     <name>quorvin::platform::FileSystem</name>
     <message>
         <source>the name holds a character a file name may not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält ein Zeichen, das ein Dateiname nicht enthalten darf</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+        <translation>die Datei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished">die Datei kann nicht geöffnet werden</translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2402,23 +2441,23 @@ Help page: %1
     <name>quorvin::printing::TestPaper</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Answer key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsschlüssel: %1</translation>
     </message>
     <message>
         <source>Name: ________________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: ________________________________    Datum: ________________</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Version %1</translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2883,7 +2922,7 @@ Help page: %1
     <name>quorvin::results</name>
     <message>
         <source>Student</source>
-        <translation>Student</translation>
+        <translation>Schüler/in</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2891,31 +2930,31 @@ Help page: %1
     </message>
     <message>
         <source>Date and Time</source>
-        <translation>Date and Time</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation>Answered</translation>
+        <translation>Beantwortet</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Finished</translation>
+        <translation>Beendet</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>File</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 of %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>(no answer)</source>
-        <translation>(no answer)</translation>
+        <translation>(keine Antwort)</translation>
     </message>
     <message>
         <source>cannot open the file</source>
@@ -2934,103 +2973,103 @@ Help page: %1
     <name>quorvin::results::AnalysisCsv</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Median %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung %</translation>
     </message>
     <message>
         <source>Coefficient of internal consistency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Konsistenz %</translation>
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehleranteil %</translation>
     </message>
     <message>
         <source>Standard error %</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfehler %</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished">Item</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Fester Teil</translation>
+        <translation>Fester Teil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote %</translation>
     </message>
     <message>
         <source>Discrimination index %</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennschärfe %</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenneffizienz %</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished">Option</translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Times shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigt</translation>
     </message>
     <message>
         <source>Times chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Chosen %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt %</translation>
     </message>
     <message>
         <source>Chosen when shown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt bei Anzeige %</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -3193,43 +3232,43 @@ Help page: %1
     <name>quorvin::results::StoredRecord</name>
     <message>
         <source>Question #</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage Nr.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Fester Teil</translation>
+        <translation>Fester Teil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Answer Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Antwort</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished">Option 1</translation>
+        <translation>Option 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished">Option 2</translation>
+        <translation>Option 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished">Option 3</translation>
+        <translation>Option 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished">Option 4</translation>
+        <translation>Option 4</translation>
     </message>
 </context>
 <context>
@@ -3282,7 +3321,7 @@ Help page: %1
     <name>quorvin::testfiles::TestFileWriter</name>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">die Datei kann nicht angelegt werden</translation>
+        <translation>die Datei kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -3300,7 +3339,7 @@ Help page: %1
     <name>quorvin::ui::AccessibleNames</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
