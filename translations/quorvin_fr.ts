@@ -92,55 +92,55 @@
     <name>ExamSettings</name>
     <message>
         <source>&quot;%1&quot; is no exam setting of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un réglage d&apos;examen de ce programme</translation>
     </message>
     <message>
         <source>the %1 setting takes one value</source>
-        <translation type="unfinished"></translation>
+        <translation>le réglage %1 prend une seule valeur</translation>
     </message>
     <message>
         <source>the %1 setting is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le réglage %1 est donné deux fois</translation>
     </message>
     <message>
         <source>the Feedback setting is &quot;%1&quot;, not AtEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>le réglage Feedback vaut «&#xa0;%1&#xa0;» et non AtEnd</translation>
     </message>
     <message>
         <source>a time limit of &quot;%1&quot; minutes is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>une durée limite de «&#xa0;%1&#xa0;» minutes n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; questions drawn is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de questions tirées «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 questions drawn are fewer than the %2 a test needs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions tirées, c&apos;est moins que les %2 qu&apos;il faut à un test</translation>
     </message>
     <message>
         <source>%1 questions cannot be drawn from the test&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de tirer %1 questions parmi les %2 du test</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions sur %2</translation>
     </message>
     <message>
         <source>marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>correction à la fin</translation>
     </message>
     <message>
         <source>Exam: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -158,47 +158,47 @@
     <name>LoadTest</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished">ligne %1&#xa0;: %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2; and %3 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écartés de %1&#xa0;: %2&#xa0;; et %3 de plus.</translation>
     </message>
     <message>
         <source>Left out of %1: %2.</source>
-        <translation type="unfinished">Écartés de %1&#xa0;: %2. {1:?}</translation>
+        <translation>Écartés de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No test file is picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de test n&apos;est choisi.</translation>
     </message>
     <message>
         <source>Could not open the test file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de test %1 (%2).</translation>
     </message>
     <message>
         <source>The file %1 (%2) is no longer a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 (%2) n&apos;est plus un test.</translation>
     </message>
     <message>
         <source>The file %1 (%2) is not a complete test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 (%2) n&apos;est pas un test complet.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 question; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 (%2) compte %3 question&#xa0;; un test doit en compter au moins 6 pour être passé. Il n&apos;a pas été chargé.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 questions; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 (%2) compte %3 questions&#xa0;; un test doit en compter au moins 6 pour être passé. Il n&apos;a pas été chargé.</translation>
     </message>
     <message>
         <source>The draw of %1 questions is left out: only the first %2 of the file&apos;s %3 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage de %1 questions est écarté&#xa0;: seules les %2 premières des %3 questions du fichier sont prises.</translation>
     </message>
     <message>
         <source>Only the first %1 of the file&apos;s %2 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les %1 premières des %2 questions du fichier sont prises.</translation>
     </message>
 </context>
 <context>
@@ -782,78 +782,78 @@
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUITE</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOIX</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">TERMINÉ</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TestContent</name>
     <message>
         <source>the line is too long to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne est trop longue pour être lue</translation>
     </message>
     <message>
         <source>the line cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ne peut pas être lue jusqu&apos;au bout</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no question of this test</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une question de ce test</translation>
     </message>
     <message>
         <source>a closed-choices line names one question only</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de choix fermés ne désigne qu&apos;une seule question</translation>
     </message>
     <message>
         <source>wrong answers after the first %1 of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>des mauvaises réponses au-delà des %1 premières de la question %2</translation>
     </message>
     <message>
         <source>no wrong answer for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune mauvaise réponse pour la question %1</translation>
     </message>
     <message>
         <source>an empty wrong answer of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une mauvaise réponse vide de la question %1</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is the answer of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la mauvaise réponse «&#xa0;%1&#xa0;» est la réponse de la question %2</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is given twice for question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la mauvaise réponse «&#xa0;%1&#xa0;» est donnée deux fois pour la question %2</translation>
     </message>
     <message>
         <source>question %1 has no wrong answer to offer</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 n&apos;a aucune mauvaise réponse à proposer</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">impossible de créer le fichier</translation>
+        <translation>impossible de créer le fichier</translation>
     </message>
     <message>
         <source>the file ends inside its first record</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;arrête au milieu de sa première ligne</translation>
     </message>
     <message>
         <source>the file ends before its end line</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;arrête avant sa ligne de fin</translation>
     </message>
     <message>
         <source>the record that begins there cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne qui commence là ne peut pas être lue jusqu&apos;au bout</translation>
     </message>
 </context>
 <context>
@@ -1411,79 +1411,79 @@
     <name>quorvin::app::CommandLine</name>
     <message>
         <source>--analyse needs a test&apos;s name and a file to write (and may take --all-attempts, --folder DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse demande le nom d&apos;un test et un fichier à écrire (et accepte --all-attempts, --folder DIR)</translation>
     </message>
     <message>
         <source>--folder %1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--folder %1&#xa0;: ce dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1: not read as records: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: non lu comme relevés&#xa0;: %2</translation>
     </message>
     <message>
         <source>no finished record of the test %1 was found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun relevé terminé du test %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>--screenshot needs a file name (and may take a window name)</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot demande un nom de fichier (et accepte un nom de fenêtre)</translation>
     </message>
     <message>
         <source>--edit needs one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>--edit demande un fichier de test</translation>
     </message>
     <message>
         <source>unknown argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>--export needs a format, a test and a file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--export demande un format, un test et un fichier à écrire</translation>
     </message>
     <message>
         <source>unknown export format: %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>format d&apos;export inconnu&#xa0;: %1 (connus&#xa0;: %2)</translation>
     </message>
     <message>
         <source>--print needs a test and a PDF file (and may take --versions N, --seed S, --no-key)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print demande un test et un fichier PDF (et accepte --versions N, --seed S, --no-key)</translation>
     </message>
     <message>
         <source>--versions takes a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--versions prend un nombre de 1 à %1</translation>
     </message>
     <message>
         <source>--seed takes a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed prend un nombre entier</translation>
     </message>
     <message>
         <source>quorvin: %1: no drive holds this file</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1&#xa0;: aucun lecteur ne contient ce fichier</translation>
     </message>
     <message>
         <source>quorvin: %1: no question to import</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1&#xa0;: aucune question à importer</translation>
     </message>
     <message>
         <source>quorvin: the test&apos;s name is empty once cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: le nom du test est vide une fois nettoyé</translation>
     </message>
     <message>
         <source>quorvin: could not make %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: impossible de créer %1</translation>
     </message>
     <message>
         <source>quorvin: %1 not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>quorvin: note: a test needs at least %1 questions to be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: remarque&#xa0;: un test doit compter au moins %1 questions pour être passé</translation>
     </message>
     <message>
         <source>quorvin: question %1 left out: no wrong choice for it</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: question %1 écartée faute de mauvais choix</translation>
     </message>
     <message>
         <source>Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
@@ -1524,41 +1524,80 @@ Environment:
   QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);
                     tests live in its Test\Tests folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
+
+Quorvin&#xa0;: entraînez-vous avec des tests à choix multiples, créez des tests et combinez-les.
+
+  --edit FILE                 démarrer avec l&apos;éditeur de tests ouvert sur le test FILE
+  --screenshot FILE [WINDOW]  enregistrer une image d&apos;une fenêtre dans son état d&apos;ouverture
+                              dans un fichier PNG, puis quitter (WINDOW&#xa0;: %1&#xa0;;
+                              Quorvin, la fenêtre principale, si elle est omise)
+  --import FILE [--name NAME]
+                              créer un test dans c:\Test\Tests\NewTest avec les questions
+                              d&apos;un fichier GIFT, Aiken, Moodle XML, kvtml ou texte délimité
+                              (un numéro est ajouté à un nom déjà pris)&#xa0;; afficher ce qui
+                              est écarté, puis le test écrit&#xa0;;
+                              pour le texte délimité, après lui&#xa0;:
+                              --columns ROLES  ce que contient chaque colonne, p. ex.
+                              question,choice,choice,choice,key (rôles&#xa0;: question,
+                              stationary, answer, wrong, choice, key, ignore)
+                              --header yes|no|auto  si la ligne 1 nomme les colonnes
+  --export FORMAT TEST OUT    écrire un test pour un autre programme&#xa0;; FORMAT&#xa0;: gift,
+                              aiken, moodlexml ou tsv
+  --print TEST OUT.pdf        écrire un sujet dans un fichier PDF&#xa0;; après lui&#xa0;:
+                              --versions N  N versions, de 1 à 26 (par défaut 1)
+                              --seed S      la même graine donne le même sujet
+                              --no-key      omettre les corrigés
+  --analyse NAME OUT.csv      écrire l&apos;analyse des items du test NAME (tel que ses
+                              relevés le nomment) à partir des relevés sous c:\Test et
+                              des dossiers ajoutés à la fenêtre des résultats&#xa0;; après lui&#xa0;:
+                              --all-attempts  compter chaque tentative, pas seulement
+                              la première de chaque élève
+                              --folder DIR    lire en plus les relevés de DIR (cette fois)
+                              sort avec le code 1 si aucun relevé terminé n&apos;est trouvé
+  --version                   afficher la version et quitter
+  --help                      afficher cette aide et quitter
+
+Environnement&#xa0;:
+  QUORVIN_DRIVE_C   le dossier qui tient lieu de lecteur c: (par défaut&#xa0;: votre dossier
+                    personnel)&#xa0;; les tests se trouvent dans son dossier Test\Tests
+</translation>
     </message>
     <message>
         <source>
 Help page: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Page d&apos;aide&#xa0;: %1
+</translation>
     </message>
     <message>
         <source>Try &apos;quorvin --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;quorvin --help&#xa0;».</translation>
     </message>
     <message>
         <source>Saved a picture of %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de %1 enregistrée dans %2</translation>
     </message>
     <message>
         <source>no window named %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune fenêtre nommée %1 (connues&#xa0;: %2)</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>--import needs a file (and may take --name NAME, --columns ROLE,... and --header yes|no|auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>--import demande un fichier (et accepte --name NAME, --columns ROLE,... et --header yes|no|auto)</translation>
     </message>
     <message>
         <source>--columns takes roles separated by commas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns prend des rôles séparés par des virgules&#xa0;: %1</translation>
     </message>
     <message>
         <source>--header takes yes, no or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--header prend yes, no ou auto</translation>
     </message>
 </context>
 <context>
@@ -1654,23 +1693,23 @@ Help page: %1
     </message>
     <message>
         <source>Start Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished">Retirer la sélection</translation>
+        <translation>Retirer la sélection</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">TERMINÉ</translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1768,334 +1807,334 @@ Help page: %1
     <name>quorvin::exchange::ExportFormats</name>
     <message>
         <source>GIFT (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT (Moodle)</translation>
     </message>
     <message>
         <source>Aiken (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken (Moodle)</translation>
     </message>
     <message>
         <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML</translation>
     </message>
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte séparé par des tabulations (Anki, Quizlet)</translation>
     </message>
     <message>
         <source>the test stops before its end line (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le test s&apos;arrête avant sa ligne de fin (ligne %1&#xa0;: %2)</translation>
     </message>
     <message>
         <source>not a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier de test</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
 </context>
 <context>
     <name>quorvin::exchange::Import</name>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs bonnes réponses</translation>
     </message>
     <message>
         <source>the ANSWER line names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ANSWER ne désigne aucun choix</translation>
     </message>
     <message>
         <source>fewer than two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de deux choix</translation>
     </message>
     <message>
         <source>a choice or ANSWER line without its question</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de choix ou ANSWER sans sa question</translation>
     </message>
     <message>
         <source>no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun choix</translation>
     </message>
     <message>
         <source>no ANSWER line</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de ligne ANSWER</translation>
     </message>
     <message>
         <source>two choices with the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deux choix avec la lettre %1</translation>
     </message>
     <message>
         <source>Column %1 is the key: each row&apos;s number or letter names its right answer among columns 2 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 est le corrigé&#xa0;: le numéro ou la lettre de chaque ligne désigne sa bonne réponse parmi les colonnes 2 à %2.</translation>
     </message>
     <message>
         <source>No key column: column %1 holds numbers or letters of answers, but so does column %2; column 2 is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de colonne de corrigé&#xa0;: la colonne %1 contient des numéros ou des lettres de réponses, mais la colonne %2 aussi&#xa0;; la colonne 2 est la réponse.</translation>
     </message>
     <message>
         <source>No key column: column 2 is the answer, the columns after it its wrong answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de colonne de corrigé&#xa0;: la colonne 2 est la réponse, les colonnes suivantes ses mauvaises réponses.</translation>
     </message>
     <message>
         <source>Column %1 (%2) is the key: each row&apos;s number or letter names its right answer among the %3 answer columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 (%2) est le corrigé&#xa0;: le numéro ou la lettre de chaque ligne désigne sa bonne réponse parmi les %3 colonnes de réponse.</translation>
     </message>
     <message>
         <source>No key column: column %1 (%2) is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de colonne de corrigé&#xa0;: la colonne %1 (%2) est la réponse.</translation>
     </message>
     <message>
         <source>No key column, and no column is named as the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de colonne de corrigé, et aucune colonne n&apos;est nommée comme réponse.</translation>
     </message>
     <message>
         <source>no column is the question</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune colonne n&apos;est la question</translation>
     </message>
     <message>
         <source>more than one key column</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;une colonne de corrigé</translation>
     </message>
     <message>
         <source>a key column, but no choice column for it to name</source>
-        <translation type="unfinished"></translation>
+        <translation>une colonne de corrigé, mais aucune colonne de choix à désigner</translation>
     </message>
     <message>
         <source>both a key column and an answer column (a key names choice columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>à la fois une colonne de corrigé et une colonne de réponse (un corrigé désigne des colonnes de choix)</translation>
     </message>
     <message>
         <source>no column is the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune colonne n&apos;est la réponse</translation>
     </message>
     <message>
         <source>Row 1 is a header: each of its cells names a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne 1 est un en-tête&#xa0;: chacune de ses cellules nomme une colonne.</translation>
     </message>
     <message>
         <source>Row 1 is no header: &apos;%1&apos; names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne 1 n&apos;est pas un en-tête&#xa0;: «&#xa0;%1&#xa0;» ne nomme aucune colonne.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>Row 1 is a header, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne 1 est un en-tête, comme choisi.</translation>
     </message>
     <message>
         <source>Row 1 is read as a question, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne 1 est lue comme une question, comme choisi.</translation>
     </message>
     <message>
         <source>The columns are taken as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes sont prises comme choisi.</translation>
     </message>
     <message>
         <source>Columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>no key: the key column is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de corrigé&#xa0;: la colonne de corrigé est vide</translation>
     </message>
     <message>
         <source>the key &apos;%1&apos; names no answer column</source>
-        <translation type="unfinished"></translation>
+        <translation>le corrigé «&#xa0;%1&#xa0;» ne désigne aucune colonne de réponse</translation>
     </message>
     <message>
         <source>Delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte délimité</translation>
     </message>
     <message>
         <source>The columns cannot be read so: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes ne peuvent pas se lire ainsi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>a quoted field without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets sans son guillemet fermant</translation>
     </message>
     <message>
         <source>the question&apos;s name has no closing ::</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la question n&apos;a pas de&#xa0;:: fermant</translation>
     </message>
     <message>
         <source>a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>une description, pas une question</translation>
     </message>
     <message>
         <source>an answer set { without its closing }</source>
-        <translation type="unfinished"></translation>
+        <translation>un ensemble de réponses { sans son } fermant</translation>
     </message>
     <message>
         <source>more than one answer set in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;un ensemble de réponses entre accolades</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question ouverte</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question numérique</translation>
     </message>
     <message>
         <source>text before the first answer&apos;s ~ or =</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte avant le ~ ou le = de la première réponse</translation>
     </message>
     <message>
         <source>an answer weight that is not %n%</source>
-        <translation type="unfinished"></translation>
+        <translation>une pondération qui n&apos;est pas de la forme %n%</translation>
     </message>
     <message>
         <source>a matching answer without -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse d&apos;appariement sans -&gt;</translation>
     </message>
     <message>
         <source>a matching question without pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>une question d&apos;appariement sans paires</translation>
     </message>
     <message>
         <source>no answer with full credit</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse à crédit complet</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bonne réponse</translation>
     </message>
     <message>
         <source>%1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 question</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished">%1 questions</translation>
+        <translation>%1 questions</translation>
     </message>
     <message>
         <source>%1 (%2 repeated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 répétées)</translation>
     </message>
     <message>
         <source>%1, none left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aucune écartée</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2 left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 écartées&#xa0;: %3</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
         <source>The file is broken XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du XML défectueux.</translation>
     </message>
     <message>
         <source>The file is XML of another kind (&lt;%1&gt;), neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du XML d&apos;une autre sorte (&lt;%1&gt;), ni Moodle XML ni kvtml.</translation>
     </message>
     <message>
         <source>The file is a test already; it needs no import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est déjà un test&#xa0;; il n&apos;a pas besoin d&apos;être importé.</translation>
     </message>
     <message>
         <source>The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a line of its own that begins with a capital letter, a full stop or a closing bracket and a blank (&quot;A. Paris&quot; or &quot;B) Rome&quot;), after the question and before its line &quot;ANSWER: A&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ressemble à de l&apos;Aiken (il a des lignes ANSWER:), mais Aiken écrit chaque choix sur une ligne à part qui commence par une lettre majuscule, un point ou une parenthèse fermante, puis un espace («&#xa0;A. Paris&#xa0;» ou «&#xa0;B) Rome&#xa0;»), après la question et avant sa ligne «&#xa0;ANSWER: A&#xa0;».</translation>
     </message>
     <message>
         <source>The file is not XML, so it is neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas du XML&#xa0;: il n&apos;est donc ni Moodle XML ni kvtml.</translation>
     </message>
     <message>
         <source>The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, kvtml or delimited text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est d&apos;une sorte qui ne peut pas être importée&#xa0;: ni GIFT, ni Aiken, ni Moodle XML, ni kvtml, ni texte délimité.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>elements are nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>les éléments sont imbriqués trop profondément</translation>
     </message>
     <message>
         <source>The file is broken XML (line %1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du XML défectueux (ligne %1&#xa0;: %2).</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun élément XML.</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are imported</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture s&apos;est arrêtée ici&#xa0;: %1 questions au plus sont importées</translation>
     </message>
     <message>
         <source>no question text</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de texte de question</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>a text longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte de plus de %1 caractères</translation>
     </message>
     <message>
         <source>a text that is only &apos;EOT&apos;, which ends a test</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte qui n&apos;est que «&#xa0;EOT&#xa0;», ce qui termine un test</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are listed as left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture s&apos;est arrêtée ici&#xa0;: %1 questions au plus sont listées comme écartées</translation>
     </message>
     <message>
         <source>no question (first column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de question (première colonne vide)</translation>
     </message>
     <message>
         <source>no answer (second column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse (deuxième colonne vide)</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du XML d&apos;une autre sorte, pas du kvtml.</translation>
     </message>
     <message>
         <source>The file is kvtml of version &apos;%1&apos;; only version 2 is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du kvtml de version «&#xa0;%1&#xa0;»&#xa0;; seule la version 2 est lue.</translation>
     </message>
     <message>
         <source>a question without a type</source>
-        <translation type="unfinished"></translation>
+        <translation>une question sans type</translation>
     </message>
     <message>
         <source>a question of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>une question de type «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du XML d&apos;une autre sorte, pas du Moodle XML.</translation>
     </message>
     <message>
         <source>&apos;&amp;%1;&apos; is no character name that HTML knows</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;&amp;%1;&#xa0;» n&apos;est pas un nom de caractère que connaît le HTML</translation>
     </message>
 </context>
 <context>
@@ -2356,15 +2395,15 @@ Help page: %1
     <name>quorvin::platform::FileSystem</name>
     <message>
         <source>the name holds a character a file name may not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient un caractère interdit dans un nom de fichier</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">impossible de créer le fichier</translation>
+        <translation>impossible de créer le fichier</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished">impossible d&apos;ouvrir le fichier</translation>
+        <translation>impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>
@@ -2402,23 +2441,23 @@ Help page: %1
     <name>quorvin::printing::TestPaper</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Answer key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name: ________________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;: ________________________________    Date&#xa0;: ________________</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Version %1</translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -2934,103 +2973,103 @@ Help page: %1
     <name>quorvin::results::AnalysisCsv</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type %</translation>
     </message>
     <message>
         <source>Coefficient of internal consistency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de cohérence interne %</translation>
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;erreur %</translation>
     </message>
     <message>
         <source>Standard error %</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur type %</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished">Item</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Partie fixe</translation>
+        <translation>Partie fixe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité %</translation>
     </message>
     <message>
         <source>Discrimination index %</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de discrimination %</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité discriminante %</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished">Choix</translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Times shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois affichée</translation>
     </message>
     <message>
         <source>Times chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois choisie</translation>
     </message>
     <message>
         <source>Chosen %</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisie %</translation>
     </message>
     <message>
         <source>Chosen when shown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisie si affichée %</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>À vérifier</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -3193,43 +3232,43 @@ Help page: %1
     <name>quorvin::results::StoredRecord</name>
     <message>
         <source>Question #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de question</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Partie fixe</translation>
+        <translation>Partie fixe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Answer Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse choisie</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished">Choix 1</translation>
+        <translation>Choix 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished">Choix 2</translation>
+        <translation>Choix 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished">Choix 3</translation>
+        <translation>Choix 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished">Choix 4</translation>
+        <translation>Choix 4</translation>
     </message>
 </context>
 <context>
@@ -3282,7 +3321,7 @@ Help page: %1
     <name>quorvin::testfiles::TestFileWriter</name>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">impossible de créer le fichier</translation>
+        <translation>impossible de créer le fichier</translation>
     </message>
 </context>
 <context>
@@ -3300,7 +3339,7 @@ Help page: %1
     <name>quorvin::ui::AccessibleNames</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
