@@ -1528,41 +1528,43 @@ Environment:
 
 Quorvin: practique con pruebas de opción múltiple, cree pruebas y combínelas.
 
-  --edit FILE                 empezar con el editor de pruebas abierto en la prueba FILE
-  --screenshot FILE [WINDOW]  guardar una imagen de una ventana en su estado inicial como
-                              archivo PNG y salir (WINDOW: %1;
+  --edit FILE                 empezar con el editor de pruebas abierto en la prueba
+                              FILE
+  --screenshot FILE [WINDOW]  guardar una imagen de una ventana en su estado inicial
+                              como archivo PNG y salir (WINDOW: %1;
                               Quorvin, la ventana principal, si se omite)
   --import FILE [--name NAME]
-                              crear una prueba en c:\Test\Tests\NewTest con las preguntas
-                              de un archivo GIFT, Aiken, Moodle XML, kvtml o de texto
-                              delimitado (a un nombre ya ocupado se le añade un número);
-                              mostrar lo que se omite y luego la prueba escrita;
-                              para texto delimitado, después:
+                              crear una prueba en c:\Test\Tests\NewTest con las
+                              preguntas de un archivo GIFT, Aiken, Moodle XML, kvtml
+                              o de texto delimitado (a un nombre ya ocupado se le
+                              añade un número); mostrar lo que se omite y luego la
+                              prueba escrita; para texto delimitado, después:
                               --columns ROLES  qué contiene cada columna, p. ej.
                               question,choice,choice,choice,key (papeles: question,
                               stationary, answer, wrong, choice, key, ignore)
                               --header yes|no|auto  si la fila 1 nombra las columnas
-  --export FORMAT TEST OUT    escribir una prueba para otro programa; FORMAT: gift, aiken,
-                              moodlexml o tsv
-  --print TEST OUT.pdf        escribir la hoja de una prueba como archivo PDF; después:
-                              --versions N  N versiones, de 1 a 26 (predeterminado: 1)
+  --export FORMAT TEST OUT    escribir una prueba para otro programa; FORMAT: gift,
+                              aiken, moodlexml o tsv
+  --print TEST OUT.pdf        escribir la hoja de una prueba como archivo PDF;
+                              después:
+                              --versions N  N versiones, de 1 a 26 (por defecto 1)
                               --seed S      la misma semilla da la misma hoja
                               --no-key      omitir las claves de respuestas
-  --analyse NAME OUT.csv      escribir el análisis de ítems de la prueba NAME (tal como
-                              la nombran sus registros) a partir de los registros de
-                              c:\Test y de las carpetas agregadas en la ventana de
-                              resultados; después:
+  --analyse NAME OUT.csv      escribir el análisis de ítems de la prueba NAME (tal
+                              como la nombran sus registros) a partir de los
+                              registros de c:\Test y de las carpetas agregadas en la
+                              ventana de resultados; después:
                               --all-attempts  contar todos los intentos, no solo el
                               primero de cada estudiante
-                              --folder DIR    leer también los registros de DIR (solo
-                              en esta ejecución)
-                              termina con 1 si no se encuentra ningún registro terminado
-                              de la prueba
+                              --folder DIR    leer también los registros de DIR
+                              (solo en esta ejecución)
+                              termina con 1 si no se encuentra ningún registro
+                              terminado de la prueba
   --version                   mostrar la versión y salir
   --help                      mostrar esta ayuda y salir
 
 Entorno:
-  QUORVIN_DRIVE_C   la carpeta que representa la unidad c: (predeterminada: su carpeta
+  QUORVIN_DRIVE_C   la carpeta que representa la unidad c: (por defecto, su carpeta
                     personal); las pruebas están en su carpeta Test\Tests
 </translation>
     </message>
