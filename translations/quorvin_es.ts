@@ -92,55 +92,55 @@
     <name>ExamSettings</name>
     <message>
         <source>&quot;%1&quot; is no exam setting of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una configuración de examen de este programa</translation>
     </message>
     <message>
         <source>the %1 setting takes one value</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración %1 admite un solo valor</translation>
     </message>
     <message>
         <source>the %1 setting is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración %1 aparece dos veces</translation>
     </message>
     <message>
         <source>the Feedback setting is &quot;%1&quot;, not AtEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración Feedback es &quot;%1&quot;, no AtEnd</translation>
     </message>
     <message>
         <source>a time limit of &quot;%1&quot; minutes is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>un tiempo límite de &quot;%1&quot; minutos no es un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; questions drawn is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; preguntas sorteadas no es un número entero</translation>
     </message>
     <message>
         <source>%1 questions drawn are fewer than the %2 a test needs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 preguntas sorteadas son menos de las %2 que necesita una prueba</translation>
     </message>
     <message>
         <source>%1 questions cannot be drawn from the test&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden sortear %1 preguntas de las %2 de la prueba</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 preguntas</translation>
     </message>
     <message>
         <source>marks at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>corrección al final</translation>
     </message>
     <message>
         <source>Exam: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Examen: %1</translation>
     </message>
 </context>
 <context>
@@ -158,47 +158,47 @@
     <name>LoadTest</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished">línea %1: %2</translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>Left out of %1: %2; and %3 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido de %1: %2; y %3 más.</translation>
     </message>
     <message>
         <source>Left out of %1: %2.</source>
-        <translation type="unfinished">Omitido de %1: %2. {1:?}</translation>
+        <translation>Omitido de %1: %2.</translation>
     </message>
     <message>
         <source>No test file is picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún archivo de prueba.</translation>
     </message>
     <message>
         <source>Could not open the test file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de prueba %1 (%2).</translation>
     </message>
     <message>
         <source>The file %1 (%2) is no longer a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 (%2) ya no es una prueba.</translation>
     </message>
     <message>
         <source>The file %1 (%2) is not a complete test.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 (%2) no es una prueba completa.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 question; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 (%2) tiene %3 pregunta; una prueba necesita al menos 6 para poder hacerse. No se cargó.</translation>
     </message>
     <message>
         <source>The test %1 (%2) has %3 questions; a test needs at least 6 to be taken. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 (%2) tiene %3 preguntas; una prueba necesita al menos 6 para poder hacerse. No se cargó.</translation>
     </message>
     <message>
         <source>The draw of %1 questions is left out: only the first %2 of the file&apos;s %3 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite el sorteo de %1 preguntas: solo se toman las %2 primeras de las %3 preguntas del archivo.</translation>
     </message>
     <message>
         <source>Only the first %1 of the file&apos;s %2 questions are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se toman las %1 primeras de las %2 preguntas del archivo.</translation>
     </message>
 </context>
 <context>
@@ -782,78 +782,78 @@
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIO</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEGIR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">LISTO</translation>
+        <translation>LISTO</translation>
     </message>
 </context>
 <context>
     <name>TestContent</name>
     <message>
         <source>the line is too long to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea es demasiado larga para leerla</translation>
     </message>
     <message>
         <source>the line cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea no se puede leer hasta el final</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no question of this test</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una pregunta de esta prueba</translation>
     </message>
     <message>
         <source>a closed-choices line names one question only</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de opciones cerradas nombra una sola pregunta</translation>
     </message>
     <message>
         <source>wrong answers after the first %1 of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>respuestas incorrectas después de las %1 primeras de la pregunta %2</translation>
     </message>
     <message>
         <source>no wrong answer for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta incorrecta para la pregunta %1</translation>
     </message>
     <message>
         <source>an empty wrong answer of question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta incorrecta vacía en la pregunta %1</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is the answer of question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta incorrecta &quot;%1&quot; es la respuesta de la pregunta %2</translation>
     </message>
     <message>
         <source>wrong answer &quot;%1&quot; is given twice for question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta incorrecta &quot;%1&quot; aparece dos veces en la pregunta %2</translation>
     </message>
     <message>
         <source>question %1 has no wrong answer to offer</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 no tiene ninguna respuesta incorrecta que ofrecer</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">no se puede crear el archivo</translation>
+        <translation>no se puede crear el archivo</translation>
     </message>
     <message>
         <source>the file ends inside its first record</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina dentro de su primer registro</translation>
     </message>
     <message>
         <source>the file ends before its end line</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de su línea final</translation>
     </message>
     <message>
         <source>the record that begins there cannot be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro que empieza ahí no se puede leer hasta el final</translation>
     </message>
 </context>
 <context>
@@ -1411,79 +1411,79 @@
     <name>quorvin::app::CommandLine</name>
     <message>
         <source>--analyse needs a test&apos;s name and a file to write (and may take --all-attempts, --folder DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse necesita el nombre de una prueba y un archivo que escribir (y admite --all-attempts, --folder DIR)</translation>
     </message>
     <message>
         <source>--folder %1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--folder %1: no existe esa carpeta</translation>
     </message>
     <message>
         <source>%1: not read as records: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se leyeron como registros: %2</translation>
     </message>
     <message>
         <source>no finished record of the test %1 was found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ningún registro terminado de la prueba %1</translation>
     </message>
     <message>
         <source>--screenshot needs a file name (and may take a window name)</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot necesita un nombre de archivo (y admite un nombre de ventana)</translation>
     </message>
     <message>
         <source>--edit needs one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>--edit necesita un archivo de prueba</translation>
     </message>
     <message>
         <source>unknown argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento desconocido: %1</translation>
     </message>
     <message>
         <source>--export needs a format, a test and a file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita un formato, una prueba y un archivo que escribir</translation>
     </message>
     <message>
         <source>unknown export format: %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato de exportación desconocido: %1 (conocidos: %2)</translation>
     </message>
     <message>
         <source>--print needs a test and a PDF file (and may take --versions N, --seed S, --no-key)</source>
-        <translation type="unfinished"></translation>
+        <translation>--print necesita una prueba y un archivo PDF (y admite --versions N, --seed S, --no-key)</translation>
     </message>
     <message>
         <source>--versions takes a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--versions admite un número de 1 a %1</translation>
     </message>
     <message>
         <source>--seed takes a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed admite un número entero</translation>
     </message>
     <message>
         <source>quorvin: %1: no drive holds this file</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1: ninguna unidad contiene este archivo</translation>
     </message>
     <message>
         <source>quorvin: %1: no question to import</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1: ninguna pregunta que importar</translation>
     </message>
     <message>
         <source>quorvin: the test&apos;s name is empty once cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: el nombre de la prueba queda vacío una vez depurado</translation>
     </message>
     <message>
         <source>quorvin: could not make %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: no se pudo crear %1</translation>
     </message>
     <message>
         <source>quorvin: %1 not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: %1 no se escribió: %2</translation>
     </message>
     <message>
         <source>quorvin: note: a test needs at least %1 questions to be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: nota: una prueba necesita al menos %1 preguntas para poder hacerse</translation>
     </message>
     <message>
         <source>quorvin: question %1 left out: no wrong choice for it</source>
-        <translation type="unfinished"></translation>
+        <translation>quorvin: pregunta %1 omitida: no hay ninguna opción incorrecta para ella</translation>
     </message>
     <message>
         <source>Usage: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
@@ -1524,41 +1524,85 @@ Environment:
   QUORVIN_DRIVE_C   the folder that stands for drive c: (default: your home folder);
                     tests live in its Test\Tests folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvin [--edit FILE | --screenshot FILE [WINDOW] | --import FILE [--name NAME] [--columns ROLES] [--header yes|no|auto] | --export FORMAT TEST OUT | --print TEST OUT.pdf [--versions N] [--seed S] [--no-key] | --analyse NAME OUT.csv [--all-attempts] [--folder DIR]... | --version | --help]
+
+Quorvin: practique con pruebas de opción múltiple, cree pruebas y combínelas.
+
+  --edit FILE                 empezar con el editor de pruebas abierto en la prueba
+                              FILE
+  --screenshot FILE [WINDOW]  guardar una imagen de una ventana en su estado inicial
+                              como archivo PNG y salir (WINDOW: %1;
+                              Quorvin, la ventana principal, si se omite)
+  --import FILE [--name NAME]
+                              crear una prueba en c:\Test\Tests\NewTest con las
+                              preguntas de un archivo GIFT, Aiken, Moodle XML, kvtml
+                              o de texto delimitado (a un nombre ya ocupado se le
+                              añade un número); mostrar lo que se omite y luego la
+                              prueba escrita; para texto delimitado, después:
+                              --columns ROLES  qué contiene cada columna, p. ej.
+                              question,choice,choice,choice,key (papeles: question,
+                              stationary, answer, wrong, choice, key, ignore)
+                              --header yes|no|auto  si la fila 1 nombra las columnas
+  --export FORMAT TEST OUT    escribir una prueba para otro programa; FORMAT: gift,
+                              aiken, moodlexml o tsv
+  --print TEST OUT.pdf        escribir la hoja de una prueba como archivo PDF;
+                              después:
+                              --versions N  N versiones, de 1 a 26 (por defecto 1)
+                              --seed S      la misma semilla da la misma hoja
+                              --no-key      omitir las claves de respuestas
+  --analyse NAME OUT.csv      escribir el análisis de ítems de la prueba NAME (tal
+                              como la nombran sus registros) a partir de los
+                              registros de c:\Test y de las carpetas agregadas en la
+                              ventana de resultados; después:
+                              --all-attempts  contar todos los intentos, no solo el
+                              primero de cada estudiante
+                              --folder DIR    leer también los registros de DIR
+                              (solo en esta ejecución)
+                              termina con 1 si no se encuentra ningún registro
+                              terminado de la prueba
+  --version                   mostrar la versión y salir
+  --help                      mostrar esta ayuda y salir
+
+Entorno:
+  QUORVIN_DRIVE_C   la carpeta que representa la unidad c: (por defecto, su carpeta
+                    personal); las pruebas están en su carpeta Test\Tests
+</translation>
     </message>
     <message>
         <source>
 Help page: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Página de ayuda: %1
+</translation>
     </message>
     <message>
         <source>Try &apos;quorvin --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;quorvin --help&apos;.</translation>
     </message>
     <message>
         <source>Saved a picture of %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó una imagen de %1 en %2</translation>
     </message>
     <message>
         <source>no window named %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna ventana se llama %1 (conocidas: %2)</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
     <message>
         <source>--import needs a file (and may take --name NAME, --columns ROLE,... and --header yes|no|auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>--import necesita un archivo (y admite --name NAME, --columns ROLE,... y --header yes|no|auto)</translation>
     </message>
     <message>
         <source>--columns takes roles separated by commas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns admite papeles separados por comas: %1</translation>
     </message>
     <message>
         <source>--header takes yes, no or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--header admite yes, no o auto</translation>
     </message>
 </context>
 <context>
@@ -1654,23 +1698,23 @@ Help page: %1
     </message>
     <message>
         <source>Start Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished">Quitar selección</translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">LISTO</translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra?</translation>
     </message>
 </context>
 <context>
@@ -1768,334 +1812,334 @@ Help page: %1
     <name>quorvin::exchange::ExportFormats</name>
     <message>
         <source>GIFT (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT (Moodle)</translation>
     </message>
     <message>
         <source>Aiken (Moodle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken (Moodle)</translation>
     </message>
     <message>
         <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML</translation>
     </message>
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto separado por tabuladores (Anki, Quizlet)</translation>
     </message>
     <message>
         <source>the test stops before its end line (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la prueba se interrumpe antes de su línea final (línea %1: %2)</translation>
     </message>
     <message>
         <source>not a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de prueba</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no se puede leer</translation>
     </message>
 </context>
 <context>
     <name>quorvin::exchange::Import</name>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>varias respuestas correctas</translation>
     </message>
     <message>
         <source>the ANSWER line names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea ANSWER no nombra ninguna opción</translation>
     </message>
     <message>
         <source>fewer than two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de dos opciones</translation>
     </message>
     <message>
         <source>a choice or ANSWER line without its question</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de opción o ANSWER sin su pregunta</translation>
     </message>
     <message>
         <source>no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>sin opciones</translation>
     </message>
     <message>
         <source>no ANSWER line</source>
-        <translation type="unfinished"></translation>
+        <translation>sin línea ANSWER</translation>
     </message>
     <message>
         <source>two choices with the letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dos opciones con la letra %1</translation>
     </message>
     <message>
         <source>Column %1 is the key: each row&apos;s number or letter names its right answer among columns 2 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna %1 es la clave: el número o la letra de cada fila nombra su respuesta correcta entre las columnas 2 a %2.</translation>
     </message>
     <message>
         <source>No key column: column %1 holds numbers or letters of answers, but so does column %2; column 2 is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin columna clave: la columna %1 contiene números o letras de respuestas, pero también la columna %2; la columna 2 es la respuesta.</translation>
     </message>
     <message>
         <source>No key column: column 2 is the answer, the columns after it its wrong answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin columna clave: la columna 2 es la respuesta y las columnas siguientes, sus respuestas incorrectas.</translation>
     </message>
     <message>
         <source>Column %1 (%2) is the key: each row&apos;s number or letter names its right answer among the %3 answer columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna %1 (%2) es la clave: el número o la letra de cada fila nombra su respuesta correcta entre las %3 columnas de respuestas.</translation>
     </message>
     <message>
         <source>No key column: column %1 (%2) is the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin columna clave: la columna %1 (%2) es la respuesta.</translation>
     </message>
     <message>
         <source>No key column, and no column is named as the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin columna clave, y ninguna columna se ha nombrado como respuesta.</translation>
     </message>
     <message>
         <source>no column is the question</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna columna es la pregunta</translation>
     </message>
     <message>
         <source>more than one key column</source>
-        <translation type="unfinished"></translation>
+        <translation>más de una columna clave</translation>
     </message>
     <message>
         <source>a key column, but no choice column for it to name</source>
-        <translation type="unfinished"></translation>
+        <translation>una columna clave, pero ninguna columna de opción que pueda nombrar</translation>
     </message>
     <message>
         <source>both a key column and an answer column (a key names choice columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>una columna clave y también una columna de respuesta (una clave nombra columnas de opción)</translation>
     </message>
     <message>
         <source>no column is the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna columna es la respuesta</translation>
     </message>
     <message>
         <source>Row 1 is a header: each of its cells names a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila 1 es una cabecera: cada una de sus celdas nombra una columna.</translation>
     </message>
     <message>
         <source>Row 1 is no header: &apos;%1&apos; names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila 1 no es una cabecera: &apos;%1&apos; no nombra ninguna columna.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacía)</translation>
     </message>
     <message>
         <source>Row 1 is a header, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila 1 es una cabecera, como se eligió.</translation>
     </message>
     <message>
         <source>Row 1 is read as a question, as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila 1 se lee como una pregunta, como se eligió.</translation>
     </message>
     <message>
         <source>The columns are taken as chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas se toman como se eligió.</translation>
     </message>
     <message>
         <source>Columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas: %1.</translation>
     </message>
     <message>
         <source>no key: the key column is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin clave: la columna clave está vacía</translation>
     </message>
     <message>
         <source>the key &apos;%1&apos; names no answer column</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave &apos;%1&apos; no nombra ninguna columna de respuesta</translation>
     </message>
     <message>
         <source>Delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto delimitado</translation>
     </message>
     <message>
         <source>The columns cannot be read so: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas no se pueden leer así: %1.</translation>
     </message>
     <message>
         <source>a quoted field without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas sin su comilla de cierre</translation>
     </message>
     <message>
         <source>the question&apos;s name has no closing ::</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de la pregunta no tiene su :: de cierre</translation>
     </message>
     <message>
         <source>a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>una descripción, no una pregunta</translation>
     </message>
     <message>
         <source>an answer set { without its closing }</source>
-        <translation type="unfinished"></translation>
+        <translation>un conjunto de respuestas { sin su } de cierre</translation>
     </message>
     <message>
         <source>more than one answer set in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>más de un conjunto de respuestas entre llaves</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de ensayo</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta numérica</translation>
     </message>
     <message>
         <source>text before the first answer&apos;s ~ or =</source>
-        <translation type="unfinished"></translation>
+        <translation>texto antes del ~ o = de la primera respuesta</translation>
     </message>
     <message>
         <source>an answer weight that is not %n%</source>
-        <translation type="unfinished"></translation>
+        <translation>un peso de respuesta que no es %n%</translation>
     </message>
     <message>
         <source>a matching answer without -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta de emparejamiento sin -&gt;</translation>
     </message>
     <message>
         <source>a matching question without pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de emparejamiento sin pares</translation>
     </message>
     <message>
         <source>no answer with full credit</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta con la puntuación completa</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta correcta</translation>
     </message>
     <message>
         <source>%1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pregunta</translation>
     </message>
     <message>
         <source>%1 questions</source>
-        <translation type="unfinished">%1 preguntas</translation>
+        <translation>%1 preguntas</translation>
     </message>
     <message>
         <source>%1 (%2 repeated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (repetidas: %2)</translation>
     </message>
     <message>
         <source>%1, none left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nada omitido</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2 left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, omitidos %2: %3</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de %1 MB.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de texto.</translation>
     </message>
     <message>
         <source>The file is broken XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es XML dañado.</translation>
     </message>
     <message>
         <source>The file is XML of another kind (&lt;%1&gt;), neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es XML de otro tipo (&lt;%1&gt;), ni Moodle XML ni kvtml.</translation>
     </message>
     <message>
         <source>The file is a test already; it needs no import.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya es una prueba; no hace falta importarlo.</translation>
     </message>
     <message>
         <source>The file looks like Aiken (it has ANSWER: lines), but Aiken writes each choice on a line of its own that begins with a capital letter, a full stop or a closing bracket and a blank (&quot;A. Paris&quot; or &quot;B) Rome&quot;), after the question and before its line &quot;ANSWER: A&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo parece Aiken (tiene líneas ANSWER:), pero Aiken escribe cada opción en una línea propia que empieza por una letra mayúscula, un punto o un paréntesis de cierre y un espacio (&quot;A. Paris&quot; o &quot;B) Rome&quot;), después de la pregunta y antes de su línea &quot;ANSWER: A&quot;.</translation>
     </message>
     <message>
         <source>The file is not XML, so it is neither Moodle XML nor kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es XML, así que no es ni Moodle XML ni kvtml.</translation>
     </message>
     <message>
         <source>The file is of a kind that cannot be imported: not GIFT, Aiken, Moodle XML, kvtml or delimited text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de un tipo que no se puede importar: ni GIFT, ni Aiken, ni Moodle XML, ni kvtml, ni texto delimitado.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede leer: %1</translation>
     </message>
     <message>
         <source>elements are nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>los elementos están anidados a demasiada profundidad</translation>
     </message>
     <message>
         <source>The file is broken XML (line %1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es XML dañado (línea %1: %2).</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún elemento XML.</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are imported</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura se detuvo aquí: se importan como mucho %1 preguntas</translation>
     </message>
     <message>
         <source>no question text</source>
-        <translation type="unfinished"></translation>
+        <translation>sin texto de pregunta</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>a text longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto de más de %1 caracteres</translation>
     </message>
     <message>
         <source>a text that is only &apos;EOT&apos;, which ends a test</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto que es solo &apos;EOT&apos;, lo que termina una prueba</translation>
     </message>
     <message>
         <source>reading stopped here: at most %1 questions are listed as left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura se detuvo aquí: se listan como mucho %1 preguntas omitidas</translation>
     </message>
     <message>
         <source>no question (first column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin pregunta (primera columna vacía)</translation>
     </message>
     <message>
         <source>no answer (second column empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta (segunda columna vacía)</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not kvtml.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es XML de otro tipo, no kvtml.</translation>
     </message>
     <message>
         <source>The file is kvtml of version &apos;%1&apos;; only version 2 is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es kvtml de la versión &apos;%1&apos;; solo se lee la versión 2.</translation>
     </message>
     <message>
         <source>a question without a type</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta sin tipo</translation>
     </message>
     <message>
         <source>a question of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de tipo &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The file is XML of another kind, not Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es XML de otro tipo, no Moodle XML.</translation>
     </message>
     <message>
         <source>&apos;&amp;%1;&apos; is no character name that HTML knows</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&amp;%1;&apos; no es un nombre de carácter que HTML conozca</translation>
     </message>
 </context>
 <context>
@@ -2356,15 +2400,15 @@ Help page: %1
     <name>quorvin::platform::FileSystem</name>
     <message>
         <source>the name holds a character a file name may not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un carácter que un nombre de archivo no admite</translation>
     </message>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">no se puede crear el archivo</translation>
+        <translation>no se puede crear el archivo</translation>
     </message>
     <message>
         <source>cannot open the file</source>
-        <translation type="unfinished">no se puede abrir el archivo</translation>
+        <translation>no se puede abrir el archivo</translation>
     </message>
 </context>
 <context>
@@ -2402,23 +2446,23 @@ Help page: %1
     <name>quorvin::printing::TestPaper</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Answer key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de respuestas: %1</translation>
     </message>
     <message>
         <source>Name: ________________________________    Date: ________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: ________________________________    Fecha: ________________</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished">Versión %1</translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -2934,103 +2978,103 @@ Help page: %1
     <name>quorvin::results::AnalysisCsv</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar %</translation>
     </message>
     <message>
         <source>Coefficient of internal consistency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de consistencia interna %</translation>
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de error %</translation>
     </message>
     <message>
         <source>Standard error %</source>
-        <translation type="unfinished"></translation>
+        <translation>Error estándar %</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished">Ítem</translation>
+        <translation>Ítem</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Parte fija</translation>
+        <translation>Parte fija</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Pregunta</translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad %</translation>
     </message>
     <message>
         <source>Discrimination index %</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de discriminación %</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia discriminativa %</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Choice</source>
-        <translation type="unfinished">Opción</translation>
+        <translation>Opción</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta</translation>
     </message>
     <message>
         <source>Times shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces mostrada</translation>
     </message>
     <message>
         <source>Times chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces elegida</translation>
     </message>
     <message>
         <source>Chosen %</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegida %</translation>
     </message>
     <message>
         <source>Chosen when shown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegida al mostrarse %</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -3193,43 +3237,43 @@ Help page: %1
     <name>quorvin::results::StoredRecord</name>
     <message>
         <source>Question #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de pregunta</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished">Parte fija</translation>
+        <translation>Parte fija</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Pregunta</translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Answer Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta elegida</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished">Opción 1</translation>
+        <translation>Opción 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished">Opción 2</translation>
+        <translation>Opción 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished">Opción 3</translation>
+        <translation>Opción 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished">Opción 4</translation>
+        <translation>Opción 4</translation>
     </message>
 </context>
 <context>
@@ -3282,7 +3326,7 @@ Help page: %1
     <name>quorvin::testfiles::TestFileWriter</name>
     <message>
         <source>cannot create the file</source>
-        <translation type="unfinished">no se puede crear el archivo</translation>
+        <translation>no se puede crear el archivo</translation>
     </message>
 </context>
 <context>
@@ -3300,7 +3344,7 @@ Help page: %1
     <name>quorvin::ui::AccessibleNames</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
