@@ -1,5 +1,7 @@
 // Every caption of every window can be read whole in every language the program speaks: no
 // button, label or box cuts its text off. The suite runs at 1x, 1.5x and 2x (QT_SCALE_FACTOR).
+#include "ContentControls.h"
+
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/Translations.h"
@@ -20,19 +22,12 @@ using namespace quorvin;
 
 namespace {
 
-// Controls whose caption is content (questions, choices, names, numbers), laid out and
-// scrolled by rules of their own.
-const QStringList &contentControls()
+// A control whose caption is content, or the status line, which shortens a long note and
+// shows it whole in its tooltip.
+bool hasItsOwnLayout(const QWidget *widget)
 {
-    static const QStringList content = {
-        QStringLiteral("Text1"),       QStringLiteral("Text2_0"),
-        QStringLiteral("Text2_1"),     QStringLiteral("Text2_2"),
-        QStringLiteral("Text2_3"),     QStringLiteral("Text3"),
-        QStringLiteral("Text4"),       QStringLiteral("Label5"),
-        QStringLiteral("TotalNumber"), QStringLiteral("QuestionNumber"),
-        QStringLiteral("StatusNote"),
-    };
-    return content;
+    return testing::contentControls().contains(widget->objectName()) ||
+           widget->objectName() == QLatin1String("StatusNote");
 }
 
 QString shownText(QString text)
@@ -70,7 +65,7 @@ QStringList clippedCaptions(QWidget *window)
     QStringList clipped;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(window) || contentControls().contains(widget->objectName()))
+        if (!widget->isVisibleTo(window) || hasItsOwnLayout(widget))
             continue;
         const QFontMetrics metrics = widget->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(widget)) {

@@ -1,3 +1,4 @@
+#include "ContentControls.h"
 #include "PseudoTranslator.h"
 
 #include "app/CommandLine.h"
@@ -41,25 +42,6 @@ const QStringList &keptTexts()
         QStringLiteral("Moodle XML"), QStringLiteral("kvtml"), QStringLiteral("Qt"),
     };
     return kept;
-}
-
-// Controls whose caption is the test's own content or a value, never a text of the program's:
-// the questions and choices, the name typed, the test's name, numbers, the clock, folders and
-// files.
-const QStringList &contentControls()
-{
-    static const QStringList content = {
-        QStringLiteral("Text1"),           QStringLiteral("Text2_0"), QStringLiteral("Text2_1"),
-        QStringLiteral("Text2_2"),         QStringLiteral("Text2_3"), QStringLiteral("Text3"),
-        QStringLiteral("Text4"),           QStringLiteral("Label5"),  QStringLiteral("TotalNumber"),
-        QStringLiteral("QuestionNumber"),  QStringLiteral("Dir1"),    QStringLiteral("Dir2"),
-        QStringLiteral("File1"),           QStringLiteral("Drive1"),
-        QStringLiteral("Label1"), // the date and time
-        QStringLiteral("AboutDataFolder"),
-        QStringLiteral("StudentFilter"), // the students and tests of the records read
-        QStringLiteral("TestFilter"),
-    };
-    return content;
 }
 
 // Controls whose tooltip shows content whole: an imported column's head shows its first cell.
@@ -127,7 +109,7 @@ QStringList untranslatedTexts(QWidget *window)
         findings.check(widget, "accessible name", widget->accessibleName());
         findings.check(widget, "accessible description", widget->accessibleDescription());
         findings.check(widget, "status tip", widget->statusTip());
-        const bool content = contentControls().contains(widget->objectName());
+        const bool content = testing::contentControls().contains(widget->objectName());
         if (auto *label = qobject_cast<QLabel *>(widget); label && !content)
             findings.check(widget, "text", label->text());
         if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !content)
