@@ -1,12 +1,15 @@
 #include "app/HelpPage.h"
 #include "app/QuorvinWindow.h"
 #include "app/Translations.h"
+#include "printing/TestPaper.h"
 #include "support/LoadedRun.h"
+#include "support/PdfWords.h"
 #include "support/TakingDriver.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -117,6 +120,33 @@ private Q_SLOTS:
         const QByteArray germanRecord = run.fixture.readFile(run.state().ResultsPath);
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(germanRecord, englishRecord);
+    }
+
+    // A printed paper's own words (the name and date line, the key's heading) are in
+    // the language; the test's questions are not.
+    void aPaperPrintedInGermanSpeaksGerman()
+    {
+        if (!testing::havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is missing");
+        QTranslator german;
+        QVERIFY(
+            german.load(QStringLiteral("quorvin_de"), QStringLiteral(":/quorvin/translations")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const testfiles::TestContent test =
+            testing::loadScript(QStringLiteral("Capitals"), testing::capitalsQuestions()).test;
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("paper.pdf"));
+        const bool written =
+            printing::writeTestPaperPdf(printing::makeTestPaper(test, {1, 5, true}), pdf);
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(written);
+        QStringList pages;
+        for (const testing::PdfPage &page : testing::pdfWordPages(pdf))
+            pages << page.text();
+        const QString printed = pages.join(QLatin1Char(' '));
+        for (const char *word : {"Datum:", "Lösungsschlüssel:", "Alabama"})
+            QVERIFY2(printed.contains(QString::fromUtf8(word)), qPrintable(printed));
+        QVERIFY2(!printed.contains(QLatin1String("Date:")), qPrintable(printed));
     }
 
     // Last, as it leaves the catalogues installed: this program runs with LANGUAGE=de:fr.
