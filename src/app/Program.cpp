@@ -52,7 +52,6 @@ Program::Program()
     m_mainWindow = new app::QuorvinWindow([this](const QUrl &page) { showHelpViewer(page); });
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     connectMainWindow();
-    hideAbout(); // the main window's start-up hides "About"; it ran before it was connected
 }
 
 void Program::connectMainWindow()
@@ -333,7 +332,9 @@ void Program::showAbout()
 
 void Program::hideAbout()
 {
-    about()->hide();
+    // "About" is made the first time it is shown or asked for: one never made is hidden.
+    if (m_about)
+        m_about->hide();
 }
 
 void Program::showHelpViewer(const QUrl &page)

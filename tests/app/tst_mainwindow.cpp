@@ -233,6 +233,32 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(page.toLocalFile()));
     }
 
+    // Every window but the main one is made the first time it is asked for, so the start
+    // builds and draws only the main window.
+    void startMakesNoWindowButTheMainOne()
+    {
+        ProgramFixture fixture;
+        auto *program = fixture.start();
+        QStringList made;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            const QString className = QString::fromLatin1(window->metaObject()->className());
+            if (window != fixture.mainWindow() && className.startsWith(QLatin1String("quorvin::")))
+                made << className;
+        }
+        QVERIFY2(made.isEmpty(), qPrintable(made.join(QLatin1String(", "))));
+        QVERIFY(!program->existingLoadTestFile());
+        QVERIFY(!program->testCreator());
+        QVERIFY(!program->existingCombineTests());
+        QVERIFY(!program->testEditor());
+        QVERIFY(!program->existingImportQuestions());
+        QVERIFY(!program->existingHelpViewer());
+        // "About" is made when first asked for; hiding one never made makes none.
+        program->hideAbout();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<app::AboutWindow *>(window));
+        QVERIFY(!program->about()->isVisible());
+    }
+
     void aboutIsShownAndStartUpHidesIt()
     {
         ProgramFixture fixture;
