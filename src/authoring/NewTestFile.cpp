@@ -5,21 +5,24 @@
 
 namespace quorvin::authoring::NewTestFile {
 
-testfiles::Record questionForFile(const testfiles::Record &stored)
+testfiles::Record questionForFile(qsizetype slot, const testfiles::TestQuestion &question)
 {
-    testfiles::Record question;
-    for (int field = 0; field < 4; ++field)
-        question[field] = testfiles::TestFileWriter::textAsWritten(stored[field]);
-    return question;
+    using testfiles::TestFileWriter::textAsWritten;
+    testfiles::Record record;
+    record.fields = {QString::number(slot + 1), textAsWritten(question.stationary),
+                     textAsWritten(question.fluid), textAsWritten(question.answer)};
+    return record;
 }
 
-bool write(const QString &cleanedName, const QList<testfiles::Record> &stored, QString *errorText)
+bool write(const testfiles::TestContent &test, QString *errorText)
 {
+    // The creator keeps its own lines rather than writeTestContent's: a line break left in the
+    // name box (pasted, no key since) goes into the header as it stands, not as a blank.
     QList<testfiles::Record> questions;
-    questions.reserve(stored.size());
-    for (const testfiles::Record &question : stored)
-        questions << questionForFile(question);
-    return testfiles::TestFileWriter::writeTest(testfiles::newTestPath(cleanedName), cleanedName,
+    questions.reserve(test.questions.size());
+    for (qsizetype slot = 0; slot < test.questions.size(); ++slot)
+        questions << questionForFile(slot, test.questions.at(slot));
+    return testfiles::TestFileWriter::writeTest(testfiles::newTestPath(test.name), test.name,
                                                 questions, errorText);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "testfiles/Record.h"
+#include "testfiles/TestContent.h"
 
-#include <QList>
 #include <QString>
 
 namespace quorvin::authoring {
@@ -11,14 +11,14 @@ namespace quorvin::authoring {
 // file holds it (TestFileWriter::textAsWritten: a double quote becomes a single quote).
 namespace NewTestFile {
 
-// The question as it goes into the file: every field as the test file holds it.
-testfiles::Record questionForFile(const testfiles::Record &stored);
+// The question at slot as it goes into the file: its number (slot + 1) and its three texts
+// as the test file holds them.
+testfiles::Record questionForFile(qsizetype slot, const testfiles::TestQuestion &question);
 
-// Writes "c:\Test\Tests\NewTest\<cleanedName>.csv" anew: header, the stored questions in
-// order, end line. An existing file of that name is replaced only once the new one is
-// complete. On failure, errorText says why.
-bool write(const QString &cleanedName, const QList<testfiles::Record> &stored,
-           QString *errorText = nullptr);
+// Writes "c:\Test\Tests\NewTest\<test.name>.csv" anew: header with the name as it stands (the
+// caller has cleaned it), the questions in order, end line. An existing file of that name is
+// replaced only once the new one is complete. On failure, errorText says why.
+bool write(const testfiles::TestContent &test, QString *errorText = nullptr);
 
 } // namespace NewTestFile
 

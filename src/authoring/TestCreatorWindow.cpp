@@ -49,16 +49,47 @@ int caretAfterStripping(const QString &text, int caret)
     return caret - removedBefore;
 }
 
-// Writes a slot of a question list: the slot just past the last entry appends, an existing
-// slot is replaced. The first entry from the top holding that text becomes the selected one.
-void putInSlot(QListWidget *list, int slot, const QString &text)
+// What the Feedback list of a field shows for the question at slot: its number or one of its
+// three texts.
+QString feedbackText(const testfiles::TestContent &test, qsizetype slot, int field)
 {
-    if (slot < list->count())
-        list->item(slot)->setText(text);
-    else
-        list->addItem(text);
+    const testfiles::TestQuestion &question = test.questions.at(slot);
+    switch (field) {
+    case 0:
+        return QString::number(slot + 1);
+    case 1:
+        return question.stationary;
+    case 2:
+        return question.fluid;
+    default:
+        return question.answer;
+    }
+}
+
+// Makes a Feedback list show one row per stored question, changing only the rows that differ.
+// The first row from the top holding the last question's text becomes the selected one.
+void showInList(QListWidget *list, const testfiles::TestContent &test, int field)
+{
+    const qsizetype count = test.questions.size();
+    if (count == 0) {
+        list->clear();
+        return;
+    }
+    while (list->count() > count)
+        delete list->takeItem(list->count() - 1);
+    for (qsizetype slot = 0; slot < count; ++slot) {
+        const QString text = feedbackText(test, slot, field);
+        if (slot < list->count()) {
+            QListWidgetItem *entry = list->item(static_cast<int>(slot));
+            if (entry->text() != text)
+                entry->setText(text);
+        } else {
+            list->addItem(text);
+        }
+    }
+    const QString last = feedbackText(test, count - 1, field);
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->text() == text) {
+        if (list->item(row)->text() == last) {
             list->setCurrentRow(row);
             list->scrollToItem(list->item(row));
             break;
@@ -110,7 +141,7 @@ void TestCreatorWindow::connectKeys()
 
 bool TestCreatorWindow::holdsNoWork() const
 {
-    if (m_nextSlot != 0)
+    if (!m_test.questions.isEmpty())
         return false;
     for (const auto *box : findChildren<ui::TextBox *>()) {
         if (!box->text().isEmpty())
@@ -130,21 +161,6 @@ QList<QListWidget *> TestCreatorWindow::dataLists() const
     return {m_ui->Data1, m_ui->Data2, m_ui->Data3, m_ui->Data4};
 }
 
-QList<testfiles::Record> TestCreatorWindow::storedQuestions() const
-{
-    const QList<QListWidget *> lists = dataLists();
-    QList<testfiles::Record> questions;
-    for (int slot = 0; slot < m_nextSlot; ++slot) {
-        testfiles::Record question;
-        for (int field = 0; field < 4; ++field) {
-            const QListWidgetItem *entry = lists.at(field)->item(slot);
-            question[field] = entry ? entry->text() : QString();
-        }
-        questions << question;
-    }
-    return questions;
-}
-
 void TestCreatorWindow::connectMenus()
 {
     connect(m_ui->mnuCombineTestsItem, &QAction::triggered, this,
@@ -157,7 +173,10 @@ void TestCreatorWindow::connectMenus()
 void TestCreatorWindow::connectBoxes()
 {
     connect(m_ui->TestName, &ui::LineBox::keyPressed, this, &TestCreatorWindow::onTestNameKey);
-    // A change of the name does nothing: its key presses keep the buttons up to date.
+    // A change of the name only keeps the test's name: its key presses keep the buttons up to
+    // date.
+    connect(m_ui->TestName, &ui::LineBox::changed, this,
+            [this] { m_test.name = m_ui->TestName->text(); });
     connect(m_ui->QuestionStationary, &ui::TextBox::keyPressed, this,
             &TestCreatorWindow::onStationaryKey);
     connect(m_ui->QuestionStationary, &ui::TextBox::changed, this,
@@ -261,13 +280,12 @@ void TestCreatorWindow::StripLineBreaks(ui::LineBox *box)
 
 void TestCreatorWindow::storeQuestion()
 {
-    const QString number = m_ui->QuestionNumber->text();
-    putInSlot(m_ui->Data1, m_nextSlot, number);
-    putInSlot(m_ui->Data2, m_nextSlot, m_ui->QuestionStationary->text());
-    putInSlot(m_ui->Data3, m_nextSlot, m_ui->QuestionFluid->text());
-    putInSlot(m_ui->Data4, m_nextSlot, m_ui->Answer->text());
-    ++m_nextSlot;
-    m_ui->QuestionNumber->setText(QString::number(m_nextSlot + 1));
+    testfiles::TestQuestion question;
+    question.stationary = m_ui->QuestionStationary->text();
+    question.fluid = m_ui->QuestionFluid->text();
+    question.answer = m_ui->Answer->text();
+    m_test.questions.append(question);
+    showStoredQuestions();
     m_ui->QuestionFluid->setText(QString());
     m_ui->Answer->setText(QString());
     const bool reuse = m_ui->Check1->isChecked();
@@ -284,20 +302,29 @@ void TestCreatorWindow::storeQuestion()
 void TestCreatorWindow::noteShortTest()
 {
     // "DONE" writes a test of any length; only a test of 6 questions or more can be taken.
-    if (m_nextSlot > 0 && m_nextSlot < 6)
+    const qsizetype stored = m_test.questions.size();
+    if (stored > 0 && stored < 6)
         m_statusNote->confirm(
-            tr("%1 of 6 questions stored: a test needs at least 6 to be taken.").arg(m_nextSlot));
+            tr("%1 of 6 questions stored: a test needs at least 6 to be taken.").arg(stored));
     else
         m_statusNote->clearNote();
 }
 
+void TestCreatorWindow::showStoredQuestions()
+{
+    const QList<QListWidget *> lists = dataLists();
+    for (int field = 0; field < 4; ++field)
+        showInList(lists.at(field), m_test, field);
+    m_ui->QuestionNumber->setText(QString::number(m_test.questions.size() + 1));
+}
+
 void TestCreatorWindow::writeTest()
 {
-    const QString cleaned = testfiles::CleanTestName(m_ui->TestName->text());
-    m_ui->TestName->setText(cleaned);
-    const QString path = testfiles::newTestPath(cleaned);
+    // The name box shows the cleaned name, and the test's name follows it.
+    m_ui->TestName->setText(testfiles::CleanTestName(m_test.name));
+    const QString path = testfiles::newTestPath(m_test.name);
     QString errorText;
-    if (!NewTestFile::write(m_ui->TestName->text(), storedQuestions(), &errorText)) {
+    if (!NewTestFile::write(m_test, &errorText)) {
         // The questions stay, so the test can be written once the cause is put right.
         m_statusNote->report(tr("The test was not saved: %1 (%2) could not be written: %3.")
                                  .arg(path, platform::Drives::toHost(path), errorText));
@@ -317,14 +344,11 @@ void TestCreatorWindow::setOpeningState()
     m_ui->QuestionStationary->setText(QString());
     m_ui->QuestionFluid->setText(QString());
     m_ui->Answer->setText(QString());
-    for (QListWidget *list : dataLists())
-        list->clear();
-    m_ui->QuestionNumber->setText(QString());
+    m_test = testfiles::TestContent();
+    showStoredQuestions();
     Q_EMIT aboutHideRequested();
     m_ui->Done->setEnabled(false);
     m_ui->NextQuestion->setEnabled(false);
-    m_nextSlot = 0;
-    m_ui->QuestionNumber->setText(QStringLiteral("1"));
     m_statusNote->clearNote();
     // "Check to Re-Use" keeps the state the user gave it.
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testfiles/Record.h"
+#include "testfiles/TestContent.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -20,10 +20,11 @@ class TextBox;
 
 namespace quorvin::authoring {
 
-// The "TestCreator" window, where a new test is typed one question at a time. The questions
-// stored so far stand in the four "Feedback" lists; "DONE" writes them as a new test file in
-// the new-tests folder and resets and hides the window. Enter presses a focused "Next" or
-// "DONE"; Escape closes the window while it holds no work.
+// The "TestCreator" window, where a new test is typed one question at a time. The test typed so
+// far is one value (test()): the name as the name box holds it and the questions stored. The
+// question number and the four "Feedback" lists are drawn from it; "DONE" writes it as a new
+// test file in the new-tests folder and resets and hides the window. Enter presses a focused "Next"
+// or "DONE"; Escape closes the window while it holds no work.
 class TestCreatorWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,10 +36,11 @@ public:
     Ui::TestCreatorWindow &form() { return *m_ui; }
     ui::StatusNote *statusNote() const { return m_statusNote; }
 
+    // The test typed so far: its name as the name box holds it, its stored questions in order
+    // (no given wrong answers, no exam settings).
+    const testfiles::TestContent &test() const { return m_test; }
     // How many questions are stored, and so the slot of the next one.
-    int NextSlot() const { return m_nextSlot; }
-    // The stored questions, slot 0 first, as the four lists hold them.
-    QList<testfiles::Record> storedQuestions() const;
+    int NextSlot() const { return static_cast<int>(m_test.questions.size()); }
 
     // "Next" is available while all four boxes hold text; "DONE" between questions, while a
     // name and a stationary part are present and neither a fluid part nor an answer.
@@ -70,6 +72,7 @@ private:
     bool holdsNoWork() const; // no stored question and no typed text
     void setOpeningState();
     void storeQuestion();
+    void showStoredQuestions();
     void noteShortTest();
     void writeTest();
     QList<QListWidget *> dataLists() const;
@@ -81,7 +84,7 @@ private:
 
     std::unique_ptr<Ui::TestCreatorWindow> m_ui;
     ui::StatusNote *m_statusNote = nullptr;
-    int m_nextSlot = 0;
+    testfiles::TestContent m_test;
     bool m_centred = false;
 };
 

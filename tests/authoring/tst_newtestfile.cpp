@@ -5,36 +5,43 @@
 #include <QTest>
 
 using namespace quorvin;
-using quorvin::testfiles::Record;
+using quorvin::testfiles::TestContent;
+using quorvin::testfiles::TestQuestion;
 using quorvin::testing::ProgramFixture;
 
-Q_DECLARE_METATYPE(quorvin::testfiles::Record)
+Q_DECLARE_METATYPE(quorvin::testfiles::TestQuestion)
 
 class NewTestFileTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void doubleQuotesBecomeSingleInEveryField_data()
+    void doubleQuotesBecomeSingleInEveryPart_data()
     {
-        QTest::addColumn<Record>("stored");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("every field") << Record{{"\"1\"", "a\"b", "\"\"", "x \"y\" z"}}
-                                     << "\"'1'\",\"a'b\",\"''\",\"x 'y' z\"\r\n";
+        QTest::addColumn<TestQuestion>("stored");
+        QTest::addColumn<QString>("parts"); // the line after its number
+        QTest::newRow("every part")
+            << TestQuestion{"a\"b", "\"\"", "x \"y\" z", {}} << ",\"a'b\",\"''\",\"x 'y' z\"\r\n";
         QTest::newRow("nothing to replace")
-            << Record{{"2", "It's, here", " ", ""}} << "\"2\",\"It's, here\",\" \",\"\"\r\n";
+            << TestQuestion{"It's, here", " ", "", {}} << ",\"It's, here\",\" \",\"\"\r\n";
     }
 
-    void doubleQuotesBecomeSingleInEveryField()
+    // Each question's line is numbered by its place, 1 first, and holds its parts as typed,
+    // but for double quotes.
+    void doubleQuotesBecomeSingleInEveryPart()
     {
-        QFETCH(Record, stored);
-        QFETCH(QString, line);
+        QFETCH(TestQuestion, stored);
+        QFETCH(QString, parts);
         ProgramFixture fixture;
         QVERIFY(QDir().mkpath(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\NewTest"))));
+        TestContent test;
+        test.name = QStringLiteral("T");
+        test.questions = {stored, stored};
         QString errorText;
-        QVERIFY(authoring::NewTestFile::write(QStringLiteral("T"), {stored, stored}, &errorText));
-        const QByteArray expected = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n" + line.toLatin1() +
-                                    line.toLatin1() + "\"EOT\",,,\r\n";
+        QVERIFY(authoring::NewTestFile::write(test, &errorText));
+        const QByteArray expected = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\"" +
+                                    parts.toLatin1() + "\"2\"" + parts.toLatin1() +
+                                    "\"EOT\",,,\r\n";
         QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\T.csv")), expected);
     }
 
@@ -42,7 +49,9 @@ private Q_SLOTS:
     {
         ProgramFixture fixture;
         QString errorText;
-        QVERIFY(!authoring::NewTestFile::write(QStringLiteral("T"), {}, &errorText));
+        TestContent test;
+        test.name = QStringLiteral("T");
+        QVERIFY(!authoring::NewTestFile::write(test, &errorText));
         QVERIFY(!errorText.isEmpty());
         QVERIFY(!fixture.exists(QStringLiteral("c:\\Test\\Tests\\NewTest\\T.csv")));
     }

@@ -6,6 +6,7 @@
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
+#include "testfiles/TestContent.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
 #include "ui/TextBox.h"
@@ -24,6 +25,7 @@
 
 using namespace quorvin;
 using quorvin::authoring::TestCreatorWindow;
+using quorvin::testfiles::TestQuestion;
 using quorvin::testing::named;
 using quorvin::testing::ProgramFixture;
 
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void makeTestWhileVisibleChangesNothing();
     void workedExampleIsWrittenToTheByte();
     void doneBeforeAnyQuestionWritesHeaderAndEnd();
+    void feedbackSelectsTheFirstRowHoldingTheLastText_data();
+    void feedbackSelectsTheFirstRowHoldingTheLastText();
     void partsAreWrittenAsTyped_data();
     void partsAreWrittenAsTyped();
     void namesAreCleanedIntoTheFileName_data();
@@ -218,7 +222,8 @@ void TestCreatorTest::makeTestWhileVisibleChangesNothing()
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
     QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("Caps"));
     QCOMPARE(named<ui::TextBox>(window, "QuestionFluid")->text(), QStringLiteral("Alaska"));
-    QCOMPARE(entries(named<QListWidget>(window, "Data4")), QStringList{"Montgomery"});
+    QCOMPARE(window->test().questions,
+             (QList<TestQuestion>{{"The Capital of : ", "Alabama", "Montgomery", {}}}));
 }
 
 void TestCreatorTest::workedExampleIsWrittenToTheByte()
@@ -242,6 +247,10 @@ void TestCreatorTest::workedExampleIsWrittenToTheByte()
              (QStringList{"Alabama", "Alaska (\"AK\")"}));
     QCOMPARE(entries(named<QListWidget>(window, "Data4")), (QStringList{"Montgomery", "Juneau"}));
     QCOMPARE(named<QListWidget>(window, "Data3")->currentRow(), 1);
+    QCOMPARE(window->test().name, QStringLiteral("Capitals 1?"));
+    QCOMPARE(window->test().questions,
+             (QList<TestQuestion>{{"The Capital of : ", "Alabama", "Montgomery", {}},
+                                  {"The Capital of : ", "Alaska (\"AK\")", "Juneau", {}}}));
     QCOMPARE(named<ui::TextBox>(window, "Answer")->text(), QString());
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("3"));
     QVERIFY(named<QPushButton>(window, "Done")->isEnabled());
@@ -260,6 +269,7 @@ void TestCreatorTest::workedExampleIsWrittenToTheByte()
     QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QString());
     QCOMPARE(named<ui::TextBox>(window, "QuestionStationary")->text(), QString());
     QCOMPARE(named<QListWidget>(window, "Data1")->count(), 0);
+    QCOMPARE(window->test(), testfiles::TestContent());
     QVERIFY(!named<QPushButton>(window, "Done")->isEnabled());
     QCOMPARE(window->focusWidget(), named<ui::LineBox>(window, "TestName"));
     QVERIFY(window->statusNote()->text().isEmpty());
@@ -276,6 +286,47 @@ void TestCreatorTest::doneBeforeAnyQuestionWritesHeaderAndEnd()
     QTest::mouseClick(named<QPushButton>(window, "Done"), Qt::LeftButton);
     const QByteArray expected = lines({"\"BOT\",\"Empty\",\"Question\",\"Answer\"", "\"EOT\",,,"});
     QCOMPARE(fixture.readFile(newTest(QStringLiteral("Empty.csv"))), expected);
+}
+
+void TestCreatorTest::feedbackSelectsTheFirstRowHoldingTheLastText_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("currentRows"); // of Data1 to Data4
+    QTest::newRow("one question") << 1 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("stationary part repeated") << 2 << QList<int>{1, 0, 1, 1};
+    QTest::newRow("fluid part and answer repeated") << 3 << QList<int>{2, 2, 0, 0};
+}
+
+void TestCreatorTest::feedbackSelectsTheFirstRowHoldingTheLastText()
+{
+    QFETCH(int, stored);
+    QFETCH(QList<int>, currentRows);
+    const QList<TestQuestion> questions = {
+        {"Cap", "A", "x", {}}, {"Cap", "B", "y", {}}, {"Other", "A", "x", {}}};
+    ProgramFixture fixture;
+    fixture.start();
+    TestCreatorWindow *window = makeTest(fixture);
+    for (int slot = 0; slot < stored; ++slot) {
+        const TestQuestion &question = questions.at(slot);
+        named<ui::TextBox>(window, "QuestionStationary")->setText(question.stationary);
+        named<ui::TextBox>(window, "QuestionFluid")->setText(question.fluid);
+        named<ui::TextBox>(window, "Answer")->setText(question.answer);
+        enter(named<ui::TextBox>(window, "Answer"));
+    }
+    QCOMPARE(window->test().questions, questions.first(stored));
+    const QStringList lists = {"Data1", "Data2", "Data3", "Data4"};
+    for (int field = 0; field < 4; ++field) {
+        const auto *list = named<QListWidget>(window, lists.at(field));
+        QStringList shown;
+        for (int slot = 0; slot < stored; ++slot) {
+            const TestQuestion &question = questions.at(slot);
+            shown << QStringList{QString::number(slot + 1), question.stationary, question.fluid,
+                                 question.answer}
+                         .at(field);
+        }
+        QCOMPARE(entries(list), shown);
+        QCOMPARE(list->currentRow(), currentRows.at(field));
+    }
 }
 
 void TestCreatorTest::partsAreWrittenAsTyped_data()
@@ -437,11 +488,7 @@ void TestCreatorTest::enterInTheAnswerBoxStoresEvenWithEmptyBoxes()
     enter(named<ui::TextBox>(window, "Answer"));
     QCOMPARE(window->NextSlot(), 1);
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
-    QCOMPARE(entries(named<QListWidget>(window, "Data1")), QStringList{"1"});
-    for (const QListWidget *list :
-         {named<QListWidget>(window, "Data2"), named<QListWidget>(window, "Data3"),
-          named<QListWidget>(window, "Data4")})
-        QCOMPARE(entries(list), QStringList{QString()});
+    QCOMPARE(window->test().questions, QList<TestQuestion>{TestQuestion()});
     QCOMPARE(named<ui::TextBox>(window, "Answer")->text(), QString());
 }
 
@@ -614,6 +661,7 @@ void TestCreatorTest::leavingReturnsToTheOpeningState()
     QVERIFY(window->isVisible());
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("1"));
     QCOMPARE(window->NextSlot(), 0);
+    QCOMPARE(window->test(), testfiles::TestContent());
     for (const QListWidget *list :
          {named<QListWidget>(window, "Data1"), named<QListWidget>(window, "Data2"),
           named<QListWidget>(window, "Data3"), named<QListWidget>(window, "Data4")})
@@ -701,7 +749,9 @@ void TestCreatorTest::failedWriteKeepsTheQuestionsAndSaysWhere()
     QVERIFY(window->isVisible());
     QCOMPARE(window->NextSlot(), 1);
     QCOMPARE(named<QLabel>(window, "QuestionNumber")->text(), QStringLiteral("2"));
-    QCOMPARE(entries(named<QListWidget>(window, "Data4")), QStringList{"Montgomery"});
+    QCOMPARE(window->test().questions,
+             (QList<TestQuestion>{{"The Capital of : ", "Alabama", "Montgomery", {}}}));
+    QCOMPARE(window->test().name, QStringLiteral("Capitals1"));
     QCOMPARE(named<ui::LineBox>(window, "TestName")->text(), QStringLiteral("Capitals1"));
     const QString note = window->statusNote()->text();
     QVERIFY2(note.contains(QStringLiteral("not saved")), qPrintable(note));
