@@ -1,6 +1,7 @@
 #include "app/ExportTest.h"
 
 #include "exchange/ExportFormats.h"
+#include "exchange/Formats.h"
 #include "platform/Drives.h"
 #include "platform/RandomSource.h"
 #include "testfiles/TestContent.h"
@@ -26,26 +27,25 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
         return;
     }
 
+    const QList<const exchange::FileFormat *> formats = exchange::exportedFormats();
     QStringList filters;
-    const QStringList names = exchange::exportFormatNames();
-    for (const QString &name : names) {
-        const exchange::ExportFormat format = *exchange::exportFormatNamed(name);
+    for (const exchange::FileFormat *format : formats)
         filters << QStringLiteral("%1 (*.%2)")
-                       .arg(exchange::exportFormatTitle(format),
-                            exchange::exportFileSuffix(format));
-    }
+                       .arg(format->translatedTitle(), QString::fromLatin1(format->writtenEnding));
     QString chosenFilter = filters.first();
     const QString proposed = QFileInfo(testFile).absolutePath() + QLatin1Char('/') +
-                             QFileInfo(testFile).completeBaseName() + QStringLiteral(".gift");
+                             QFileInfo(testFile).completeBaseName() + QLatin1Char('.') +
+                             QString::fromLatin1(formats.first()->writtenEnding);
     QString outFile =
         QFileDialog::getSaveFileName(parent, QObject::tr("Export Test As"), proposed,
                                      filters.join(QStringLiteral(";;")), &chosenFilter);
     if (outFile.isEmpty())
         return;
-    const auto format =
-        static_cast<exchange::ExportFormat>(std::max<qsizetype>(0, filters.indexOf(chosenFilter)));
+    const exchange::FileFormat &chosen =
+        *formats.at(std::max<qsizetype>(0, filters.indexOf(chosenFilter)));
+    const exchange::ExportFormat format = *chosen.exportAs;
     if (QFileInfo(outFile).suffix().isEmpty())
-        outFile += QLatin1Char('.') + exchange::exportFileSuffix(format);
+        outFile += QLatin1Char('.') + QString::fromLatin1(chosen.writtenEnding);
 
     platform::RandomSource random;
     random.seedFromClock();
@@ -56,9 +56,9 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
         note->report(QObject::tr("%1 was not written: %2").arg(outFile, out.errorString()));
         return;
     }
-    QString text = QObject::tr("Exported %1 as %2 to %3")
-                       .arg(test->name, exchange::exportFormatTitle(format),
-                            QDir::toNativeSeparators(outFile));
+    QString text =
+        QObject::tr("Exported %1 as %2 to %3")
+            .arg(test->name, chosen.translatedTitle(), QDir::toNativeSeparators(outFile));
     if (!exported.leftOut.isEmpty()) {
         QStringList numbers;
         for (const qsizetype number : exported.leftOut)

@@ -1,3 +1,4 @@
+#include "exchange/Formats.h"
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
 
@@ -190,7 +191,7 @@ void AikenReader::read(QStringView text)
 ImportedTest readAiken(QStringView text)
 {
     ImportedTest test;
-    test.format = QStringLiteral("Aiken");
+    test.format = formatName(FormatId::Aiken);
     AikenReader(test).read(text);
     return test;
 }

@@ -1,3 +1,4 @@
+#include "exchange/Formats.h"
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
 #include "exchange/TermSeparator.h"
@@ -261,8 +262,7 @@ void addRow(QuestionCollector &collector, const Row &row, const QList<ColumnRole
 ImportedTest readDelimited(QStringView text, const ColumnChoice &columns)
 {
     ImportedTest test;
-    test.format =
-        QString::fromUtf8(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "Delimited text"));
+    test.format = formatName(FormatId::Delimited);
     QuestionCollector collector(test);
     Markup markup = Markup::Plain;
     QChar separator;

@@ -2,6 +2,8 @@
 
 #include "drawing/ChoiceDrawing.h"
 #include "drawing/Draws.h"
+#include "exchange/Formats.h"
+#include "exchange/Writers.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
@@ -81,7 +83,9 @@ bool isTrueFalse(const testfiles::TestQuestion &question)
             (question.answer == falseText && question.wrongAnswers.first() == trueText));
 }
 
-QByteArray writeGift(const testfiles::TestContent &test)
+} // namespace
+
+ExportedTest writeGift(const testfiles::TestContent &test, platform::RandomSource &)
 {
     QString out;
     out += QStringLiteral("// %1").arg(test.name) + LineEnd;
@@ -105,7 +109,7 @@ QByteArray writeGift(const testfiles::TestContent &test)
         }
         out += QLatin1Char('}') + LineEnd + LineEnd;
     }
-    return out.toUtf8();
+    return {out.toUtf8(), {}};
 }
 
 ExportedTest writeAiken(const testfiles::TestContent &test, platform::RandomSource &random)
@@ -138,6 +142,8 @@ ExportedTest writeAiken(const testfiles::TestContent &test, platform::RandomSour
     return exported;
 }
 
+namespace {
+
 void writeXmlText(QXmlStreamWriter &xml, const QString &element, const QString &text,
                   const QString &format = QString())
 {
@@ -158,7 +164,9 @@ void writeXmlAnswer(QXmlStreamWriter &xml, int fraction, const QString &text)
     xml.writeEndElement();
 }
 
-QByteArray writeMoodleXml(const testfiles::TestContent &test)
+} // namespace
+
+ExportedTest writeMoodleXml(const testfiles::TestContent &test, platform::RandomSource &)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -207,8 +215,10 @@ QByteArray writeMoodleXml(const testfiles::TestContent &test)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return bytes;
+    return {bytes, {}};
 }
+
+namespace {
 
 // A field of tab-separated text: quoted (quotes doubled) when it holds a tab, a quote or a
 // line break, or when it would start a line with "#", which marks a header line.
@@ -224,7 +234,9 @@ QString tsvField(const QString &text, bool firstOfLine)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray writeTsv(const testfiles::TestContent &test)
+} // namespace
+
+ExportedTest writeTsv(const testfiles::TestContent &test, platform::RandomSource &)
 {
     QString out =
         QStringLiteral("#separator:tab") + LineEnd + QStringLiteral("#html:false") + LineEnd;
@@ -235,54 +247,34 @@ QByteArray writeTsv(const testfiles::TestContent &test)
             fields << tsvField(wrong, false);
         out += fields.join(QLatin1Char('\t')) + LineEnd;
     }
-    return out.toUtf8();
+    return {out.toUtf8(), {}};
 }
-
-} // namespace
 
 QStringList exportFormatNames()
 {
-    return {QStringLiteral("gift"), QStringLiteral("aiken"), QStringLiteral("moodlexml"),
-            QStringLiteral("tsv")};
+    QStringList names;
+    for (const FileFormat *format : exportedFormats())
+        names << QString::fromLatin1(format->commandName);
+    return names;
 }
 
 std::optional<ExportFormat> exportFormatNamed(const QString &name)
 {
-    const qsizetype index = exportFormatNames().indexOf(name);
-    if (index < 0)
-        return std::nullopt;
-    return static_cast<ExportFormat>(index);
+    for (const FileFormat *format : exportedFormats()) {
+        if (name == QLatin1StringView(format->commandName))
+            return format->exportAs;
+    }
+    return std::nullopt;
 }
 
 QString exportFormatTitle(ExportFormat format)
 {
-    switch (format) {
-    case ExportFormat::Gift:
-        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "GIFT (Moodle)");
-    case ExportFormat::Aiken:
-        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "Aiken (Moodle)");
-    case ExportFormat::MoodleXml:
-        return QCoreApplication::translate("quorvin::exchange::ExportFormats", "Moodle XML");
-    case ExportFormat::Tsv:
-        return QCoreApplication::translate("quorvin::exchange::ExportFormats",
-                                           "Tab-separated text (Anki, Quizlet)");
-    }
-    return {};
+    return exportedFormat(format).translatedTitle();
 }
 
 QString exportFileSuffix(ExportFormat format)
 {
-    switch (format) {
-    case ExportFormat::Gift:
-        return QStringLiteral("gift");
-    case ExportFormat::Aiken:
-        return QStringLiteral("txt");
-    case ExportFormat::MoodleXml:
-        return QStringLiteral("xml");
-    case ExportFormat::Tsv:
-        return QStringLiteral("tsv");
-    }
-    return {};
+    return QString::fromLatin1(exportedFormat(format).writtenEnding);
 }
 
 std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath, QString *errorText)
@@ -321,17 +313,7 @@ QString questionText(const QString &stationary, const QString &fluid)
 ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,
                         platform::RandomSource &random)
 {
-    switch (format) {
-    case ExportFormat::Gift:
-        return {writeGift(test), {}};
-    case ExportFormat::Aiken:
-        return writeAiken(test, random);
-    case ExportFormat::MoodleXml:
-        return {writeMoodleXml(test), {}};
-    case ExportFormat::Tsv:
-        return {writeTsv(test), {}};
-    }
-    return {};
+    return exportedFormat(format).write(test, random);
 }
 
 } // namespace quorvin::exchange

@@ -1,3 +1,4 @@
+#include "exchange/Formats.h"
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
 
@@ -412,7 +413,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
 ImportedTest readGift(QStringView text)
 {
     ImportedTest test;
-    test.format = QStringLiteral("GIFT");
+    test.format = formatName(FormatId::Gift);
     GiftReader(test).read(text);
     return test;
 }

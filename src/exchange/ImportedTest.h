@@ -32,8 +32,9 @@ struct LeftOutItem
 
 struct ImportedTest
 {
-    // "GIFT", "Aiken", "Moodle XML", "kvtml", "Delimited text": a window shows it translated in
-    // ImportText::Context, where the last is marked.
+    // The format's name in the table of formats (Formats.h: "GIFT", "Aiken", "Moodle XML",
+    // "kvtml", "Delimited text"): a window shows it translated in ImportText::Context, where the
+    // last is marked.
     QString format;
     QString title; // the file's own title, if it has one
     QList<ImportedQuestion> questions;
@@ -50,7 +51,8 @@ struct ImportedTest
     }
 };
 
-// Detects the format by content first, then by the file name's ending.
+// Detects the format by content first, then by the file name's ending, with the signs of the
+// table of formats (Formats.h).
 // Delimited text is read with the columns chosen (by default found from the rows).
 ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
                              const ColumnChoice &columns = {});

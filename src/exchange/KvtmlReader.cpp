@@ -1,3 +1,4 @@
+#include "exchange/Formats.h"
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
 
@@ -123,7 +124,7 @@ void readVersion1(XmlWalk &xml, ImportedTest &test, QuestionCollector &collector
 ImportedTest readKvtml(const QByteArray &bytes)
 {
     ImportedTest test;
-    test.format = QStringLiteral("kvtml");
+    test.format = formatName(FormatId::Kvtml);
     QuestionCollector collector(test);
     XmlWalk xml(bytes);
 

@@ -1,3 +1,4 @@
+#include "exchange/Formats.h"
 #include "exchange/ImportSupport.h"
 #include "exchange/Readers.h"
 
@@ -167,7 +168,7 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
 ImportedTest readMoodleXml(const QByteArray &bytes)
 {
     ImportedTest test;
-    test.format = QStringLiteral("Moodle XML");
+    test.format = formatName(FormatId::MoodleXml);
     QuestionCollector collector(test);
     XmlWalk xml(bytes);
 

@@ -8,7 +8,7 @@
 
 // One reader per format. Each takes the whole file and returns what it read: the questions
 // kept, the ones left out with their line and reason, the file's own title, or an error and
-// nothing else. importQuestions() picks the reader.
+// nothing else. Formats.cpp names each in its format's entry; importQuestions() picks one.
 namespace quorvin::exchange {
 
 ImportedTest readGift(QStringView text);

@@ -1,5 +1,6 @@
 #include "importing/ImportQuestionsWindow.h"
 
+#include "exchange/Formats.h"
 #include "exchange/ImportAccount.h"
 #include "exchange/ImportedContent.h"
 #include "importing/ColumnRolesPanel.h"
@@ -153,12 +154,27 @@ void ImportQuestionsWindow::setEditingOffered(bool offered)
     m_edit->setVisible(offered && !m_writtenPath.isEmpty());
 }
 
+// The filter as the table of formats makes it today. A format added to the table changes the
+// filter; its text is then marked anew here, so that it is translated again.
+const char *ImportQuestionsWindow::markedFileFilter()
+{
+    return QT_TRANSLATE_NOOP(
+        "quorvin::importing::ImportQuestionsWindow",
+        "Question files (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;All files (*)");
+}
+
+QString ImportQuestionsWindow::fileFilter()
+{
+    const QString filter =
+        QStringLiteral("Question files (%1);;All files (*)").arg(exchange::importFilePatterns());
+    return QCoreApplication::translate(staticMetaObject.className(), filter.toUtf8());
+}
+
 void ImportQuestionsWindow::chooseFile()
 {
     const QString start = platform::Drives::toHost(platform::FolderTree::testsFolder());
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Import Questions"), start,
-        tr("Question files (*.gift *.txt *.xml *.kvtml *.csv *.tsv);;All files (*)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Import Questions"), start, fileFilter());
     if (!file.isEmpty())
         openFile(file);
 }

@@ -47,6 +47,11 @@ public:
     QString writtenPath() const { return m_writtenPath; }
     ui::StatusNote *statusNote() const { return m_statusNote; }
 
+    // The open dialog's filter: the question files by the endings of exchange's table of
+    // formats, then all files; translated where its text is the one marked, markedFileFilter().
+    static QString fileFilter();
+    static const char *markedFileFilter();
+
 Q_SIGNALS:
     void testImported(const QString &drivePath);
     void takeTestRequested(const QString &drivePath);

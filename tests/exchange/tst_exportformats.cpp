@@ -1,6 +1,7 @@
 // Writing a test out for other programs: each format read back by the program's own import
 // gives the same questions, answers and given wrong answers.
 #include "exchange/ExportFormats.h"
+#include "exchange/Formats.h"
 #include "exchange/ImportedTest.h"
 #include "support/Doubles.h"
 
@@ -201,6 +202,30 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("Two")));
         QVERIFY(text.startsWith(QStringLiteral("Three\r\n")));
         QVERIFY(text.contains(QStringLiteral(". no\r\n")));
+    }
+
+    // Each written format of the table of formats: the command line finds it by its name, its
+    // export value leads back to it alone, and the ending it gives a file is one of its endings.
+    void tableOfFormats_data()
+    {
+        QTest::addColumn<int>("row");
+        for (qsizetype row = 0; row < exchange::fileFormats().size(); ++row) {
+            if (exchange::fileFormats().at(row).write)
+                QTest::newRow(exchange::fileFormats().at(row).name) << int(row);
+        }
+    }
+
+    void tableOfFormats()
+    {
+        QFETCH(int, row);
+        const exchange::FileFormat &format = exchange::fileFormats().at(row);
+        QVERIFY(format.exportAs.has_value());
+        QVERIFY(format.title);
+        QVERIFY(format.writtenEnding);
+        QCOMPARE(exchange::exportFormatNamed(QString::fromLatin1(format.commandName)),
+                 format.exportAs);
+        QCOMPARE(&exchange::exportedFormat(*format.exportAs), &format);
+        QVERIFY(format.endings.contains(QString::fromLatin1(format.writtenEnding)));
     }
 
     void formatNames_data()

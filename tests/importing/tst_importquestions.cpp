@@ -65,6 +65,23 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Translates only the import window's file filter, as the catalogues hold it.
+class FilterTranslator : public QTranslator
+{
+public:
+    FilterTranslator() { QCoreApplication::installTranslator(this); }
+    ~FilterTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, ImportQuestionsWindow::staticMetaObject.className()) != 0 ||
+            qstrcmp(sourceText, ImportQuestionsWindow::markedFileFilter()) != 0)
+            return QString();
+        return QStringLiteral("Fragendateien (*.gift);;Alle Dateien (*)");
+    }
+    bool isEmpty() const override { return false; }
+};
+
 bool isRed(const ui::StatusNote *note)
 {
     return ui::foreColor(note) != ui::ColorCode::WindowText;
@@ -175,6 +192,17 @@ private Q_SLOTS:
         window->openFile(fixture.hostPath(QStringLiteral("c:\\Import\\Empty.txt")));
         QVERIFY2(window->statusNote()->text().endsWith(u": [de] The file is empty."),
                  qPrintable(window->statusNote()->text()));
+    }
+
+    // The open dialog's filter is made from the table of formats; the text marked for
+    // translation must be the one the table makes, or no catalogue's translation is found.
+    void theFileFilterFollowsTheTableAndIsTranslated()
+    {
+        QCOMPARE(ImportQuestionsWindow::fileFilter(),
+                 QString::fromUtf8(ImportQuestionsWindow::markedFileFilter()));
+        const FilterTranslator translator;
+        QCOMPARE(ImportQuestionsWindow::fileFilter(),
+                 QStringLiteral("Fragendateien (*.gift);;Alle Dateien (*)"));
     }
 
     // The whole road: the file's questions in the preview, what is left out with its line, the
