@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation>(Die Hauptstadt von : )</translation>
+        <translation>(Hauptstadt von : )</translation>
     </message>
     <message>
         <source>Re-use the stationary part</source>

@@ -58,6 +58,25 @@ bool wrapsItsCaption(const QAbstractButton *button)
     return button->inherits("quorvin::combining::WrapButton");
 }
 
+// The shown control beside a one-line label of a form without a layout that lies over the
+// label's drawn caption; empty when none does.
+QString coveredBy(const QLabel *label)
+{
+    QWidget *form = label->parentWidget();
+    if (label->wordWrap() || !form || form->layout())
+        return {};
+    const QRect drawn =
+        label->fontMetrics()
+            .boundingRect(label->contentsRect(), int(label->alignment()), shownText(label->text()))
+            .translated(label->pos());
+    for (const QWidget *other : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && other->isVisibleTo(form) && other->geometry().intersects(drawn) &&
+            !qobject_cast<const QLabel *>(other))
+            return other->objectName();
+    }
+    return {};
+}
+
 // The captions of `window` cut off where it is shown: a line wider than its control, or
 // wrapped lines taller than it.
 QStringList clippedCaptions(QWidget *window)
@@ -82,6 +101,11 @@ QStringList clippedCaptions(QWidget *window)
                           room.width();
             if (!fits)
                 clipped << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
+            // On a form of fixed places a caption can fit its label and still run under the
+            // control placed beside it.
+            if (const QString hidden = coveredBy(label); !hidden.isEmpty())
+                clipped << QStringLiteral("%1 \"%2\" (under %3)")
+                               .arg(label->objectName(), label->text(), hidden);
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             // Options whose caption the form hides, and Qt's own buttons inside its controls.
             if (button->text().isEmpty() || button->objectName().startsWith(QLatin1String("qt_")) ||
