@@ -21,6 +21,7 @@
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"

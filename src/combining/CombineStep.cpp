@@ -4,6 +4,8 @@
 #include "platform/Services.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileWriting.h"
+#include "testfiles/TestFileReading.h"
 #include "testfiles/TestFileWriter.h"
 #include "testfiles/TestName.h"
 

@@ -1,4 +1,5 @@
 #include "exchange/ExportFormats.h"
+#include "testfiles/TestFileReading.h"
 
 #include "drawing/ChoiceDrawing.h"
 #include "drawing/Draws.h"

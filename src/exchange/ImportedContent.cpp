@@ -1,4 +1,5 @@
 #include "exchange/ImportedContent.h"
+#include "testfiles/TestFileWriting.h"
 
 #include "exchange/ImportSupport.h"
 #include "platform/FileSystem.h"

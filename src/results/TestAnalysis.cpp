@@ -5,6 +5,7 @@
 #include "platform/HostPaths.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileReading.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "taking/TestReading.h"
+#include "testfiles/TestFileReading.h"
 
 #include "platform/FolderTree.h"
 #include "testfiles/RecordReader.h"

@@ -6,6 +6,7 @@
 #include "results/ResultsWriter.h"
 #include "support/ResultsRecords.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QDir>
 #include <QFile>

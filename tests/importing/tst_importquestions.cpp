@@ -9,6 +9,7 @@
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileReading.h"
 #include "ui/Colors.h"
 #include "ui/StatusNote.h"
 #include "ui/WindowPlacement.h"

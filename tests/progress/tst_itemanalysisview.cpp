@@ -11,6 +11,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileWriting.h"
 #include "ui/Colors.h"
 #include "ui_QuorvinWindow.h"
 

@@ -1,4 +1,5 @@
 #include "support/LoadedRun.h"
+#include "testfiles/TestFileWriting.h"
 
 #include "app/QuorvinWindow.h"
 #include "platform/FolderTree.h"

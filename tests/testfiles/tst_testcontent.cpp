@@ -1,6 +1,8 @@
 #include "platform/FileText.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileWriting.h"
+#include "testfiles/TestFileReading.h"
 
 #include <QBuffer>
 #include <QTest>
