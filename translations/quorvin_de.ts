@@ -855,6 +855,18 @@
         <source>the record that begins there cannot be read to its end</source>
         <translation>der Eintrag, der dort beginnt, lässt sich nicht bis zu seinem Ende lesen</translation>
     </message>
+    <message>
+        <source>the test stops before its end line (line %1: %2)</source>
+        <translation>der Test endet vor seiner Schlusszeile (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a test file</source>
+        <translation>keine Testdatei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
@@ -1820,18 +1832,6 @@ Hilfeseite: %1
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
         <translation>Tabulatorgetrennter Text (Anki, Quizlet)</translation>
-    </message>
-    <message>
-        <source>the test stops before its end line (line %1: %2)</source>
-        <translation>der Test endet vor seiner Schlusszeile (Zeile %1: %2)</translation>
-    </message>
-    <message>
-        <source>not a test file</source>
-        <translation>keine Testdatei</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

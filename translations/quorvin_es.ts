@@ -855,6 +855,18 @@
         <source>the record that begins there cannot be read to its end</source>
         <translation>el registro que empieza ahí no se puede leer hasta el final</translation>
     </message>
+    <message>
+        <source>the test stops before its end line (line %1: %2)</source>
+        <translation>la prueba se interrumpe antes de su línea final (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a test file</source>
+        <translation>no es un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
@@ -1825,18 +1837,6 @@ Página de ayuda: %1
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
         <translation>Texto separado por tabuladores (Anki, Quizlet)</translation>
-    </message>
-    <message>
-        <source>the test stops before its end line (line %1: %2)</source>
-        <translation>la prueba se interrumpe antes de su línea final (línea %1: %2)</translation>
-    </message>
-    <message>
-        <source>not a test file</source>
-        <translation>no es un archivo de prueba</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>el archivo no se puede leer</translation>
     </message>
 </context>
 <context>

@@ -855,6 +855,18 @@
         <source>the record that begins there cannot be read to its end</source>
         <translation>la ligne qui commence là ne peut pas être lue jusqu&apos;au bout</translation>
     </message>
+    <message>
+        <source>the test stops before its end line (line %1: %2)</source>
+        <translation>le test s&apos;arrête avant sa ligne de fin (ligne %1&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>not a test file</source>
+        <translation>ce n&apos;est pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>TestCreatorWindow</name>
@@ -1820,18 +1832,6 @@ Page d&apos;aide&#xa0;: %1
     <message>
         <source>Tab-separated text (Anki, Quizlet)</source>
         <translation>Texte séparé par des tabulations (Anki, Quizlet)</translation>
-    </message>
-    <message>
-        <source>the test stops before its end line (line %1: %2)</source>
-        <translation>le test s&apos;arrête avant sa ligne de fin (ligne %1&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <source>not a test file</source>
-        <translation>ce n&apos;est pas un fichier de test</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>le fichier ne peut pas être lu</translation>
     </message>
 </context>
 <context>

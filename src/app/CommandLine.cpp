@@ -21,6 +21,7 @@
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileReading.h"
 #include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 #include "ui/TextBox.h"
@@ -342,7 +343,7 @@ std::optional<testfiles::TestContent> readTestArgument(const QString &file)
         return std::nullopt;
     }
     QString errorText;
-    auto test = exchange::readWholeTest(drivePath, &errorText);
+    auto test = testfiles::readWholeTest(drivePath, &errorText);
     if (!test)
         printLine(stderr, QStringLiteral("quorvin: %1: %2").arg(file, errorText));
     return test;

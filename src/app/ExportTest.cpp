@@ -5,6 +5,7 @@
 #include "platform/Drives.h"
 #include "platform/RandomSource.h"
 #include "testfiles/TestContent.h"
+#include "testfiles/TestFileReading.h"
 #include "ui/StatusNote.h"
 #include "ui/TestFilePick.h"
 
@@ -21,7 +22,7 @@ void chooseExportTest(QWidget *parent, ui::StatusNote *note)
         return;
     const QString testFile = platform::Drives::toHost(drivePath);
     QString errorText;
-    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    const auto test = testfiles::readWholeTest(drivePath, &errorText);
     if (!test) {
         note->report(QObject::tr("%1 cannot be exported: %2").arg(drivePath, errorText));
         return;

@@ -1,5 +1,4 @@
 #include "exchange/ExportFormats.h"
-#include "testfiles/TestFileReading.h"
 
 #include "drawing/ChoiceDrawing.h"
 #include "drawing/Draws.h"
@@ -99,7 +98,7 @@ ExportedTest writeGift(const testfiles::TestContent &test, platform::RandomSourc
         // The marker says the text is HTML, so a line never begins with "//" or "$" and a
         // reader decodes the entities of htmlText().
         out += QStringLiteral("[html]") +
-               giftText(htmlText(questionText(question.stationary, question.fluid))) +
+               giftText(htmlText(testfiles::questionText(question.stationary, question.fluid))) +
                QStringLiteral(" {");
         if (isTrueFalse(question)) {
             out += question.answer == u"True" ? QLatin1Char('T') : QLatin1Char('F');
@@ -134,7 +133,7 @@ ExportedTest writeAiken(const testfiles::TestContent &test, platform::RandomSour
             exported.leftOut << slot + 1;
             continue;
         }
-        out += questionText(question.stationary, question.fluid) + LineEnd;
+        out += testfiles::questionText(question.stationary, question.fluid) + LineEnd;
         for (qsizetype i = 0; i < choices.size(); ++i)
             out += QChar(char16_t(u'A' + i)) + QStringLiteral(". ") + choices.at(i) + LineEnd;
         out += QStringLiteral("ANSWER: ") + QChar(char16_t(u'A' + correct)) + LineEnd + LineEnd;
@@ -190,7 +189,7 @@ ExportedTest writeMoodleXml(const testfiles::TestContent &test, platform::Random
                                                              : QStringLiteral("shortanswer"));
         writeXmlText(xml, QStringLiteral("name"), QString::number(slot + 1));
         writeXmlText(xml, QStringLiteral("questiontext"),
-                     htmlText(questionText(question.stationary, question.fluid)),
+                     htmlText(testfiles::questionText(question.stationary, question.fluid)),
                      QStringLiteral("html"));
         // The lead-in apart, for this program's import; Moodle passes over the element.
         if (!question.stationary.trimmed().isEmpty())
@@ -242,7 +241,7 @@ ExportedTest writeTsv(const testfiles::TestContent &test, platform::RandomSource
     QString out =
         QStringLiteral("#separator:tab") + LineEnd + QStringLiteral("#html:false") + LineEnd;
     for (const testfiles::TestQuestion &question : test.questions) {
-        QStringList fields{tsvField(questionText(question.stationary, question.fluid), true),
+        QStringList fields{tsvField(testfiles::questionText(question.stationary, question.fluid), true),
                            tsvField(question.answer, false)};
         for (const QString &wrong : question.wrongAnswers)
             fields << tsvField(wrong, false);
@@ -276,39 +275,6 @@ QString exportFormatTitle(ExportFormat format)
 QString exportFileSuffix(ExportFormat format)
 {
     return QString::fromLatin1(exportedFormat(format).writtenEnding);
-}
-
-std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath, QString *errorText)
-{
-    testfiles::TestFileContent read = testfiles::readTestContentFile(drivePath, false);
-    QString error;
-    switch (read.outcome) {
-    case testfiles::TestFileContent::Outcome::Complete:
-        return std::move(read.test);
-    case testfiles::TestFileContent::Outcome::Partial:
-        error = QCoreApplication::translate("quorvin::exchange::ExportFormats",
-                                            "the test stops before its end line (line %1: %2)")
-                    .arg(read.stopLine)
-                    .arg(read.stopReason);
-        break;
-    case testfiles::TestFileContent::Outcome::NotATest:
-        error = QCoreApplication::translate("quorvin::exchange::ExportFormats", "not a test file");
-        break;
-    case testfiles::TestFileContent::Outcome::Unreadable:
-        error = QCoreApplication::translate("quorvin::exchange::ExportFormats",
-                                            "the file cannot be read");
-        break;
-    }
-    if (errorText)
-        *errorText = error;
-    return std::nullopt;
-}
-
-QString questionText(const QString &stationary, const QString &fluid)
-{
-    if (stationary.isEmpty() || fluid.isEmpty() || stationary.back().isSpace())
-        return (stationary + fluid).trimmed();
-    return (stationary + QLatin1Char(' ') + fluid).trimmed();
 }
 
 ExportedTest exportTest(const testfiles::TestContent &test, ExportFormat format,

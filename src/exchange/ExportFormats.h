@@ -30,20 +30,11 @@ QString exportFormatTitle(ExportFormat format);
 // The ending a written file gets ("gift", "txt", "xml", "tsv").
 QString exportFileSuffix(ExportFormat format);
 
-// A question as one text: the stationary part, then the fluid part, a blank between them
-// where the stationary part does not end in one; surrounding blanks trimmed.
-QString questionText(const QString &stationary, const QString &fluid);
-
 struct ExportedTest
 {
     QByteArray bytes;         // the file's contents, UTF-8 without a byte-order mark
     QList<qsizetype> leftOut; // the 1-based numbers of questions the format cannot hold
 };
-
-// Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
-// the file cannot be read, is no test or stops before its end line; errorText says which.
-std::optional<testfiles::TestContent> readWholeTest(const QString &drivePath,
-                                                    QString *errorText = nullptr);
 
 // Writes a test in a format. A question's given wrong answers become its wrong choices. A
 // question without them becomes a short-answer question in GIFT and Moodle XML and a pair

@@ -1,6 +1,7 @@
 #include "printing/PrintTestDialog.h"
 
 #include "exchange/ExportFormats.h"
+#include "testfiles/TestFileReading.h"
 #include "ui/StatusNote.h"
 #include "ui/TestFilePick.h"
 
@@ -87,7 +88,7 @@ void choosePrintTest(QWidget *parent, ui::StatusNote *note)
     if (drivePath.isEmpty())
         return;
     QString errorText;
-    const auto test = exchange::readWholeTest(drivePath, &errorText);
+    const auto test = testfiles::readWholeTest(drivePath, &errorText);
     if (!test) {
         note->report(QObject::tr("%1 cannot be printed: %2").arg(drivePath, errorText));
         return;

@@ -327,7 +327,7 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
         for (const qsizetype slot : versionOrder(test, v, random)) {
             const testfiles::TestQuestion &question = test.questions.at(slot);
             PaperQuestion printed;
-            printed.text = exchange::questionText(question.stationary, question.fluid);
+            printed.text = testfiles::questionText(question.stationary, question.fluid);
             printed.choices = drawer.draw(slot, question.wrongAnswers, random);
             printed.correct =
                 int(std::find(printed.choices.begin(), printed.choices.end(), question.answer) -

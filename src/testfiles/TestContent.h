@@ -22,6 +22,10 @@ struct TestQuestion
     bool operator==(const TestQuestion &) const = default;
 };
 
+// A question as one text (printed, exported): the stationary part, then the fluid part, a blank
+// between them where the stationary part does not end in one; surrounding blanks trimmed.
+QString questionText(const QString &stationary, const QString &fluid);
+
 // A whole test: its name, its questions in file order, and the lines after its end line.
 struct TestContent
 {

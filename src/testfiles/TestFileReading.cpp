@@ -442,4 +442,29 @@ TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal)
     return readTestContent(buffer, true);
 }
 
+std::optional<TestContent> readWholeTest(const QString &drivePath, QString *errorText)
+{
+    TestFileContent read = readTestContentFile(drivePath, false);
+    QString error;
+    switch (read.outcome) {
+    case TestFileContent::Outcome::Complete:
+        return std::move(read.test);
+    case TestFileContent::Outcome::Partial:
+        error = QCoreApplication::translate("TestContent",
+                                            "the test stops before its end line (line %1: %2)")
+                    .arg(read.stopLine)
+                    .arg(read.stopReason);
+        break;
+    case TestFileContent::Outcome::NotATest:
+        error = QCoreApplication::translate("TestContent", "not a test file");
+        break;
+    case TestFileContent::Outcome::Unreadable:
+        error = QCoreApplication::translate("TestContent", "the file cannot be read");
+        break;
+    }
+    if (errorText)
+        *errorText = error;
+    return std::nullopt;
+}
+
 } // namespace quorvin::testfiles

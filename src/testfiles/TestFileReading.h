@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
+
 namespace quorvin::testfiles {
 
 // Reads a test and the lines after its end line. The test's records are read as every reader of
@@ -20,5 +22,9 @@ namespace quorvin::testfiles {
 // it the file is streamed and only what was read is held.
 TestFileContent readTestContent(QIODevice &device, bool keepOriginal = true);
 TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal = true);
+
+// Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
+// the file cannot be read, is no test or stops before its end line; errorText says which.
+std::optional<TestContent> readWholeTest(const QString &drivePath, QString *errorText = nullptr);
 
 } // namespace quorvin::testfiles

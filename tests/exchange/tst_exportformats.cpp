@@ -78,8 +78,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < test.questions.size(); ++i) {
             const TestQuestion &original = test.questions.at(i);
             const exchange::ImportedQuestion &read = back.questions.at(i);
-            QCOMPARE(exchange::questionText(read.stationary, read.fluid),
-                     exchange::questionText(original.stationary, original.fluid));
+            QCOMPARE(testfiles::questionText(read.stationary, read.fluid),
+                     testfiles::questionText(original.stationary, original.fluid));
             QCOMPARE(read.answer, original.answer);
             if (ExportFormat(format) == ExportFormat::Aiken && original.wrongAnswers.isEmpty()) {
                 QCOMPARE(read.wrongAnswers.size(), 3);

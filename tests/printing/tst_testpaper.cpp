@@ -45,7 +45,7 @@ QList<qsizetype> placesOf(const printing::PaperVersion &version, const TestConte
         qsizetype place = -1;
         for (qsizetype i = 0; i < test.questions.size() && place < 0; ++i) {
             const auto &question = test.questions.at(i);
-            if (exchange::questionText(question.stationary, question.fluid) == printed.text)
+            if (testfiles::questionText(question.stationary, question.fluid) == printed.text)
                 place = i;
         }
         places << place;
@@ -164,7 +164,7 @@ private Q_SLOTS:
             QStringList sorted = texts;
             QStringList expected;
             for (const auto &question : test.questions)
-                expected << exchange::questionText(question.stationary, question.fluid);
+                expected << testfiles::questionText(question.stationary, question.fluid);
             if (&version == &paper.versions.first())
                 QCOMPARE(texts, expected);
             else if (&version == &paper.versions.at(1))
@@ -176,7 +176,7 @@ private Q_SLOTS:
                 const qsizetype slot = [&] {
                     for (qsizetype i = 0; i < test.questions.size(); ++i) {
                         const auto &q = test.questions.at(i);
-                        if (exchange::questionText(q.stationary, q.fluid) == printed.text)
+                        if (testfiles::questionText(q.stationary, q.fluid) == printed.text)
                             return i;
                     }
                     return qsizetype(-1);
@@ -198,7 +198,7 @@ private Q_SLOTS:
         }
         QStringList fileOrder;
         for (const auto &question : test.questions)
-            fileOrder << exchange::questionText(question.stationary, question.fluid);
+            fileOrder << testfiles::questionText(question.stationary, question.fluid);
         QVERIFY(orderB != fileOrder);
     }
 
@@ -337,7 +337,7 @@ private Q_SLOTS:
                 const PrintedQuestion &question = it.value();
                 const auto original =
                     std::find_if(test.questions.begin(), test.questions.end(), [&](const auto &q) {
-                        return exchange::questionText(q.stationary, q.fluid) == question.text;
+                        return testfiles::questionText(q.stationary, q.fluid) == question.text;
                     });
                 QVERIFY2(original != test.questions.end(), qPrintable(question.text));
                 QCOMPARE(question.choices.size(), 4);
