@@ -129,6 +129,119 @@ QString decodeUtf8Field(const char *bytes, qsizetype size)
 
 RecordReader::RecordReader(QIODevice *device) : m_device(device) {}
 
+void RecordReader::keepTally(bool keepBytes)
+{
+    m_tally = std::make_unique<Tally>();
+    m_tally->keepBytes = keepBytes;
+}
+
+qsizetype RecordReader::countLineEnds(const char *begin, qsizetype length, bool &afterCr)
+{
+    // A CR is a line end; so is an LF, unless it completes a CR LF.
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = begin[i];
+        count += (c == '\r') | (c == '\n' && !afterCr);
+        afterCr = c == '\r';
+    }
+    return count;
+}
+
+void RecordReader::tallyBuffer()
+{
+    // The buffer is about to make way for the next chunk.
+    Tally &tally = *m_tally;
+    const char *begin = m_buffer.constData();
+    if (tally.markLineEnds < 0 && tally.mark < m_bufferStart + m_buffer.size()) {
+        bool afterCr = tally.afterCr;
+        tally.markLineEnds =
+            tally.lineEnds + countLineEnds(begin, qsizetype(tally.mark - m_bufferStart), afterCr);
+    }
+    tally.lineEnds += countLineEnds(begin, m_buffer.size(), tally.afterCr);
+    tally.utf8.feed(m_buffer);
+    if (tally.keepBytes)
+        tally.kept += m_buffer;
+}
+
+void RecordReader::markHere()
+{
+    if (!m_tally)
+        return;
+    m_tally->mark = bytesTaken();
+    m_tally->markAfterComma = m_lastSeparator == Separator::Comma;
+    m_tally->markLineEnds = -1;
+}
+
+qsizetype RecordReader::lineOfMark()
+{
+    Tally &tally = *m_tally;
+    qsizetype before = tally.markLineEnds;
+    bool afterCr = tally.afterCr;
+    if (before < 0)
+        before = tally.lineEnds + countLineEnds(m_buffer.constData(),
+                                                qsizetype(tally.mark - m_bufferStart), afterCr);
+    // A record that ended at a comma leaves the rest of its line to the next one, which counts
+    // as beginning on the line after it, once that line has an end.
+    if (tally.markAfterComma) {
+        qsizetype seen = tally.lineEnds;
+        bool crSeen = tally.afterCr;
+        seen += countLineEnds(m_buffer.constData(), m_position, crSeen);
+        if (seen > before)
+            ++before;
+    }
+    return before + 1;
+}
+
+void RecordReader::finishLine()
+{
+    if (m_lastSeparator != Separator::Comma)
+        return;
+    for (;;) {
+        const int c = peek();
+        if (c < 0)
+            break;
+        ++m_position;
+        if (c == '\n')
+            break;
+        if (c == '\r') {
+            takeLineEnd('\r');
+            break;
+        }
+    }
+    m_lastSeparator = Separator::LineEnd;
+}
+
+QByteArray RecordReader::takenBytes() const
+{
+    return m_tally->kept + m_buffer.left(m_position);
+}
+
+QByteArray RecordReader::takeRest()
+{
+    const qsizetype fromBuffer = m_buffer.size() - m_position;
+    QByteArray rest = m_buffer.mid(m_position);
+    for (;;) {
+        const qsizetype held = rest.size();
+        rest.resize(held + ChunkSize);
+        const qint64 got = m_device->read(rest.data() + held, ChunkSize);
+        rest.resize(held + std::max<qsizetype>(qsizetype(got), 0));
+        if (got <= 0)
+            break;
+    }
+    if (m_tally) {
+        m_tally->utf8.feed(m_buffer);
+        m_tally->utf8.feed(rest.constData() + fromBuffer, rest.size() - fromBuffer);
+    }
+    m_position = m_buffer.size();
+    m_atEnd = true;
+    return rest;
+}
+
+bool RecordReader::wholeFileIsUtf8() const
+{
+    return m_tally->utf8.isValid();
+}
+
 bool RecordReader::restIsBlank()
 {
     do {
@@ -145,6 +258,9 @@ bool RecordReader::fill()
 {
     if (m_atEnd)
         return false;
+    if (m_tally)
+        tallyBuffer();
+    m_bufferStart += m_buffer.size();
     // Read into the buffer's own storage, so one allocation serves every chunk of the file.
     if (m_buffer.capacity() < ChunkSize)
         m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileText.h"
 #include "testfiles/Record.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace quorvin::testfiles {
@@ -48,6 +50,28 @@ public:
     // of the file: a caller asks it once it has read every record it wants.
     bool restIsBlank();
 
+    // --- Reading a whole test in one pass ----------------------------------------------------
+    // Counts the line ends of the bytes as they go by and checks them for well-formed UTF-8, for
+    // lineOfMark() and wholeFileIsUtf8(); with keepBytes, keeps a copy of them for takenBytes().
+    // Off unless asked for before the first read: it costs a look at every byte.
+    void keepTally(bool keepBytes = false);
+    // Remembers where the reader stands (where the next record begins), for lineOfMark().
+    void markHere();
+    // The 1-based line of the place markHere() remembered, a record's line: when the record
+    // before it ended at a comma, the line after the one that record ended on.
+    qsizetype lineOfMark();
+    // The bytes taken so far.
+    qint64 bytesTaken() const { return m_bufferStart + m_position; }
+    // After a record that ended at a comma, takes what is left of its line, line end and all.
+    void finishLine();
+    // With keepBytes: every byte taken so far.
+    QByteArray takenBytes() const;
+    // Takes every byte not taken yet, to the end of the file.
+    QByteArray takeRest();
+    // With the tally kept and the rest taken: whether every byte of the file is well-formed
+    // UTF-8 (a byte-order mark included).
+    bool wholeFileIsUtf8() const;
+
 private:
     enum class Separator
     {
@@ -82,8 +106,24 @@ private:
     void noteHighBytes(const char *begin, qsizetype length);
     void decideEncoding(qsizetype fromPosition);
 
+    // The line ends and UTF-8 check of the bytes gone by, for a whole test read in one pass.
+    struct Tally
+    {
+        bool keepBytes = false;
+        QByteArray kept;              // every byte before the buffer, with keepBytes
+        qsizetype lineEnds = 0;       // line ends before the buffer
+        bool afterCr = false;         // the byte before the buffer is a CR
+        platform::Utf8Validator utf8; // every byte before the buffer
+        qint64 mark = 0;              // where markHere() stood
+        bool markAfterComma = false;  // the record before the mark ended at a comma
+        qsizetype markLineEnds = -1;  // line ends before the mark, once its buffer is gone
+    };
+    void tallyBuffer();
+    static qsizetype countLineEnds(const char *begin, qsizetype length, bool &afterCr);
+
     QIODevice *m_device;
     QByteArray m_buffer;
+    qint64 m_bufferStart = 0; // the place in the file of the buffer's first byte
     qsizetype m_position = 0;
     bool m_atEnd = false;
     Separator m_lastSeparator = Separator::None;
@@ -91,6 +131,7 @@ private:
     bool m_started = false;
     QByteArray m_field; // the start of a field that runs on into the next chunk
     bool m_fieldIsAscii = true;
+    std::unique_ptr<Tally> m_tally;
 };
 
 // Reads the first record of a file: the picker's and combine window's test for a header.

@@ -78,6 +78,11 @@ struct TestFileContent
     };
     Outcome outcome = Outcome::NotATest;
     TestContent test;
+    // Complete or Partial: every question the file holds, which test.questions holds unless the
+    // read kept fewer.
+    qsizetype fileQuestions = 0;
+    // NotATest: the file ends inside its first record (or a field of it is too long).
+    bool firstRecordCutShort = false;
     QList<LeftOutLine> leftOut; // wrong answers and lines after the end line not taken
     qsizetype stopLine = 0;     // Partial: the line at which reading stopped
     QString stopReason;         // Partial: why reading stopped there

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace quorvin::testfiles {
@@ -21,6 +22,22 @@ namespace quorvin::testfiles {
 // keepOriginal keeps the file's bytes in original (the editor saves them back unchanged); without
 // it the file is streamed and only what was read is held.
 TestFileContent readTestContent(QIODevice &device, bool keepOriginal = true);
+
+// What a read keeps of a test file.
+struct ReadOptions
+{
+    // The file's bytes, in TestFileContent::original.
+    bool keepOriginal = false;
+    // At most this many questions, the first ones; the rest are read and counted
+    // (TestFileContent::fileQuestions), so a file of any length is read in bounded memory.
+    qsizetype questionsKept = std::numeric_limits<qsizetype>::max();
+};
+
+// The one reading of a test file, which every reader of tests shares: the file is read once,
+// record by record, its lines after the end line with them, as readTestContent says. Of the
+// questions past those kept, the lines after the end line are weighed without their answers (a
+// wrong answer equal to one of theirs is not told apart) and what they say of them let go.
+TestFileContent readTestFile(QIODevice &device, const ReadOptions &options);
 TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal = true);
 
 // Reads a whole test, with its given wrong answers, to be written out or printed. Nothing when
