@@ -45,12 +45,13 @@ inline void checkImported(const exchange::ImportedTest &test, qsizetype maxLine)
         test.leftOut.size() > exchange::ImportLimits::MaxLeftOut + 1)
         fail("more than the limits allow");
     qsizetype previous = 0;
-    for (const exchange::ImportedQuestion &question : test.questions) {
-        if (question.line < 1 || question.line > maxLine)
+    for (const exchange::ImportedQuestion &imported : test.questions) {
+        if (imported.line < 1 || imported.line > maxLine)
             fail("a question on a line the file does not have");
-        if (question.line < previous)
+        if (imported.line < previous)
             fail("questions out of file order");
-        previous = question.line;
+        previous = imported.line;
+        const testfiles::TestQuestion &question = imported.question;
         if (question.fluid.isEmpty() && question.stationary.isEmpty())
             fail("a question without text");
         if (question.answer.isEmpty())

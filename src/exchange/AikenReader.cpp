@@ -109,7 +109,7 @@ void AikenReader::finish(QStringView answerLine)
                                                                   "fewer than two choices")));
         return;
     }
-    m_collector.add(m_line, QString(), testText(m_question, Markup::Plain), answer, wrong);
+    m_collector.add(m_line, {QString(), testText(m_question, Markup::Plain), answer, wrong});
 }
 
 void AikenReader::read(QStringView text)

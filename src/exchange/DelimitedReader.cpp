@@ -253,8 +253,8 @@ void addRow(QuestionCollector &collector, const Row &row, const QList<ColumnRole
         answer = answers.takeFirst();
     }
     const QString lead = joined(stationary);
-    collector.add(row.line, lead.isEmpty() ? QString() : lead + u' ', joined(questions), answer,
-                  answers + wrong);
+    collector.add(row.line, {lead.isEmpty() ? QString() : lead + u' ', joined(questions), answer,
+                             answers + wrong});
 }
 
 } // namespace

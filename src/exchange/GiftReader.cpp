@@ -138,7 +138,7 @@ private:
              const QStringList &wrong, bool closedChoices = false)
     {
         const auto [stationary, fluid] = splitAtLeadIn(question, m_blockLeadIn);
-        m_collector.add(line, stationary, fluid, answer, wrong, closedChoices);
+        m_collector.add(line, {stationary, fluid, answer, wrong, closedChoices});
     }
 
     QString m_category;    // the last category line's path; null before the first
@@ -368,7 +368,7 @@ void GiftReader::readAnswers(QStringView answers, const QString &question, Marku
         }
         const QString leadIn = question.isEmpty() ? QString() : question + u' ';
         for (const auto &[left, right] : pairs) {
-            if (!m_collector.add(line, leadIn, left, right, extraAnswers))
+            if (!m_collector.add(line, {leadIn, left, right, extraAnswers}))
                 return;
         }
         return;

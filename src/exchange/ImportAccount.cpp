@@ -7,7 +7,7 @@ namespace quorvin::exchange {
 
 namespace {
 
-QString questionKey(const ImportedQuestion &question)
+QString questionKey(const testfiles::TestQuestion &question)
 {
     return question.stationary + QChar(u'\x1f') + question.fluid;
 }
@@ -20,7 +20,7 @@ QList<std::pair<qsizetype, qsizetype>> repeatedIndexes(const ImportedTest &test)
     QHash<QString, qsizetype> first;
     first.reserve(test.questions.size());
     for (qsizetype i = 0; i < test.questions.size(); ++i) {
-        const QString key = questionKey(test.questions.at(i));
+        const QString key = questionKey(test.questions.at(i).question);
         const auto found = first.constFind(key);
         if (found == first.constEnd())
             first.insert(key, i);
@@ -34,11 +34,11 @@ QStringList repeatedQuestions(const ImportedTest &test)
 {
     QStringList lines;
     for (const auto &[index, earlier] : repeatedIndexes(test)) {
-        const ImportedQuestion &question = test.questions.at(index);
+        const ImportedQuestion &repeat = test.questions.at(index);
         lines << QStringLiteral("Line %1 repeats the question of line %2: %3")
-                     .arg(question.line)
+                     .arg(repeat.line)
                      .arg(test.questions.at(earlier).line)
-                     .arg((question.stationary + question.fluid).left(60));
+                     .arg((repeat.question.stationary + repeat.question.fluid).left(60));
     }
     return lines;
 }

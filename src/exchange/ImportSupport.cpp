@@ -354,9 +354,7 @@ bool XmlWalk::finish(ImportedTest &test) const
     return true;
 }
 
-bool QuestionCollector::add(qsizetype line, const QString &stationary, const QString &fluid,
-                            const QString &answer, const QStringList &wrongAnswers,
-                            bool closedChoices)
+bool QuestionCollector::add(qsizetype line, const testfiles::TestQuestion &question)
 {
     if (m_full)
         return false;
@@ -367,13 +365,13 @@ bool QuestionCollector::add(qsizetype line, const QString &stationary, const QSt
                        .arg(ImportLimits::MaxQuestions));
         return false;
     }
-    if (fluid.isEmpty() && stationary.isEmpty())
+    if (question.fluid.isEmpty() && question.stationary.isEmpty())
         return leaveOut(
             line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no question text")));
-    if (answer.isEmpty())
+    if (question.answer.isEmpty())
         return leaveOut(line,
                         ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import", "no answer")));
-    for (const QString *text : {&stationary, &fluid, &answer}) {
+    for (const QString *text : {&question.stationary, &question.fluid, &question.answer}) {
         if (text->size() > ImportLimits::MaxTextLength)
             return leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
                                                                "a text longer than %1 characters"))
@@ -384,21 +382,18 @@ bool QuestionCollector::add(qsizetype line, const QString &stationary, const QSt
                                       "quorvin::exchange::Import",
                                       "a text that is only 'EOT', which ends a test")));
     }
-    ImportedQuestion question;
-    question.stationary = stationary;
-    question.fluid = fluid;
-    question.answer = answer;
-    question.line = line;
-    for (const QString &wrong : wrongAnswers) {
-        if (question.wrongAnswers.size() >= ImportLimits::MaxWrongAnswers)
+    ImportedQuestion kept{{question.stationary, question.fluid, question.answer, {}, false}, line};
+    QStringList &wrongAnswers = kept.question.wrongAnswers;
+    for (const QString &wrong : question.wrongAnswers) {
+        if (wrongAnswers.size() >= ImportLimits::MaxWrongAnswers)
             break;
-        if (wrong.isEmpty() || wrong == answer || wrong == u"EOT" ||
-            wrong.size() > ImportLimits::MaxTextLength || question.wrongAnswers.contains(wrong))
+        if (wrong.isEmpty() || wrong == question.answer || wrong == u"EOT" ||
+            wrong.size() > ImportLimits::MaxTextLength || wrongAnswers.contains(wrong))
             continue;
-        question.wrongAnswers << wrong;
+        wrongAnswers << wrong;
     }
-    question.closedChoices = closedChoices && !question.wrongAnswers.isEmpty();
-    m_test.questions << question;
+    kept.question.closedChoices = question.closedChoices && !wrongAnswers.isEmpty();
+    m_test.questions << kept;
     return true;
 }
 

@@ -145,11 +145,10 @@ class QuestionCollector
 public:
     explicit QuestionCollector(ImportedTest &test) : m_test(test) {}
 
-    // Texts are already test text. Wrong answers that are empty, the same as the answer or a
-    // repeat are dropped. closedChoices: the question offers its answer and its wrong answers
-    // only, kept when a wrong answer is left. Returns false once reading should stop.
-    bool add(qsizetype line, const QString &stationary, const QString &fluid, const QString &answer,
-             const QStringList &wrongAnswers, bool closedChoices = false);
+    // The question's texts are already test text. Wrong answers that are empty, the same as the
+    // answer or a repeat are dropped, and closed choices are kept only when a wrong answer is
+    // left. Returns false once reading should stop.
+    bool add(qsizetype line, const testfiles::TestQuestion &question);
     bool leaveOut(qsizetype line, const ImportText &reason);
     bool full() const { return m_full; }
 

@@ -24,17 +24,6 @@ QString importedTestName(const QString &typed)
     return testText(typed, Markup::Plain);
 }
 
-testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name)
-{
-    testfiles::TestContent test;
-    test.name = name;
-    test.questions.reserve(imported.questions.size());
-    for (const ImportedQuestion &question : imported.questions)
-        test.questions.append({question.stationary, question.fluid, question.answer,
-                               question.wrongAnswers, question.closedChoices});
-    return test;
-}
-
 QString freeNewTestName(const QString &name)
 {
     const QString cleaned = testfiles::CleanTestName(name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exchange/ImportedTest.h"
-#include "testfiles/TestContent.h"
 
 #include <QString>
 
@@ -20,9 +19,6 @@ QString proposedTestName(const ImportedTest &imported, const QString &fileName);
 // runs of them made one), a double quote made a single one. Its file name is the cleaned
 // name (testfiles::CleanTestName), which cannot hold blanks.
 QString importedTestName(const QString &typed);
-
-// The imported questions as a test of that name, given wrong answers kept.
-testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name);
 
 // A name for a new test in "c:\Test\Tests\NewTest" that no file there has yet: the cleaned
 // name itself, else it with "-2", "-3", ... added. Empty when the cleaned name is empty.

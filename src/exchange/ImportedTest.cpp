@@ -31,6 +31,16 @@ QString rootElementOf(const QByteArray &bytes)
 
 } // namespace
 
+testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name)
+{
+    testfiles::TestContent test;
+    test.name = name;
+    test.questions.reserve(imported.questions.size());
+    for (const ImportedQuestion &question : imported.questions)
+        test.questions.append(question.question);
+    return test;
+}
+
 ImportedTest importQuestions(const QByteArray &bytes, const QString &fileName,
                              const ColumnChoice &columns)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/DelimitedColumns.h"
+#include "testfiles/TestContent.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,15 +11,13 @@
 namespace quorvin::exchange {
 
 // One question brought in from another program's file, as plain text a test can hold (no
-// double quotes, no line breaks). The whole question is in `fluid` and `stationary` is empty,
-// except for the pairs of a matching question: there `stationary` is the question's text
-// followed by a blank, the lead-in shared by its pairs, and `fluid` the pair's left side.
+// double quotes, no line breaks). The whole question is in its fluid part and the stationary
+// part is empty, except for the pairs of a matching question: there the stationary part is the
+// question's text followed by a blank, the lead-in shared by its pairs, and the fluid part the
+// pair's left side.
 struct ImportedQuestion
 {
-    QString stationary, fluid, answer;
-    QStringList wrongAnswers; // given wrong answers (may be empty)
-    // Offers only its answer and its given wrong answers (a true/false question).
-    bool closedChoices = false;
+    testfiles::TestQuestion question;
     qsizetype line = 0; // the line in the source file where the question begins (1-based)
 };
 
@@ -50,6 +49,9 @@ struct ImportedTest
         error = why.english();
     }
 };
+
+// The imported questions as a test of that name, each question as it was read.
+testfiles::TestContent testContentOf(const ImportedTest &imported, const QString &name);
 
 // Detects the format by content first, then by the file name's ending, with the signs of the
 // table of formats (Formats.h).

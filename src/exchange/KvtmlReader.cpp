@@ -61,7 +61,7 @@ void addEntry(QuestionCollector &collector, qsizetype line, const QString &leadI
         collector.leaveOut(line, ImportText(QT_TRANSLATE_NOOP("quorvin::exchange::Import",
                                                               "no answer (second column empty)")));
     else
-        collector.add(line, leadIn, question, answer, wrong);
+        collector.add(line, {leadIn, question, answer, wrong});
 }
 
 // One entry of kvtml 1 as it is read.

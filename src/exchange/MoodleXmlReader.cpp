@@ -73,7 +73,7 @@ bool addQuestion(QuestionCollector &collector, const Question &q, const QString 
                  const QString &answer, const QStringList &wrong, bool closedChoices = false)
 {
     const auto [stationary, fluid] = splitAtLeadIn(question, q.leadIn);
-    return collector.add(q.line, stationary, fluid, answer, wrong, closedChoices);
+    return collector.add(q.line, {stationary, fluid, answer, wrong, closedChoices});
 }
 
 void takeQuestion(const Question &q, QuestionCollector &collector)
@@ -155,7 +155,7 @@ void takeQuestion(const Question &q, QuestionCollector &collector)
         }
         const QString leadIn = question.isEmpty() ? QString() : question + u' ';
         for (const auto &[left, right] : pairs) {
-            if (!collector.add(q.line, leadIn, left, right, extraAnswers))
+            if (!collector.add(q.line, {leadIn, left, right, extraAnswers}))
                 return;
         }
         return;

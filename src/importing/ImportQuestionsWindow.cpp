@@ -263,8 +263,8 @@ void ImportQuestionsWindow::showImported()
 void ImportQuestionsWindow::showPreview()
 {
     qsizetype wrongColumns = 0;
-    for (const exchange::ImportedQuestion &question : std::as_const(m_imported.questions))
-        wrongColumns = std::max(wrongColumns, question.wrongAnswers.size());
+    for (const exchange::ImportedQuestion &imported : std::as_const(m_imported.questions))
+        wrongColumns = std::max(wrongColumns, imported.question.wrongAnswers.size());
     QStringList heads{tr("Line"), tr("Question"), tr("Answer")};
     for (qsizetype i = 1; i <= wrongColumns; ++i)
         heads << tr("Wrong answer %1").arg(i);
@@ -278,8 +278,9 @@ void ImportQuestionsWindow::showPreview()
         repeats.insert(index, m_imported.questions.at(earlier).line);
     m_preview->setRowCount(int(m_imported.questions.size()));
     for (int row = 0; row < m_imported.questions.size(); ++row) {
-        const exchange::ImportedQuestion &question = m_imported.questions.at(row);
-        QString line = QString::number(question.line);
+        const exchange::ImportedQuestion &imported = m_imported.questions.at(row);
+        const testfiles::TestQuestion &question = imported.question;
+        QString line = QString::number(imported.line);
         if (repeats.contains(row))
             line = tr("%1 (repeats %2)").arg(line).arg(repeats.value(row));
         QStringList cells{line, (question.stationary + question.fluid).trimmed(), question.answer};

@@ -305,6 +305,18 @@ QString choiceLetter(int place)
     return QString(QChar(char16_t(u'A' + place)));
 }
 
+PaperQuestion paperQuestion(const testfiles::TestQuestion &question,
+                            const std::array<QString, 4> &choices)
+{
+    PaperQuestion printed;
+    printed.text = testfiles::questionText(question.stationary, question.fluid);
+    printed.choices = choices;
+    printed.correct =
+        int(std::find(choices.begin(), choices.end(), question.answer) - choices.begin());
+    printed.correct = std::min(printed.correct, 3);
+    return printed;
+}
+
 TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &options)
 {
     TestPaper paper;
@@ -326,14 +338,8 @@ TestPaper makeTestPaper(const testfiles::TestContent &test, const PaperOptions &
                     .arg(choiceLetter(v));
         for (const qsizetype slot : versionOrder(test, v, random)) {
             const testfiles::TestQuestion &question = test.questions.at(slot);
-            PaperQuestion printed;
-            printed.text = testfiles::questionText(question.stationary, question.fluid);
-            printed.choices = drawer.draw(slot, question.wrongAnswers, random);
-            printed.correct =
-                int(std::find(printed.choices.begin(), printed.choices.end(), question.answer) -
-                    printed.choices.begin());
-            printed.correct = std::min(printed.correct, 3);
-            version.questions << printed;
+            version.questions << paperQuestion(question,
+                                               drawer.draw(slot, question.wrongAnswers, random));
         }
         paper.versions << version;
     }

@@ -21,12 +21,18 @@ struct PaperOptions
 
 inline constexpr int MaxVersions = 26;
 
+// A question as printed: its one text, its four lettered choices and the answer's place.
 struct PaperQuestion
 {
     QString text;                   // the whole question
     std::array<QString, 4> choices; // A to D; a place the test cannot fill stays empty
     int correct = 0;                // 0 to 3: the answer's place
 };
+
+// The printed form of a question with the choices drawn for it. The answer's place is where
+// the choices hold the answer; the last place when they do not.
+PaperQuestion paperQuestion(const testfiles::TestQuestion &question,
+                            const std::array<QString, 4> &choices);
 
 struct PaperVersion
 {

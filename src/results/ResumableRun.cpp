@@ -23,9 +23,9 @@ ResumableRun runOf(const StoredRecord &record)
     for (qsizetype row = 0; row < rows.count(); ++row) {
         ResumeQuestion question;
         question.result = rows.text(row, ResultColumn);
-        question.stationary = rows.text(row, StationaryColumn);
-        question.question = rows.text(row, QuestionColumn);
-        question.answer = rows.text(row, CorrectAnswerColumn);
+        question.question.stationary = rows.text(row, StationaryColumn);
+        question.question.fluid = rows.text(row, QuestionColumn);
+        question.question.answer = rows.text(row, CorrectAnswerColumn);
         question.answerChosen = rows.text(row, AnswerChosenColumn);
         for (int k = 0; k < 4; ++k)
             question.choices[k] = rows.text(row, Choice1Column + k);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/StampReading.h"
+#include "testfiles/TestContent.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -15,9 +16,8 @@ namespace quorvin::results {
 // One question of a saved run, at its place in the order of asking.
 struct ResumeQuestion
 {
-    QString stationary;
-    QString question;               // the fluid part
-    QString answer;                 // the question's own answer
+    // Its stationary part, fluid part and own answer: a record keeps no given wrong answers.
+    testfiles::TestQuestion question;
     std::array<QString, 4> choices; // in their places 1 to 4
     QString result;                 // "Correct", "Wrong", or empty while not answered
     QString answerChosen;

@@ -17,9 +17,9 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     for (int slot = 0; slot < count; ++slot) {
         const results::ResumeQuestion &question = run.questions.at(slot);
         state.Data1.set(slot, QString::number(slot + 1));
-        state.Data2.set(slot, question.stationary);
-        state.Data3.set(slot, question.question);
-        state.Data4.set(slot, question.answer);
+        state.Data2.set(slot, question.question.stationary);
+        state.Data3.set(slot, question.question.fluid);
+        state.Data4.set(slot, question.question.answer);
         for (int k = 0; k < 4; ++k)
             state.selectionPosition(k + 1).set(slot, question.choices[k]);
         state.random.set(slot, QString::number(slot + 1));
@@ -30,10 +30,11 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     state.CorrectCount = 0;
     for (int p = 0; p < count && run.questions.at(p).isAnswered(); ++p) {
         const results::ResumeQuestion &question = run.questions.at(p);
-        state.TestQuestionStationary.set(p, question.stationary);
-        state.TestQuestionFluid.set(p, question.question);
+        state.TestQuestionStationary.set(p, question.question.stationary);
+        state.TestQuestionFluid.set(p, question.question.fluid);
         state.CorrectAnswer.set(
-            p, answerByFluidPart(state, question.question).value_or(question.answer));
+            p,
+            answerByFluidPart(state, question.question.fluid).value_or(question.question.answer));
         for (int k = 0; k < 4; ++k)
             state.testPosition(k + 1).set(p, question.choices[k]);
         state.AnswerChosen.set(p, question.answerChosen);

@@ -459,14 +459,14 @@ private Q_SLOTS:
         record.testName = QStringLiteral("Capitals");
         record.student = QStringLiteral("Ann");
         for (const testing::LoadedQuestion &question : testing::capitalsQuestions()) {
-            results::ResumeQuestion row{
-                question.stationary, question.fluid, question.answer, {}, {}, {}};
+            results::ResumeQuestion row;
+            row.question = {question.stationary, question.fluid, question.answer, {}, false};
             for (int k = 0; k < 4; ++k)
                 row.choices[size_t(k)] = question.choices.value(k);
             record.questions << row;
         }
         record.questions[0].result = QStringLiteral("Correct");
-        record.questions[0].answerChosen = record.questions[0].answer;
+        record.questions[0].answerChosen = record.questions[0].question.answer;
         window->form().DecreaseTimeDelay->setFocus(); // where the focus was seen to stay
         window->resumeRun(record,
                           QStringLiteral("c:\\Test\\Tests\\Results\\Not Finished_Capitals.csv"));

@@ -13,8 +13,9 @@ namespace quorvin::testing {
 inline QStringList questionLines(const exchange::ImportedTest &test)
 {
     QStringList lines;
-    for (const exchange::ImportedQuestion &q : test.questions) {
-        QString line = QString::number(q.line) + QStringLiteral(": ");
+    for (const exchange::ImportedQuestion &imported : test.questions) {
+        const testfiles::TestQuestion &q = imported.question;
+        QString line = QString::number(imported.line) + QStringLiteral(": ");
         if (!q.stationary.isEmpty())
             line += q.stationary + QStringLiteral("| ");
         line += q.fluid + QStringLiteral(" = ") + q.answer;

@@ -77,7 +77,7 @@ private Q_SLOTS:
             answers << question.answer;
         for (qsizetype i = 0; i < test.questions.size(); ++i) {
             const TestQuestion &original = test.questions.at(i);
-            const exchange::ImportedQuestion &read = back.questions.at(i);
+            const TestQuestion &read = back.questions.at(i).question;
             QCOMPARE(testfiles::questionText(read.stationary, read.fluid),
                      testfiles::questionText(original.stationary, original.fluid));
             QCOMPARE(read.answer, original.answer);
@@ -127,7 +127,7 @@ private Q_SLOTS:
             QStringLiteral("match.gift"));
         QCOMPARE(matching.questions.size(), 2);
         for (const exchange::ImportedQuestion &pair : matching.questions)
-            test.questions.append({pair.stationary, pair.fluid, pair.answer, pair.wrongAnswers});
+            test.questions.append(pair.question);
 
         platform::RandomSource random;
         const QByteArray bytes = exchange::exportTest(test, ExportFormat(format), random).bytes;
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(back.questions.size(), test.questions.size());
         for (qsizetype i = 0; i < test.questions.size(); ++i) {
             const TestQuestion &original = test.questions.at(i);
-            const exchange::ImportedQuestion &read = back.questions.at(i);
+            const TestQuestion &read = back.questions.at(i).question;
             QCOMPARE(read.stationary, original.stationary);
             QCOMPARE(read.fluid, original.fluid);
             QCOMPARE(read.answer, original.answer);

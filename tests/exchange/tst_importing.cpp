@@ -192,7 +192,7 @@ private Q_SLOTS:
             source += "Q" + QByteArray::number(i) + "\tA\n";
         const ImportedTest test = importQuestions(source, QStringLiteral("many.tsv"));
         QCOMPARE(test.questions.size(), ImportLimits::MaxQuestions);
-        QCOMPARE(test.questions.last().fluid,
+        QCOMPARE(test.questions.last().question.fluid,
                  QStringLiteral("Q%1").arg(ImportLimits::MaxQuestions - 1));
         QCOMPARE(leftOutLines(test),
                  QStringList{QStringLiteral("%1: reading stopped here: at most %2 questions are "
@@ -210,8 +210,9 @@ private Q_SLOTS:
         row += "\n" + QByteArray(ImportLimits::MaxTextLength + 1, 'x') + "\tA\n";
         const ImportedTest test = importQuestions(row, QStringLiteral("wide.tsv"));
         QCOMPARE(test.questions.size(), 1);
-        QCOMPARE(test.questions.first().wrongAnswers.size(), ImportLimits::MaxWrongAnswers);
-        QCOMPARE(test.questions.first().wrongAnswers.last(),
+        QCOMPARE(test.questions.first().question.wrongAnswers.size(),
+                 ImportLimits::MaxWrongAnswers);
+        QCOMPARE(test.questions.first().question.wrongAnswers.last(),
                  QStringLiteral("W%1").arg(ImportLimits::MaxWrongAnswers - 1));
         QCOMPARE(leftOutLines(test),
                  QStringList{QStringLiteral("2: a text longer than %1 characters")
@@ -259,6 +260,36 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QCOMPARE(categoryTitle(path), title);
     }
+    // The imported questions become the test's questions one for one, in file order, with
+    // both parts, the answer, the given wrong answers and closed choices; the name is the one
+    // given, never the file's title.
+    void makesATestOfTheImportedQuestions()
+    {
+        ImportedTest imported;
+        imported.title = QStringLiteral("The file's title");
+        const quorvin::testfiles::TestQuestion plain{
+            {}, QStringLiteral("Largest bird?"), QStringLiteral("ostrich"), {}, false};
+        const quorvin::testfiles::TestQuestion pair{
+            QStringLiteral("Match the capitals. "),
+            QStringLiteral("Italy"),
+            QStringLiteral("Rome"),
+            {QStringLiteral("Lima"), QStringLiteral("Oslo")},
+            false};
+        const quorvin::testfiles::TestQuestion trueFalse{{},
+                                                         QStringLiteral("Owls hoot."),
+                                                         QStringLiteral("True"),
+                                                         {QStringLiteral("False")},
+                                                         true};
+        imported.questions = {{plain, 2}, {pair, 5}, {trueFalse, 9}};
+
+        const quorvin::testfiles::TestContent test =
+            testContentOf(imported, QStringLiteral("Birds"));
+        QCOMPARE(test.name, QStringLiteral("Birds"));
+        QCOMPARE(test.questions, (QList{plain, pair, trueFalse}));
+        QCOMPARE(test.exam, quorvin::testfiles::ExamSettings());
+        QVERIFY(test.otherLines.isEmpty());
+    }
+
     // The one step that writes an import, as the window (asking before it replaces a test)
     // and the command line (taking a free name) use it: no test is overwritten unasked.
     void writesTheImportedTest_data()

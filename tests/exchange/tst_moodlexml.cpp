@@ -284,8 +284,9 @@ private Q_SLOTS:
             "<answer fraction=\"0\"><text>false</text></answer></question></quiz>";
 
         const auto test = importQuestions(source, QStringLiteral("quiz.xml"));
-        for (const auto &question : test.questions)
-            QVERIFY2(!question.fluid.contains(u"HIDDEN"), qPrintable(question.fluid));
+        for (const auto &imported : test.questions)
+            QVERIFY2(!imported.question.fluid.contains(u"HIDDEN"),
+                     qPrintable(imported.question.fluid));
         QVERIFY2(!test.error.contains(u"HIDDEN"), qPrintable(test.error));
     }
 

@@ -202,6 +202,36 @@ private Q_SLOTS:
         QVERIFY(orderB != fileOrder);
     }
 
+    // A question's printed form: its parts as one text, the choices as drawn, the answer's
+    // place where they hold it, and the last place when they do not hold it.
+    void printsAQuestionWithItsDrawnChoices_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("correct");
+        QTest::newRow("first") << QStringList{"Rome", "Oslo", "Lima", "Bern"} << 0;
+        QTest::newRow("third") << QStringList{"Oslo", "Lima", "Rome", "Bern"} << 2;
+        QTest::newRow("last") << QStringList{"Oslo", "Lima", "Bern", "Rome"} << 3;
+        QTest::newRow("places left empty") << QStringList{"Oslo", "Rome", "", ""} << 1;
+        QTest::newRow("not among them") << QStringList{"Oslo", "Lima", "Bern", "Kyiv"} << 3;
+    }
+
+    void printsAQuestionWithItsDrawnChoices()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(int, correct);
+        const testfiles::TestQuestion question{QStringLiteral("The capital of"),
+                                               QStringLiteral("Italy?"),
+                                               QStringLiteral("Rome"),
+                                               {QStringLiteral("Oslo")},
+                                               false};
+        std::array<QString, 4> drawn;
+        std::copy(choices.begin(), choices.end(), drawn.begin());
+        const printing::PaperQuestion printed = printing::paperQuestion(question, drawn);
+        QCOMPARE(printed.text, QStringLiteral("The capital of Italy?"));
+        QCOMPARE(printed.choices, drawn);
+        QCOMPARE(printed.correct, correct);
+    }
+
     void sameSeedSamePaper()
     {
         const TestContent test = longTest();

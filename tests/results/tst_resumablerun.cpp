@@ -154,14 +154,14 @@ private Q_SLOTS:
         for (int p = 0; p < rows.size(); ++p) {
             const ResumeQuestion &question = run.questions.at(p);
             const RecordRow &row = rows.at(p);
-            QCOMPARE(question.stationary, row.stationary);
-            QCOMPARE(question.question, row.question);
-            QCOMPARE(question.answer, row.correctAnswer);
+            QCOMPARE(question.question,
+                     (testfiles::TestQuestion{
+                         row.stationary, row.question, row.correctAnswer, {}, false}));
             QCOMPARE(question.result, row.result);
             QCOMPARE(question.answerChosen, row.answerChosen);
             QCOMPARE(question.choices, row.choices);
         }
-        QCOMPARE(run.questions.at(0).question, QStringLiteral("California"));
+        QCOMPARE(run.questions.at(0).question.fluid, QStringLiteral("California"));
         QCOMPARE(run.questions.at(2).choices[3], QStringLiteral("merci, danke"));
     }
 

@@ -61,8 +61,8 @@ StartedRun::StartedRun(Resumed, const QList<LoadedQuestion> &questions, const QS
     results::ResumableRun record;
     record.testName = QStringLiteral("Capitals");
     for (const LoadedQuestion &question : questions) {
-        results::ResumeQuestion row{
-            question.stationary, question.fluid, question.answer, {}, {}, {}};
+        results::ResumeQuestion row;
+        row.question = {question.stationary, question.fluid, question.answer, {}, false};
         for (int k = 0; k < 4; ++k)
             row.choices[size_t(k)] = question.choices.value(k);
         record.questions << row;
