@@ -88,7 +88,6 @@ void TestLoader::load(const QString &drivePath)
     state.testlocationfile = drivePath;
 
     TestRead read;
-    GivenWrongRead wrong;
     state.GivenWrong.clear();
     state.ClosedChoices.clear();
     {
@@ -100,11 +99,6 @@ void TestLoader::load(const QString &drivePath)
             return;
         }
         read = readTest(state, *file);
-        if (read.outcome == TestRead::Outcome::Read && read.linesAfterEnd) {
-            wrong = readGivenWrongAnswers(*file, state.LastIndex + 1);
-            state.GivenWrong = wrong.bySlot;
-            state.ClosedChoices = wrong.closedBySlot;
-        }
     } // the file is closed here, before anything else happens
     switch (read.outcome) {
     case TestRead::Outcome::Read:
@@ -143,12 +137,12 @@ void TestLoader::load(const QString &drivePath)
         return;
     }
     m_note.clearNote(); // an earlier file's note no longer applies
-    const LoadedExam exam = loadedExam(wrong.exam, state.LastIndex + 1, wrong.fileQuestions);
+    const LoadedExam exam = loadedExam(read.exam, state.LastIndex + 1, read.fileQuestions);
     state.exam = exam.settings;
     state.secondsLeft = state.exam.timeLimitMinutes * 60;
     stopExamClock(state);
-    if (!wrong.leftOut.isEmpty() || exam.drawLeftOut)
-        reportLeftOut(wrong.leftOut, exam.note);
+    if (!read.leftOut.isEmpty() || exam.drawLeftOut)
+        reportLeftOut(read.leftOut, exam.note);
     else if (!exam.note.isEmpty())
         m_note.confirm(exam.note);
 

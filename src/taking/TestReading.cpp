@@ -2,36 +2,12 @@
 #include "testfiles/TestFileReading.h"
 
 #include "platform/FolderTree.h"
-#include "testfiles/RecordReader.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace quorvin::taking {
-namespace {
-
-using testfiles::Record;
-using testfiles::RecordReader;
-
-void storeRecord(RunState &state, int slot, const Record &record)
-{
-    state.Data1.set(slot, record[0]);
-    state.Data2.set(slot, record[1]);
-    state.Data3.set(slot, record[2]);
-    state.Data4.set(slot, record[3]);
-}
-
-void clearData(RunState &state)
-{
-    state.Data1.clear();
-    state.Data2.clear();
-    state.Data3.clear();
-    state.Data4.clear();
-}
-
-} // namespace
-
 QString resultsLocationFor(const QString &folder)
 {
     // Up to and with the last backslash; none at all leaves nothing of the folder.
@@ -39,69 +15,65 @@ QString resultsLocationFor(const QString &folder)
     return folder.left(position) + platform::FolderTree::resultsFolderName() + QLatin1Char('\\');
 }
 
-TestRead readTest(RunState &state, QIODevice &device)
+void takeTest(RunState &state, const testfiles::TestContent &test)
 {
-    RecordReader reader(&device);
-    Record record;
-    switch (reader.next(record)) {
-    case RecordReader::Status::Ok:
-        break;
-    case RecordReader::Status::EndOfData:
-        return {TestRead::Outcome::NotATest, {}, false};
-    case RecordReader::Status::Incomplete:
-        return {TestRead::Outcome::Incomplete, {}, false};
-    }
-    if (!record.isHeader())
-        return {TestRead::Outcome::NotATest, {}, false};
-
-    TestRead read{TestRead::Outcome::Read, record[1], false};
-    // The header takes part in the end test; the end record is stored like a question and
-    // emptied again below.
-    int slot = 0;
-    while (!record.holdsEot()) {
-        if (reader.next(record) != RecordReader::Status::Ok) {
-            clearData(state);
-            return {TestRead::Outcome::Incomplete, {}, false};
-        }
-        storeRecord(state, slot, record);
-        slot = std::min(slot + 1, LastDataSlot);
-    }
-    slot -= 1;
-    if (slot >= 0)
-        storeRecord(state, slot, Record{});
-    state.LastIndex = slot - 1;
-    state.FirstIndex = 0;
-    read.linesAfterEnd = !reader.restIsBlank();
-    return read;
-}
-
-GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount)
-{
-    GivenWrongRead read;
-    if (questionCount <= 0 || !device.seek(0))
-        return read;
-    const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
-    // Both reads follow the same record rules; a file changed in between gives nothing.
-    if (content.outcome != testfiles::TestFileContent::Outcome::Complete ||
-        content.test.questions.size() < questionCount)
-        return read;
-    read.leftOut = content.leftOut;
-    read.exam = content.test.exam;
-    read.fileQuestions = content.test.questions.size();
-    bool any = false;
+    for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+        column->clear();
+    state.GivenWrong.clear();
+    state.ClosedChoices.clear();
+    const qsizetype count = test.questions.size();
+    bool anyWrong = false;
     bool anyClosed = false;
-    read.bySlot.reserve(questionCount);
-    for (int slot = 0; slot < questionCount; ++slot) {
-        const testfiles::TestQuestion &question = content.test.questions.at(slot);
-        read.bySlot.append(question.wrongAnswers);
-        read.closedBySlot.append(question.closedChoices);
-        any = any || !question.wrongAnswers.isEmpty();
+    for (qsizetype slot = 0; slot < count; ++slot) {
+        const testfiles::TestQuestion &question = test.questions.at(slot);
+        state.Data1.set(slot, QString::number(slot + 1));
+        state.Data2.set(slot, question.stationary);
+        state.Data3.set(slot, question.fluid);
+        state.Data4.set(slot, question.answer);
+        anyWrong = anyWrong || !question.wrongAnswers.isEmpty();
         anyClosed = anyClosed || question.closedChoices;
     }
-    if (!any)
-        read.bySlot.clear();
-    if (!anyClosed)
-        read.closedBySlot.clear();
+    // The slot after the last question stays empty, as the end record leaves it.
+    for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+        column->set(count, QString());
+    if (anyWrong || anyClosed) {
+        for (const testfiles::TestQuestion &question : test.questions) {
+            if (anyWrong)
+                state.GivenWrong.append(question.wrongAnswers);
+            if (anyClosed)
+                state.ClosedChoices.append(question.closedChoices);
+        }
+    }
+    state.FirstIndex = 0;
+    state.LastIndex = int(count) - 1;
+}
+
+TestRead readTest(RunState &state, QIODevice &device)
+{
+    testfiles::ReadOptions options;
+    options.questionsKept = MostQuestionsTaken;
+    testfiles::TestFileContent content = testfiles::readTestFile(device, options);
+    TestRead read;
+    switch (content.outcome) {
+    case testfiles::TestFileContent::Outcome::Complete:
+        break;
+    case testfiles::TestFileContent::Outcome::NotATest:
+    case testfiles::TestFileContent::Outcome::Unreadable:
+        if (!content.firstRecordCutShort)
+            return read;
+        [[fallthrough]];
+    case testfiles::TestFileContent::Outcome::Partial:
+        for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+            column->clear();
+        read.outcome = TestRead::Outcome::Incomplete;
+        return read;
+    }
+    read.outcome = TestRead::Outcome::Read;
+    read.testName = content.test.name;
+    read.leftOut = std::move(content.leftOut);
+    read.exam = content.test.exam;
+    read.fileQuestions = content.fileQuestions;
+    takeTest(state, content.test);
     return read;
 }
 

@@ -8,10 +8,6 @@
 
 namespace quorvin::taking {
 
-// Data slots run from 0 to this one: a longer test stores its later records over one another
-// here, so a test holds at most its first 498 questions.
-inline constexpr int LastDataSlot = 499;
-
 // The results folder beside the picked folder: the folder text up to its last backslash,
 // then "Results" and a backslash ("c:\Test\Tests" gives "c:\Test\Results\").
 QString resultsLocationFor(const QString &folder);
@@ -25,30 +21,27 @@ struct TestRead
         Incomplete, // the file ends before its end record or inside a record
     };
     Outcome outcome = Outcome::NotATest;
-    QString testName;           // field 2 of the header, exactly as written
-    bool linesAfterEnd = false; // Read: something other than blank lines follows the end record
-};
-
-// Reads a test file record by record into Data1 to Data4 (one record in memory at a time)
-// and sets FirstIndex and LastIndex; the end record and anything after it are not part of
-// the test. A header holding "EOT" gives no questions (LastIndex below 0). An incomplete
-// file leaves Data1 to Data4 empty.
-TestRead readTest(RunState &state, QIODevice &device);
-
-// The teacher's given wrong answers of a test already read by readTest: bySlot[i] for slot i,
-// slots 0 to questionCount - 1; which slots' choices are closed to them (closedBySlot, empty
-// when none is); what of the lines after the end line was left out, with its line and reason;
-// the exam settings, and how many questions the file holds (more than are kept when it holds
-// more than LastDataSlot - 1).
-struct GivenWrongRead
-{
-    QList<QStringList> bySlot;
-    QList<bool> closedBySlot;
+    QString testName; // field 2 of the header, exactly as written
+    // Read: what of the lines after the end line was left out, with its line and reason; the
+    // exam settings; how many questions the file holds (more than are taken when it holds more
+    // than MostQuestionsTaken).
     QList<testfiles::LeftOutLine> leftOut;
     testfiles::ExamSettings exam;
     qsizetype fileQuestions = 0;
 };
-GivenWrongRead readGivenWrongAnswers(QIODevice &device, int questionCount);
+
+// A run takes at most the first 498 questions of a test.
+inline constexpr int MostQuestionsTaken = 498;
+
+// Reads a test file once, streaming (at most MostQuestionsTaken questions are held), and takes
+// it into the run (takeTest). A header holding "EOT" gives no questions (LastIndex below 0). An
+// incomplete file leaves Data1 to Data4 empty; a file that is no test leaves the run as it was.
+TestRead readTest(RunState &state, QIODevice &device);
+
+// The run's questions from a test: its questions by data slot in Data1 (numbered from 1) to
+// Data4, FirstIndex and LastIndex, and their given wrong answers and closed choices (GivenWrong
+// and ClosedChoices, left empty for a test without any).
+void takeTest(RunState &state, const testfiles::TestContent &test);
 
 // The exam of a loaded test, weighed against the questions kept (keptQuestions of the file's
 // fileQuestions): its settings, and the status line's note of it (empty without settings).

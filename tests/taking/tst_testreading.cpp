@@ -62,6 +62,32 @@ private:
     QByteArray m_pending;
 };
 
+// A file that counts the bytes it hands out and the times it is sent back or forth.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray &bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool seek(qint64 position) override
+    {
+        ++seeks;
+        return QBuffer::seek(position);
+    }
+    qint64 bytesHandedOut = 0;
+    int seeks = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesHandedOut += std::max<qint64>(got, 0);
+        return got;
+    }
+};
+
 class TestReadingTest : public QObject
 {
     Q_OBJECT
@@ -88,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(read.testName, QStringLiteral("  Capitals of States "));
         QCOMPARE(state.FirstIndex, 0);
         QCOMPARE(state.LastIndex, 1);
-        QCOMPARE(state.Data1.values(), (QStringList{"7", "3", ""}));
+        QCOMPARE(state.Data1.values(), (QStringList{"1", "2", ""})); // numbered by their place
         QCOMPARE(state.Data2.at(0), QStringLiteral("The Capital of : "));
         QCOMPARE(state.Data3.values(), (QStringList{"Alabama", "Alaska", ""}));
         QCOMPARE(state.Data4.values(), (QStringList{"Montgomery", "Juneau", ""}));
@@ -126,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(file.reachedEnd());
         QCOMPARE(state.LastIndex, 497);
         QCOMPARE(state.Data3.at(497), QStringLiteral("498"));
-        QCOMPARE(state.Data1.size(), 500); // the rest went over one another into slot 499
-        QCOMPARE(state.Data1.at(499), QStringLiteral("EOT"));
+        QCOMPARE(state.Data1.size(), 499); // the rest were read and let go
+        QCOMPARE(state.Data3.at(498), QString());
     }
 
     // "EOT" in any field of a record ends the test before that record.
@@ -143,7 +169,7 @@ private Q_SLOTS:
             << header + q1 + "\"2\",\"a\",\"b\",\"eot\"\r\n\"EOT\",,,\r\n"
             << 1;
         QTest::newRow("header holding EOT has no questions")
-            << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n") + q1 << -2;
+            << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n") + q1 << -1;
     }
 
     void endsAtTheFirstEot()
@@ -154,6 +180,30 @@ private Q_SLOTS:
         QCOMPARE(int(readBytes(state, bytes).outcome), int(Outcome::Read));
         QCOMPARE(state.LastIndex, lastIndex);
         QCOMPARE(state.Data4.at(lastIndex + 1), QString()); // the end record is removed
+    }
+
+    // The loader reads a test with wrong-answer, closed-choices and settings lines in one pass:
+    // every byte once, never going back.
+    void readsTheFileOnce()
+    {
+        QList<quorvin::testfiles::Record> questions = numberedQuestions(8);
+        QByteArray bytes = testFileBytes("Once", questions) +
+                           "\"WRONG\",\"2\",\"7\",\"9\"\r\n\"CLOSED\",\"2\"\r\n"
+                           "\"WRONG\",\"12\",\"1\"\r\n\"SETTING\",\"TimeLimit\",\"20\"\r\n";
+        CountingBuffer file(bytes);
+        RunState state;
+        const TestRead read = readTest(state, file);
+        QCOMPARE(int(read.outcome), int(Outcome::Read));
+        QCOMPARE(file.bytesHandedOut, bytes.size());
+        QCOMPARE(file.seeks, 0);
+        QCOMPARE(state.LastIndex, 7);
+        QCOMPARE(state.GivenWrong.size(), 8);
+        QCOMPARE(state.GivenWrong.at(1), (QStringList{"7", "9"}));
+        QCOMPARE(state.ClosedChoices.value(1), true);
+        QCOMPARE(read.exam.timeLimitMinutes, 20);
+        QCOMPARE(read.fileQuestions, 8);
+        QCOMPARE(read.leftOut.size(), 1); // question 12 is none of the test's
+        QCOMPARE(read.leftOut.first().line, 13);
     }
 
     void refusesWhatIsNoTest_data()

@@ -1,8 +1,8 @@
 #include "platform/FileText.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/TestContent.h"
-#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestFileReading.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -615,6 +615,13 @@ private Q_SLOTS:
             << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"
                           "\"2\",\"a\",\"b")
             << Outcome::Partial << QStringList{"c"} << qsizetype(3);
+        // A record of more than four fields leaves the rest of its line to the next record,
+        // which is counted from the line after.
+        QTest::newRow("cut after a record of five fields")
+            << QByteArray(
+                   "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\",\"x\"\r\n"
+                   "\"2\",\"a\"")
+            << Outcome::Partial << QStringList{"c"} << qsizetype(3);
         QTest::newRow("cut inside the header")
             << QByteArray("\"BOT\",\"T\"") << Outcome::Partial << QStringList{} << qsizetype(1);
         QTest::newRow("a header holding EOT")
@@ -639,6 +646,94 @@ private Q_SLOTS:
         QCOMPARE(content.stopReason.isEmpty(), outcome != TestFileContent::Outcome::Partial);
         if (outcome != TestFileContent::Outcome::Complete)
             QVERIFY(content.original.isEmpty()); // nothing to save back over
+    }
+
+    // The lines after the end line are named by their line in the file, however long the test
+    // (its end far past the reader's first chunks), whatever its line ends, with line breaks
+    // inside quoted fields and an end record that leaves part of its line.
+    void namesTheLinesAfterALongTest_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("endLine");
+        QTest::addColumn<int>("pieceSize"); // bytes per read; 0: all at once
+
+        QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("\"EOT\",,,") << 0;
+        QTest::newRow("LF alone") << QByteArray("\n") << QByteArray("\"EOT\",,,") << 0;
+        QTest::newRow("CR alone") << QByteArray("\r") << QByteArray("\"EOT\",,,") << 0;
+        QTest::newRow("CR alone, in pieces of 7 bytes")
+            << QByteArray("\r") << QByteArray("\"EOT\",,,") << 7;
+        QTest::newRow("end record with more fields")
+            << QByteArray("\r\n") << QByteArray("\"EOT\",,,,\"x\",\"y\"") << 0;
+        QTest::newRow("end record with more fields, LF, in pieces of 5 bytes")
+            << QByteArray("\n") << QByteArray("\"EOT\",,,,\"x\"") << 5;
+    }
+
+    void namesTheLinesAfterALongTest()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, endLine);
+        QFETCH(int, pieceSize);
+
+        QByteArray bytes = "\"BOT\",\"Long\",\"Question\",\"Answer\"" + lineEnd;
+        constexpr int Questions = 6000; // about 200 KB: several of the reader's chunks
+        for (int i = 1; i <= Questions; ++i) {
+            // Every hundredth question's fluid part runs over two lines.
+            const QByteArray fluid =
+                i % 100 ? QByteArray::number(i) + " x 3" : QByteArray::number(i) + lineEnd + "x 3";
+            bytes += "\"" + QByteArray::number(i) + "\",\"Multiply : \",\"" + fluid + "\",\"" +
+                     QByteArray::number(i * 3) + "\"" + lineEnd;
+        }
+        bytes += endLine + lineEnd + lineEnd + "\"WRONG\",\"2\",\"7\"" + lineEnd +
+                 "\"WRONG\",\"9999\",\"1\"" + lineEnd + "\"CLOSED\",\"3\"" + lineEnd;
+        // Where the two bad lines stand, counted here without the reader.
+        const qsizetype endLineNumber = 1 + Questions + Questions / 100 + 1;
+        const Lines expected{endLineNumber + 3, endLineNumber + 4};
+
+        QBuffer whole(&bytes);
+        InPieces pieces(bytes, pieceSize);
+        QIODevice &device = pieceSize > 0 ? static_cast<QIODevice &>(pieces) : whole;
+        if (pieceSize == 0)
+            whole.open(QIODevice::ReadOnly);
+        const TestFileContent content = tf::readTestContent(device, true);
+        QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+        QCOMPARE(content.test.questions.size(), Questions);
+        QCOMPARE(content.test.questions.at(1).wrongAnswers, QStringList{"7"});
+        QCOMPARE(linesOf(content.leftOut), expected);
+        // The end line, with all it holds, belongs to the test's part of the bytes.
+        QVERIFY(content.original.upToEnd.endsWith(endLine + lineEnd));
+        QCOMPARE(content.original.upToEnd + content.original.afterEnd, bytes);
+    }
+
+    // A read that keeps the first questions only counts the rest and weighs the lines after the
+    // end line against every question of the file.
+    void keepsOnlyTheFirstQuestionsWhenAsked()
+    {
+        const QByteArray bytes = eightQuestions("\"WRONG\",\"2\",\"21\"\r\n"
+                                                "\"WRONG\",\"6\",\"61\"\r\n"
+                                                "\"WRONG\",\"9\",\"1\"\r\n"
+                                                "\"CLOSED\",\"7\"\r\n"
+                                                "\"SETTING\",\"Questions\",\"7\"\r\n");
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        tf::ReadOptions options;
+        options.questionsKept = 3;
+        const TestFileContent content = tf::readTestFile(buffer, options);
+        QCOMPARE(content.outcome, TestFileContent::Outcome::Complete);
+        QCOMPARE(content.fileQuestions, 8);
+        QCOMPARE(content.test.questions.size(), 3);
+        QCOMPARE(content.test.questions.at(2).answer, QStringLiteral("30"));
+        QCOMPARE(wrongOf(content.test), (WrongLists{{}, {"21"}, {}}));
+        // Question 9 is none of the file's; question 7 has no wrong answer to offer.
+        QCOMPARE(linesOf(content.leftOut), (Lines{13, 14}));
+        QCOMPARE(content.test.exam.questionsDrawn, 7); // weighed against all eight
+        QVERIFY(content.original.isEmpty());
+
+        // Kept whole, the same file reads as it always did.
+        const TestFileContent whole = read(bytes, false);
+        QCOMPARE(whole.fileQuestions, 8);
+        QCOMPARE(whole.test.questions.mid(0, 3), content.test.questions);
+        QCOMPARE(whole.leftOut, content.leftOut);
     }
 
     void aMissingFileIsUnreadable()
