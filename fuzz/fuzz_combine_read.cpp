@@ -69,10 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     WorkLists lists;
     qsizetype total = 0;
     for (const Record &question : gathered.questions) {
-        lists.NewData1.set(total, question[0]);
-        lists.NewData2.set(total, question[1]);
-        lists.NewData3.set(total, question[2]);
-        lists.NewData4.set(total, question[3]);
+        lists.gathered.questions.append({question[1], question[2], question[3], {}, false});
         ++total;
     }
     const QString name = testfiles::CleanTestName(QString::fromUtf8(pieces.first().left(24)));

@@ -2,11 +2,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
-#include "testfiles/RecordReader.h"
 #include "testfiles/TestContent.h"
-#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestFileReading.h"
 #include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 namespace quorvin::combining {
 
 using testfiles::Record;
-using testfiles::RecordReader;
 
 namespace {
 
@@ -33,38 +31,11 @@ void setDecimal(QString &text, qsizetype value)
     std::copy(begin, end, text.data());
 }
 
-// Keeps what the lines after the end line of the test just gathered say of its questions (given
-// wrong answers, closed choices), whose first question went to slot firstSlot; returns its
-// exam settings.
-testfiles::ExamSettings gatherLinesAfterEnd(QIODevice &device, qsizetype firstSlot,
-                                            qsizetype questionRows, WorkLists &lists)
-{
-    if (!device.seek(0))
-        return {};
-    const testfiles::TestFileContent content = testfiles::readTestContent(device, false);
-    // The same records as gathered: the two reads follow the same rules.
-    if (content.outcome != testfiles::TestFileContent::Outcome::Complete ||
-        content.test.questions.size() != questionRows)
-        return {};
-    for (qsizetype i = 0; i < questionRows; ++i) {
-        const testfiles::TestQuestion &question = content.test.questions.at(i);
-        if (!question.wrongAnswers.isEmpty())
-            lists.NewWrong.insert(firstSlot + i, question.wrongAnswers);
-        if (question.closedChoices)
-            lists.NewClosed.insert(firstSlot + i);
-    }
-    return content.test.exam;
-}
-
 } // namespace
 
 void WorkLists::clear()
 {
-    for (platform::RunColumn *list :
-         {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4})
-        list->clear();
-    NewWrong.clear();
-    NewClosed.clear();
+    gathered = {};
     GatheredExams.clear();
 }
 
@@ -86,64 +57,55 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     const auto device = platform::services().files->openRead(drivePath);
     if (!device)
         return SourceOutcome::Unreadable;
-    RecordReader reader(device.get());
-    Record record;
-    if (reader.next(record) != RecordReader::Status::Ok || !record.isHeader())
+    testfiles::TestFileContent read = testfiles::readTestFile(*device, {});
+    // A file whose first record cannot be read whole has no header to go by.
+    if (read.firstRecordCutShort)
         return SourceOutcome::NotATest;
-
-    qsizetype k = 0;
-    while (!record.holdsEot()) {
-        if (reader.next(record) != RecordReader::Status::Ok)
-            return SourceOutcome::Incomplete;
-        lists.Data1.set(k, record[0]);
-        lists.Data2.set(k, record[1]);
-        lists.Data3.set(k, record[2]);
-        lists.Data4.set(k, record[3]);
-        ++k;
+    switch (read.outcome) {
+    case testfiles::TestFileContent::Outcome::Complete:
+        break;
+    case testfiles::TestFileContent::Outcome::Partial:
+        return SourceOutcome::Incomplete;
+    case testfiles::TestFileContent::Outcome::NotATest:
+    case testfiles::TestFileContent::Outcome::Unreadable:
+        return SourceOutcome::NotATest;
     }
-    // The row stored last is the end row; none at all was stored when the header held "EOT".
-    const qsizetype questionRows = k > 0 ? k - 1 : 0;
-    // Only a test with lines after its end line is read again, for them.
-    testfiles::ExamSettings exam;
-    if (!reader.restIsBlank())
-        exam = gatherLinesAfterEnd(*device, totalCount, questionRows, lists);
-    lists.GatheredExams.append(exam);
-    for (qsizetype slot = 0; slot < questionRows; ++slot) {
-        lists.NewData1.set(totalCount, lists.Data1.at(slot));
-        lists.NewData2.set(totalCount, lists.Data2.at(slot));
-        lists.NewData3.set(totalCount, lists.Data3.at(slot));
-        lists.NewData4.set(totalCount, lists.Data4.at(slot));
-        ++totalCount;
-    }
+    lists.GatheredExams.append(read.test.exam);
+    lists.gathered.questions.append(std::move(read.test.questions));
+    totalCount = lists.gathered.questions.size();
     return SourceOutcome::Gathered;
 }
 
 void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 {
     using testfiles::TestFileWriter::textAsWritten;
+    const testfiles::TestQuestion &gathered = lists.gathered.questions.at(slot);
     setDecimal(question[0], slot + 1);
-    question[1] = textAsWritten(lists.NewData2.at(slot));
-    question[2] = textAsWritten(lists.NewData3.at(slot));
-    question[3] = textAsWritten(lists.NewData4.at(slot));
+    question[1] = textAsWritten(gathered.stationary);
+    question[2] = textAsWritten(gathered.fluid);
+    question[3] = textAsWritten(gathered.answer);
 }
 
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText)
 {
     const testfiles::ExamSettings exam = lists.combinedExam();
-    if (!lists.NewWrong.isEmpty() || !exam.isEmpty()) {
+    const QList<testfiles::TestQuestion> &gathered = lists.gathered.questions;
+    const bool anyWrong =
+        std::any_of(gathered.cbegin(), gathered.cend(),
+                    [](const testfiles::TestQuestion &q) { return !q.wrongAnswers.isEmpty(); });
+    if (anyWrong || !exam.isEmpty()) {
         // The question lines exactly as without the lines after the end line, then those.
         QList<Record> questions(totalCount);
         for (qsizetype slot = 0; slot < totalCount; ++slot)
             numberedQuestion(lists, slot, questions[slot]);
         QString text = testfiles::TestFileWriter::testText(cleanedName, questions);
         for (qsizetype slot = 0; slot < totalCount; ++slot) {
-            const auto wrong = lists.NewWrong.constFind(slot);
-            if (wrong != lists.NewWrong.cend())
-                text += testfiles::wrongAnswerLine(slot + 1, *wrong);
+            if (!gathered.at(slot).wrongAnswers.isEmpty())
+                text += testfiles::wrongAnswerLine(slot + 1, gathered.at(slot).wrongAnswers);
         }
         for (qsizetype slot = 0; slot < totalCount; ++slot) {
-            if (lists.NewClosed.contains(slot))
+            if (gathered.at(slot).closedChoices)
                 text += testfiles::closedChoicesLine(slot + 1);
         }
         text += testfiles::examSettingLines(exam, totalCount);

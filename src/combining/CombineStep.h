@@ -1,30 +1,22 @@
 #pragma once
 
-#include "platform/RunColumn.h"
 #include "testfiles/ExamSettings.h"
 #include "testfiles/Record.h"
+#include "testfiles/TestContent.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 namespace quorvin::combining {
 
-// The combine window's work lists. Data1 to Data4 hold the rows of the test being read (slot 0
-// is the row after its header, the end row included); they are not emptied between tests, so
-// only the slots of the test just read count. NewData1 to NewData4 hold every gathered
-// question with its four fields as read, slots 0 to TotalCount - 1.
+// The combine window's work: the questions gathered so far, as one test.
 struct WorkLists
 {
-    platform::RunColumn Data1, Data2, Data3, Data4;
-    platform::RunColumn NewData1, NewData2, NewData3, NewData4;
-    // The teacher's given wrong answers of the gathered questions that have any, by slot of
-    // NewData1 to NewData4.
-    QHash<qsizetype, QStringList> NewWrong;
-    // The gathered questions whose choices are closed to their given wrong answers, by slot.
-    QSet<qsizetype> NewClosed;
+    // Every gathered question in the order gathered, with its three texts as read, its given
+    // wrong answers and closed choices (the numbers as read are not kept: the combined test is
+    // numbered afresh).
+    testfiles::TestContent gathered;
     // The exam settings of the tests gathered, in the order gathered.
     QList<testfiles::ExamSettings> GatheredExams;
 
@@ -46,13 +38,12 @@ enum class SourceOutcome
     Incomplete, // it ends before a record holding "EOT": nothing of it was gathered
 };
 
-// Reads the test at drivePath, streaming: its header, then record after record into Data1 to
-// Data4 up to the first record holding "EOT" in any field. A complete test's question rows
-// are then appended to NewData1 to NewData4 from slot totalCount on, advancing totalCount, and
-// the given wrong answers of its wrong-answer lines kept in NewWrong at the same slots, its
-// closed choices in NewClosed, its exam settings (perhaps none) in GatheredExams. The test's lines
-// of other kinds are not carried over.
-// Any other outcome leaves NewData1 to NewData4 and totalCount as they were.
+// Reads the test at drivePath once, up to the first record holding "EOT" in any field. A
+// complete test's questions are appended to the gathered ones, advancing totalCount (their
+// number), with their given wrong answers and closed choices; its exam settings (perhaps none)
+// go to GatheredExams. The test's lines of other kinds are not carried over: they may speak of
+// the test's own question numbers. Any other outcome leaves the lists and totalCount as they
+// were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
 // The gathered question at slot as the new test's row: numbered afresh ("1" for slot 0), the

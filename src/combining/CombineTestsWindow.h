@@ -22,7 +22,7 @@ namespace quorvin::combining {
 struct CombineVariables
 {
     int TestsCount = 0;           // entries in TestsAdded; the slot of the next accepted test
-    qsizetype TotalCount = 0;     // questions gathered by a combine; next free slot of NewData1..4
+    qsizetype TotalCount = 0;     // questions gathered by a combine (WorkLists::gathered)
     bool CombineFinished = false; // a combined test has been written, until a reset
     bool CombineReady = false;    // a name is present and a test is listed
     quint32 PlainColour = 0;      // back colour of the name box and main button when not green

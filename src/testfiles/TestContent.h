@@ -81,7 +81,8 @@ struct TestFileContent
     // Complete or Partial: every question the file holds, which test.questions holds unless the
     // read kept fewer.
     qsizetype fileQuestions = 0;
-    // NotATest: the file ends inside its first record (or a field of it is too long).
+    // The file ends inside its first record (or a field of it is too long): NotATest, or
+    // Partial when what was read of it begins with "BOT".
     bool firstRecordCutShort = false;
     QList<LeftOutLine> leftOut; // wrong answers and lines after the end line not taken
     qsizetype stopLine = 0;     // Partial: the line at which reading stopped

@@ -17,14 +17,15 @@ namespace {
 
 const QString Source = QStringLiteral("c:\\Test\\Tests\\source.csv");
 
-// The gathered rows, each as its four fields joined by "|".
+// The gathered questions, each as its three texts joined by "|".
 QStringList gatheredRows(const WorkLists &lists, qsizetype totalCount)
 {
     QStringList rows;
-    for (qsizetype slot = 0; slot < totalCount; ++slot)
-        rows << QStringList{lists.NewData1.at(slot), lists.NewData2.at(slot),
-                            lists.NewData3.at(slot), lists.NewData4.at(slot)}
-                    .join(QLatin1Char('|'));
+    for (qsizetype slot = 0; slot < totalCount; ++slot) {
+        const testfiles::TestQuestion &question = lists.gathered.questions.at(slot);
+        rows << QStringList{question.stationary, question.fluid, question.answer}.join(
+            QLatin1Char('|'));
+    }
     return rows;
 }
 
@@ -46,11 +47,11 @@ private Q_SLOTS:
             testFileBytes("Capitals", {{"1", "The Capital of : ", "Alabama", "Montgomery"},
                                        {"2", "The Capital of : ", "Alaska", "Juneau"}});
         QTest::newRow("a test") << true << twoRows << SourceOutcome::Gathered
-                                << QStringList{"1|The Capital of : |Alabama|Montgomery",
-                                               "2|The Capital of : |Alaska|Juneau"};
+                                << QStringList{"The Capital of : |Alabama|Montgomery",
+                                               "The Capital of : |Alaska|Juneau"};
         QTest::newRow("fields as read")
             << true << testFileBytes("T", {{"9", "Who's : ", "Paris, France", "it's, yes"}})
-            << SourceOutcome::Gathered << QStringList{"9|Who's : |Paris, France|it's, yes"};
+            << SourceOutcome::Gathered << QStringList{"Who's : |Paris, France|it's, yes"};
         QTest::newRow("no questions")
             << true << testFileBytes("Empty", {}) << SourceOutcome::Gathered << QStringList{};
         QTest::newRow("header holds EOT") << true << testFileBytes("EOT", {{"1", "a", "b", "c"}})
@@ -59,7 +60,7 @@ private Q_SLOTS:
             << true
             << testFileBytes("T",
                              {{"1", "a", "b", "c"}, {"2", "d", "e", "EOT"}, {"3", "f", "g", "h"}})
-            << SourceOutcome::Gathered << QStringList{"1|a|b|c"};
+            << SourceOutcome::Gathered << QStringList{"a|b|c"};
         QTest::newRow("results file")
             << true << QByteArray("\"BOR\",\"Capitals\",\"Ann\",\"100\"\r\n\"EOR\",,,\r\n")
             << SourceOutcome::NotATest << QStringList{};
@@ -67,6 +68,8 @@ private Q_SLOTS:
                                        << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n"
                                                      "\"1\",\"a\",\"b\",\"c\"\r\n\"EOT\",,,\r\n")
                                        << SourceOutcome::NotATest << QStringList{};
+        QTest::newRow("cut inside its header")
+            << true << QByteArray("\"BOT\",\"T\"") << SourceOutcome::NotATest << QStringList{};
         QTest::newRow("empty file")
             << true << QByteArray() << SourceOutcome::NotATest << QStringList{};
         QTest::newRow("no end record") << true << twoRows.left(twoRows.indexOf("\"EOT\""))
@@ -89,16 +92,17 @@ private Q_SLOTS:
 
         // One question is gathered already: the test's rows come after it.
         WorkLists lists;
-        lists.NewData1.set(0, QStringLiteral("1"));
-        lists.NewData2.set(0, QStringLiteral("Multiply : "));
-        lists.NewData3.set(0, QStringLiteral("4 x 4"));
-        lists.NewData4.set(0, QStringLiteral("16"));
+        lists.gathered.questions.append({QStringLiteral("Multiply : "),
+                                         QStringLiteral("4 x 4"),
+                                         QStringLiteral("16"),
+                                         {},
+                                         false});
         qsizetype totalCount = 1;
 
         QCOMPARE(combining::gatherTest(Source, lists, totalCount), outcome);
         QCOMPARE(gatheredRows(lists, totalCount),
-                 QStringList{QStringLiteral("1|Multiply : |4 x 4|16")} + added);
-        QCOMPARE(lists.NewData1.size(), totalCount);
+                 QStringList{QStringLiteral("Multiply : |4 x 4|16")} + added);
+        QCOMPARE(lists.gathered.questions.size(), totalCount);
     }
 
     void aShorterTestAfterALongerOneGathersOnlyItsOwnRows()
@@ -116,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(combining::gatherTest(shorter, lists, totalCount), SourceOutcome::Gathered);
         QCOMPARE(combining::gatherTest(shorter, lists, totalCount), SourceOutcome::Gathered);
         QCOMPARE(gatheredRows(lists, totalCount),
-                 (QStringList{"1|a1|x|1", "2|a2|x|2", "3|a3|x|3", "1|b1|y|4", "1|b1|y|4"}));
+                 (QStringList{"a1|x|1", "a2|x|2", "a3|x|3", "b1|y|4", "b1|y|4"}));
     }
 
     void numbersAfreshAndWritesAFileThatReadsBack()

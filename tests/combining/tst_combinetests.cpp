@@ -405,7 +405,10 @@ void CombineTestsTest::combinesTheWorkedExample()
              QStringLiteral("Another?"));
     QCOMPARE(s.window->variables().CombineFinished, true);
     QCOMPARE(s.window->variables().TotalCount, 3);
-    QCOMPARE(s.window->workLists().NewData1.values(), (QStringList{"1", "2", "1"}));
+    QStringList gatheredAnswers;
+    for (const testfiles::TestQuestion &question : s.window->workLists().gathered.questions)
+        gatheredAnswers << question.answer;
+    QCOMPARE(gatheredAnswers, (QStringList{"Montgomery", "Juneau", "16"}));
     // No failure: the status line confirms the write in the ordinary colour.
     QCOMPARE(ui::foreColor(s.window->statusNote()), Color::WindowText);
     QVERIFY(s.window->isVisible());
@@ -553,7 +556,7 @@ void CombineTestsTest::finishedStateStillResetsAndHides()
     QCOMPARE(s.control<ui::DirListBox>("Dir1")->path(), QStringLiteral("c:\\Test"));
     QCOMPARE(window->variables().CombineReady, false);
     QCOMPARE(window->variables().CombineFinished, false);
-    QCOMPARE(window->workLists().NewData1.size(), 0);
+    QCOMPARE(window->workLists().gathered.questions.size(), 0);
 
     // Shown again it keeps "Load", which does nothing, and "Another?".
     QCOMPARE(s.open(), window);
