@@ -12,19 +12,6 @@
 #include <QFileInfo>
 
 namespace quorvin::results {
-namespace {
-
-// The header's test name of a file, or nothing when the file is no test.
-std::optional<QString> headerName(QFile &file)
-{
-    testfiles::RecordReader reader(&file);
-    testfiles::Record header;
-    if (reader.next(header) != testfiles::RecordReader::Status::Ok || !header.isHeader())
-        return std::nullopt;
-    return header[1];
-}
-
-} // namespace
 
 std::optional<AnalysedTestFile> findTestOfRecords(const QString &resultsFile,
                                                   const QString &testName)
@@ -41,8 +28,8 @@ std::optional<AnalysedTestFile> findTestOfRecords(const QString &resultsFile,
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const std::optional<QString> header = headerName(file);
-        if (!header || *header != testName)
+        const std::optional<testfiles::Record> header = testfiles::readFirstRecord(file);
+        if (!header || !header->isHeader() || (*header)[1] != testName)
             continue;
         file.seek(0);
         const testfiles::TestFileContent content = testfiles::readTestContent(file, false);

@@ -534,7 +534,12 @@ std::optional<Record> readFirstRecord(const QString &drivePath)
     const auto device = platform::services().files->openRead(drivePath);
     if (!device)
         return std::nullopt;
-    RecordReader reader(device.get());
+    return readFirstRecord(*device);
+}
+
+std::optional<Record> readFirstRecord(QIODevice &device)
+{
+    RecordReader reader(&device);
     Record record;
     if (reader.next(record) != RecordReader::Status::Ok)
         return std::nullopt;

@@ -137,5 +137,6 @@ private:
 // Reads the first record of a file: the picker's and combine window's test for a header.
 // Returns nothing when the file cannot be opened or ends before four fields.
 std::optional<Record> readFirstRecord(const QString &drivePath);
+std::optional<Record> readFirstRecord(QIODevice &device);
 
 } // namespace quorvin::testfiles
