@@ -292,12 +292,24 @@ QByteArray keptBytes(const TestContent &test, const TestFileOriginal &original, 
 
 } // namespace
 
-QString fieldText(const QString &text)
+QString writtenText(const QString &text, LineBreaks lineBreaks)
 {
+    const bool blanks = lineBreaks == LineBreaks::Blanks;
+    const bool changes = std::any_of(text.cbegin(), text.cend(), [blanks](QChar c) {
+        return c == u'"' || (blanks && (c == u'\r' || c == u'\n'));
+    });
+    // Most texts hold nothing to change: they are handed back shared, without a copy.
+    if (!changes)
+        return text;
     QString written;
     written.reserve(text.size());
-    appendText(written, text, LineBreaks::Blanks);
+    appendText(written, text, lineBreaks);
     return written;
+}
+
+QString fieldText(const QString &text)
+{
+    return writtenText(text, LineBreaks::Blanks);
 }
 
 QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers)

@@ -46,8 +46,12 @@ QString closedChoicesLine(qsizetype number);
 // then the other lines; CR LF ends.
 QString linesAfterEnd(const TestContent &test);
 
-// A text as the writer puts it into a field with line breaks as blanks: each double quote
-// becomes a single quote and each line break (CR LF, CR or LF) one blank.
+// A text as the writer puts it into a field: each double quote becomes a single quote, and line
+// breaks go by lineBreaks. The one place of that rule (TestFileWriter::textAsWritten is it with
+// line breaks as they stand).
+QString writtenText(const QString &text, LineBreaks lineBreaks);
+
+// writtenText with line breaks as blanks: each line break (CR LF, CR or LF) becomes one blank.
 QString fieldText(const QString &text);
 
 // The bytes a save writes. With an original read from the file being saved over, the bytes up
