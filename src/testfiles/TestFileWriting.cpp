@@ -98,7 +98,7 @@ void appendClosedChoicesLine(QString &out, qsizetype number, const Form &form)
 }
 
 // Hands the lines of a test to put in pieces of about PieceChars characters, each ending at a
-// line end, from afterEnd on only the lines after the end line. Stops at the first piece put
+// line end; with afterEndOnly only the lines after the end line. Stops at the first piece put
 // refuses.
 template <typename Put>
 bool putLines(const TestContent &test, const Form &form, Put &&put, bool afterEndOnly = false)
