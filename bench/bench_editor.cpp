@@ -2,6 +2,8 @@
 
 #include "editing/QuestionTableModel.h"
 #include "editing/TestEditor.h"
+#include "testfiles/TestFileReading.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -71,5 +73,21 @@ void BM_EditorSaves(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EditorSaves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The test writer alone: the test written anew to a file of its own, its encoding chosen from
+// every text and then written in pieces; plain ASCII, or one character of Windows-1252 in its
+// last question, so that every piece goes through the encoder.
+void BM_WriteTestContent(benchmark::State &state)
+{
+    const LongTest &test = longTest();
+    quorvin::testfiles::TestContent content =
+        quorvin::testfiles::readTestContentFile(test.path, false).test;
+    if (state.range(0) != 0)
+        content.questions.last().answer = QStringLiteral("\u00e9");
+    const QString target = QStringLiteral("c:\\Test\\Tests\\Written.csv");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorvin::testfiles::writeTestContent(target, content));
+}
+BENCHMARK(BM_WriteTestContent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

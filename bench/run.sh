@@ -62,6 +62,8 @@ ratio("Importing a keyed spreadsheet bank of 10,000 rows vs reading its bytes", 
 ratio("Opening a 100,000-question test in the editor vs copying its bytes", ms("BM_EditorOpens"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it unchanged in the editor vs copying its bytes", ms("BM_EditorSaves/0"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 ratio("Saving it after a change in the editor vs copying its bytes", ms("BM_EditorSaves/1"), ms("BM_CopyTestBytes"), "<= 1000 ms")
+ratio("Writing it anew with the test writer vs copying its bytes", ms("BM_WriteTestContent/0"), ms("BM_CopyTestBytes"), "<= 1000 ms")
+ratio("Writing it anew in Windows-1252 vs copying its bytes", ms("BM_WriteTestContent/1"), ms("BM_CopyTestBytes"), "<= 1000 ms")
 for name, label, target in [("BM_AnalyseItems1000x100/real_time", "Item analysis of 1,000 attempts of 100 questions, already read", 50),
                             ("BM_AnalyseCommand1000Files/real_time", "--analyse over 1,000 results files, in process", 1000)]:
     v = ms(name)

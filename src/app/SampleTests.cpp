@@ -1,6 +1,6 @@
 #include "app/SampleTests.h"
 
-#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <initializer_list>
 #include <utility>
@@ -78,8 +78,12 @@ bool writeInto(const QString &folder, QString *errorText)
     bool allWritten = true;
     for (const SampleTest &test : all()) {
         const QString path = folder + QLatin1Char('\\') + test.fileName;
+        testfiles::TestContent content;
+        content.name = test.testName;
+        for (const testfiles::Record &question : test.questions)
+            content.questions.append({question[1], question[2], question[3], {}, false});
         QString why;
-        if (testfiles::TestFileWriter::writeTest(path, test.testName, test.questions, &why))
+        if (testfiles::writeTestContent(path, content, &why))
             continue;
         if (errorText && allWritten)
             *errorText = QStringLiteral("%1: %2").arg(path, why);

@@ -3,9 +3,8 @@
 #include "platform/Services.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestContent.h"
-#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestFileReading.h"
-#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 
 #include <QCoreApplication>
@@ -93,9 +92,9 @@ QList<testfiles::Record> practiceQuestions(const StoredRecord &record)
     for (const qsizetype row : chosen) {
         testfiles::Record question;
         question[0] = QString::number(questions.size() + 1);
-        question[1] = testfiles::TestFileWriter::textAsWritten(rows.text(row, StationaryColumn));
-        question[2] = testfiles::TestFileWriter::textAsWritten(rows.text(row, QuestionColumn));
-        question[3] = testfiles::TestFileWriter::textAsWritten(rows.text(row, CorrectAnswerColumn));
+        question[1] = rows.text(row, StationaryColumn);
+        question[2] = rows.text(row, QuestionColumn);
+        question[3] = rows.text(row, CorrectAnswerColumn);
         questions << question;
     }
     return questions;
@@ -109,29 +108,32 @@ QString practiceTestName(const StoredRecord &record)
 
 bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *errorText)
 {
-    const QString name = testfiles::CleanTestName(practiceTestName(record));
-    *drivePath = testfiles::newTestPath(name);
-    const QList<testfiles::Record> questions = practiceQuestions(record);
-    const QHash<QString, testfiles::TestQuestion> wrong = questionsWithWrongAnswers(record);
-    if (wrong.isEmpty())
-        return testfiles::TestFileWriter::writeTest(*drivePath, name, questions, errorText);
-
-    // The rows of the record say which question each practice question is.
     testfiles::TestContent test;
-    test.name = name;
-    for (const testfiles::Record &question : questions)
-        test.questions.append({question[1], question[2], question[3], {}, false});
-    const QList<qsizetype> rows = practiceRows(record);
-    for (qsizetype i = 0; i < rows.size() && i < test.questions.size(); ++i) {
-        const RecordedRows &recorded = record.rows;
-        const testfiles::TestQuestion source =
-            wrong.value(questionKey(recorded.field(rows.at(i), StationaryColumn),
-                                    recorded.field(rows.at(i), QuestionColumn),
-                                    recorded.field(rows.at(i), CorrectAnswerColumn)));
+    test.name = testfiles::CleanTestName(practiceTestName(record));
+    *drivePath = testfiles::newTestPath(test.name);
+    const RecordedRows &rows = record.rows;
+    const QList<qsizetype> chosen = practiceRows(record);
+    for (const qsizetype row : chosen)
+        test.questions.append({rows.text(row, StationaryColumn),
+                               rows.text(row, QuestionColumn),
+                               rows.text(row, CorrectAnswerColumn),
+                               {},
+                               false});
+    // The rows of the record say which question each practice question is.
+    const QHash<QString, testfiles::TestQuestion> wrong = questionsWithWrongAnswers(record);
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const testfiles::TestQuestion source = wrong.value(questionKey(
+            rows.field(chosen.at(i), StationaryColumn), rows.field(chosen.at(i), QuestionColumn),
+            rows.field(chosen.at(i), CorrectAnswerColumn)));
         test.questions[i].wrongAnswers = source.wrongAnswers;
         test.questions[i].closedChoices = source.closedChoices;
     }
-    return testfiles::writeTestContent(*drivePath, test, errorText);
+    // A line break in a record's text (a quoted field may hold one) has always stayed in the
+    // practice test of a test without given wrong answers, and become a blank in one with them,
+    // which was written as the editor writes.
+    const auto lineBreaks =
+        wrong.isEmpty() ? testfiles::LineBreaks::AsTheyStand : testfiles::LineBreaks::Blanks;
+    return testfiles::writeTestContent(*drivePath, test, lineBreaks, errorText);
 }
 
 } // namespace quorvin::results

@@ -17,8 +17,8 @@ inline constexpr int PracticeQuestionCount = 6;
 // The questions of a practice test made from a record: its wrong ones first, in the order
 // asked (those an exam's time ran out on among them, as the score counts them); then, while there
 // are fewer than six, its right ones in the order asked; then, for a record of an unfinished run,
-// the ones not yet answered. Numbered "1" to "N"; each double quote becomes a single quote, as the
-// test creator writes fields.
+// the ones not yet answered. Numbered "1" to "N", their texts as the record holds them (the test
+// writer makes double quotes single as it writes them).
 QList<testfiles::Record> practiceQuestions(const StoredRecord &record);
 
 // "Capitals - practice for Bo", before the cleaning every new test's name gets.

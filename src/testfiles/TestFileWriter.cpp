@@ -2,6 +2,7 @@
 
 #include "platform/FileText.h"
 #include "platform/Services.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QCoreApplication>
 
@@ -105,8 +106,7 @@ AsciiWrite writeAsciiTest(platform::OutputFile &output, const QString &testName,
 
 QString textAsWritten(QString text)
 {
-    text.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return text;
+    return writtenText(text, LineBreaks::AsTheyStand);
 }
 
 QString headerLine(const QString &testName)

@@ -1,4 +1,5 @@
 #include "authoring/NewTestFile.h"
+#include "reliability/FaultyFileSystem.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -54,6 +55,53 @@ private Q_SLOTS:
         QVERIFY(!authoring::NewTestFile::write(test, &errorText));
         QVERIFY(!errorText.isEmpty());
         QVERIFY(!fixture.exists(QStringLiteral("c:\\Test\\Tests\\NewTest\\T.csv")));
+    }
+
+    // The creator's boxes drop line breaks as they are pasted; a test handed over with them
+    // is written with each as it stands, as the creator's files always were.
+    void lineBreaksInTheTextsStayAsTheyStand()
+    {
+        ProgramFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\NewTest"))));
+        TestContent test;
+        test.name = QStringLiteral("T");
+        test.questions = {{"a\r\nb", "c\rd", "e\nf \"g\"", {}}};
+        QVERIFY(authoring::NewTestFile::write(test));
+        QCOMPARE(fixture.readFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\T.csv")),
+                 QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n"
+                            "\"1\",\"a\r\nb\",\"c\rd\",\"e\nf 'g'\"\r\n\"EOT\",,,\r\n"));
+    }
+
+    // A name still holding a pasted line break names no file: nothing is written.
+    void aNameWithALineBreakIsRefused()
+    {
+        ProgramFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\NewTest"))));
+        TestContent test;
+        test.name = QStringLiteral("My\r\nTest");
+        QString errorText;
+        QVERIFY(!authoring::NewTestFile::write(test, &errorText));
+        QVERIFY(!errorText.isEmpty());
+        QCOMPARE(QDir(fixture.hostPath(QStringLiteral("c:\\Test\\Tests\\NewTest")))
+                     .entryList(QDir::Files),
+                 QStringList());
+    }
+
+    void aFullDiskKeepsTheOlderTest()
+    {
+        ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\T.csv");
+        fixture.writeFile(path, "an older test");
+        testing::FaultyFileSystem &files = testing::installFaultyFiles();
+        files.fillUpUnder = QStringLiteral("c:");
+        files.bytesUntilFull = 10;
+        TestContent test;
+        test.name = QStringLiteral("T");
+        test.questions = {{"Multiply : ", "4 x 6", "24", {}}};
+        QString errorText;
+        QVERIFY(!authoring::NewTestFile::write(test, &errorText));
+        QCOMPARE(errorText, QStringLiteral("No space left on device"));
+        QCOMPARE(fixture.readFile(path), QByteArray("an older test"));
     }
 };
 

@@ -199,6 +199,49 @@ private Q_SLOTS:
                             "\"EOT\",,,\r\n"));
     }
 
+    // A record's text may hold a line break (a quoted field keeps one). The practice test of a
+    // test without given wrong answers keeps it as it stands; one of a test with them is
+    // written as the editor writes, the break a blank.
+    void practiceTestLineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("source"); // the test the record was made from
+        QTest::addColumn<QByteArray>("second"); // the practice test's second line
+        QTest::addColumn<QByteArray>("after");  // its lines after the end line
+        const QByteArray source = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n"
+                                  "\"1\",\"The Capital of : \",\"Arkansas\",\"Little Rock\"\r\n"
+                                  "\"EOT\",,,\r\n";
+        QTest::newRow("no given wrong answers")
+            << source << QByteArray("\"2\",\"Say,\r\nhi : \",\"x\",\"y\"\r\n") << QByteArray();
+        QTest::newRow("given wrong answers") << source + "\"WRONG\",\"1\",\"Hot Springs\"\r\n"
+                                             << QByteArray("\"2\",\"Say, hi : \",\"x\",\"y\"\r\n")
+                                             << QByteArray("\"WRONG\",\"1\",\"Hot Springs\"\r\n");
+    }
+
+    void practiceTestLineBreaks()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, after);
+        ProgramFixture fixture;
+        fixture.start();
+        fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\Capitals.csv"), source);
+        StoredRecord record = capitals("Bo", "CCCWCC");
+        record.file = QStringLiteral("c:\\Test\\Tests\\Results\\Capitals_Bo_Results.csv");
+        record.rows.append({"7", "Wrong", "Say,\r\nhi : ", "x", "y", "z", "a", "b", "c", "d"});
+        QString path;
+        QVERIFY(writePracticeTest(record, &path));
+        QCOMPARE(fixture.readFile(path),
+                 "\"BOT\",\"Capitals-practiceforBo\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"The Capital of : \",\"Arkansas\",\"Little Rock\"\r\n" +
+                     second +
+                     "\"3\",\"The Capital of : \",\"Alabama\",\"Montgomery\"\r\n"
+                     "\"4\",\"The Capital of : \",\"Alaska\",\"Juneau\"\r\n"
+                     "\"5\",\"The Capital of : \",\"Arizona\",\"Phoenix\"\r\n"
+                     "\"6\",\"The Capital of : \",\"California\",\"Sacramento\"\r\n"
+                     "\"EOT\",,,\r\n" +
+                     after);
+    }
+
     // A row written unquoted with a comma in a text counts in the score and the marks, but
     // names no question: it is neither missed nor practised.
     void unreadableRowsNameNoQuestion()

@@ -1,4 +1,5 @@
 #include "platform/FileText.h"
+#include "reliability/FaultyFileSystem.h"
 #include "support/ProgramFixture.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestFileReading.h"
@@ -19,6 +20,45 @@ using Lines = QList<qsizetype>;        // line numbers of what was left out
 
 Q_DECLARE_METATYPE(TestFileContent::Outcome)
 Q_DECLARE_METATYPE(ExamSettings)
+Q_DECLARE_METATYPE(TestContent)
+Q_DECLARE_METATYPE(tf::LineBreaks)
+
+namespace {
+
+// The real file system, keeping the size of every piece written, to show a test arrives in
+// pieces.
+class PieceCountingFiles : public quorvin::platform::FileSystem
+{
+public:
+    std::unique_ptr<quorvin::platform::OutputFile> createNew(const QString &drivePath) override
+    {
+        auto real = quorvin::platform::FileSystem::createNew(drivePath);
+        return real ? std::make_unique<Counting>(std::move(real), pieces) : nullptr;
+    }
+    QList<qsizetype> pieces;
+
+private:
+    class Counting : public quorvin::platform::OutputFile
+    {
+    public:
+        Counting(std::unique_ptr<quorvin::platform::OutputFile> real, QList<qsizetype> &pieces)
+            : m_real(std::move(real)), m_pieces(pieces)
+        {}
+        bool write(const QByteArray &bytes) override
+        {
+            m_pieces << bytes.size();
+            return m_real->write(bytes);
+        }
+        bool commit() override { return m_real->commit(); }
+        QString errorString() const override { return m_real->errorString(); }
+
+    private:
+        std::unique_ptr<quorvin::platform::OutputFile> m_real;
+        QList<qsizetype> &m_pieces;
+    };
+};
+
+} // namespace
 
 // A file that hands out at most `step` bytes per read, so lines, fields and line ends fall
 // across reads.
@@ -761,6 +801,187 @@ private Q_SLOTS:
             QVERIFY(content.test == test);
             QCOMPARE(content.leftOut, QList<LeftOutLine>{});
         }
+    }
+
+    // The one writer, from texts as typed: every caller's bytes.
+    void writesTextsAsTyped_data()
+    {
+        QTest::addColumn<TestContent>("test");
+        QTest::addColumn<tf::LineBreaks>("lineBreaks");
+        QTest::addColumn<QByteArray>("bytes");
+        const auto one = [](const QString &name, const TestQuestion &question) {
+            TestContent test;
+            test.name = name;
+            test.questions = {question};
+            return test;
+        };
+        const QByteArray header = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n";
+        const QByteArray end = "\"EOT\",,,\r\n";
+        for (const auto lineBreaks : {tf::LineBreaks::Blanks, tf::LineBreaks::AsTheyStand}) {
+            const char *rule = lineBreaks == tf::LineBreaks::Blanks ? "blanks" : "as they stand";
+            QTest::addRow("double quotes become single, %s", rule)
+                << one("Say \"hi\"", {"a\"b", "\"\"", "x \"y\" z", {"\"no\""}}) << lineBreaks
+                << QByteArray("\"BOT\",\"Say 'hi'\",\"Question\",\"Answer\"\r\n"
+                              "\"1\",\"a'b\",\"''\",\"x 'y' z\"\r\n" +
+                              end + "\"WRONG\",\"1\",\"'no'\"\r\n");
+            QTest::addRow("Windows-1252 when every character fits, %s", rule)
+                << one("T", {"Caf\u00e9 : ", "\u20ac 5", "x", {}}) << lineBreaks
+                << header + "\"1\",\"Caf\xe9 : \",\"\x80 5\",\"x\"\r\n" + end;
+            QTest::addRow("UTF-8 when one character does not fit, %s", rule)
+                << one("T", {"Caf\u00e9", "\u0142", "x", {}}) << lineBreaks
+                << header + "\"1\",\"Caf\xc3\xa9\",\"\xc5\x82\",\"x\"\r\n" + end;
+            QTest::addRow("UTF-8 when the Windows-1252 bytes would read as UTF-8, %s", rule)
+                << one("T", {"\u00c3\u00a9", "x", "y", {}}) << lineBreaks
+                << header + "\"1\",\"\xc3\x83\xc2\xa9\",\"x\",\"y\"\r\n" + end;
+        }
+        // The editor, imports and the command line: a line break would end the line early.
+        QTest::newRow("line breaks become blanks")
+            << one("My\r\nTest", {"a\r\nb", "c\rd", "e\nf", {"g\r\n\nh"}}) << tf::LineBreaks::Blanks
+            << QByteArray("\"BOT\",\"My Test\",\"Question\",\"Answer\"\r\n"
+                          "\"1\",\"a b\",\"c d\",\"e f\"\r\n" +
+                          end + "\"WRONG\",\"1\",\"g  h\"\r\n");
+        // The creator: a name pasted with a line break keeps it until the box's next key.
+        QTest::newRow("line breaks as they stand")
+            << one("My\r\nTest", {"a\r\nb", "c\rd", "e\nf", {}}) << tf::LineBreaks::AsTheyStand
+            << QByteArray("\"BOT\",\"My\r\nTest\",\"Question\",\"Answer\"\r\n"
+                          "\"1\",\"a\r\nb\",\"c\rd\",\"e\nf\"\r\n" +
+                          end);
+        TestContent after;
+        after.name = QStringLiteral("T");
+        after.questions = {{"s", "f", "1", {"2", "3"}, true},
+                           {"s", "g", "4", {}, true},
+                           {"s", "h", "5", {"6"}, false}};
+        after.exam.timeLimitMinutes = 20;
+        after.exam.feedbackAtEnd = true;
+        after.otherLines = {QStringLiteral("\"NOTE\",\"kept \"as\" it stands\""),
+                            QStringLiteral("x,y")};
+        QTest::newRow("the lines after the end line")
+            << after << tf::LineBreaks::Blanks
+            << header +
+                   "\"1\",\"s\",\"f\",\"1\"\r\n\"2\",\"s\",\"g\",\"4\"\r\n\"3\",\"s\",\"h\","
+                   "\"5\"\r\n" +
+                   end +
+                   "\"WRONG\",\"1\",\"2\",\"3\"\r\n\"WRONG\",\"3\",\"6\"\r\n\"CLOSED\",\"1\"\r\n"
+                   "\"SETTING\",\"TimeLimit\",\"20\"\r\n\"SETTING\",\"Feedback\",\"AtEnd\"\r\n"
+                   "\"NOTE\",\"kept \"as\" it stands\"\r\nx,y\r\n";
+    }
+
+    void writesTextsAsTyped()
+    {
+        QFETCH(TestContent, test);
+        QFETCH(tf::LineBreaks, lineBreaks);
+        QFETCH(QByteArray, bytes);
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\T.csv");
+        fixture.writeFile(path, "an older test");
+        QString error;
+        QVERIFY2(tf::writeTestContent(path, test, lineBreaks, &error), qPrintable(error));
+        QCOMPARE(fixture.readFile(path), bytes);
+        if (lineBreaks == tf::LineBreaks::Blanks)
+            QCOMPARE(tf::testContentBytes(test), bytes);
+    }
+
+    // A long test goes to the file in pieces, all in the encoding its whole text takes, though
+    // a piece alone would take another.
+    void writesALongTestInPiecesAsItWouldWhole_data()
+    {
+        QTest::addColumn<QString>("first"); // the first question's answer, when not its own
+        QTest::addColumn<QString>("last");  // the last question's
+        QTest::newRow("ASCII") << QString() << QString();
+        QTest::newRow("Windows-1252 in the first") << QStringLiteral("caf\u00e9") << QString();
+        QTest::newRow("Windows-1252 in the last") << QString() << QStringLiteral("\u20ac 5");
+        QTest::newRow("Windows-1252 first, UTF-8 last")
+            << QStringLiteral("caf\u00e9") << QStringLiteral("\u0142");
+        QTest::newRow("bytes that read as UTF-8 first, Windows-1252 last")
+            << QStringLiteral("\u00c3\u00a9") << QStringLiteral("\u00e9");
+    }
+
+    void writesALongTestInPiecesAsItWouldWhole()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        constexpr int Questions = 30000;
+        TestContent test;
+        test.name = QStringLiteral("Long");
+        // The same file's text, put together here in one piece.
+        QString whole = QStringLiteral("\"BOT\",\"Long\",\"Question\",\"Answer\"\r\n");
+        QString wrongLines;
+        for (int i = 0; i < Questions; ++i) {
+            QString answer = QString::number(i * 7);
+            if (i == 0 && !first.isEmpty())
+                answer = first;
+            if (i == Questions - 1 && !last.isEmpty())
+                answer = last;
+            const QStringList wrong =
+                i % 1000 ? QStringList{} : QStringList{QStringLiteral("say \"%1\"").arg(i)};
+            test.questions.append(
+                {QStringLiteral("Multiply : "), QStringLiteral("%1 x 7").arg(i), answer, wrong});
+            whole += QStringLiteral("\"%1\",\"Multiply : \",\"%2 x 7\",\"%3\"\r\n")
+                         .arg(i + 1)
+                         .arg(i)
+                         .arg(answer);
+            if (!wrong.isEmpty())
+                wrongLines += QStringLiteral("\"WRONG\",\"%1\",\"say '%2'\"\r\n").arg(i + 1).arg(i);
+        }
+        whole += QStringLiteral("\"EOT\",,,\r\n") + wrongLines;
+        const QByteArray expected = quorvin::platform::FileText::encode(whole);
+
+        quorvin::testing::ProgramFixture fixture;
+        auto files = std::make_unique<PieceCountingFiles>();
+        PieceCountingFiles &counting = *files;
+        quorvin::platform::services().files = std::move(files);
+        const QString path = QStringLiteral("c:\\Test\\Tests\\Long.csv");
+        fixture.writeFile(path, "an older test");
+        QVERIFY(tf::writeTestContent(path, test));
+        QCOMPARE(fixture.readFile(path), expected);
+        QCOMPARE(tf::testContentBytes(test), expected);
+        QVERIFY2(counting.pieces.size() > 1, "the test was written in one piece");
+        QVERIFY(*std::max_element(counting.pieces.cbegin(), counting.pieces.cend()) <
+                expected.size() / 2);
+    }
+
+    // A write that fails half-way, through any entry point, leaves the older file as it was.
+    void aFailedWriteLeavesTheOlderFile_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<qsizetype>("bytesUntilFull");
+        QTest::newRow("line breaks as blanks, full at once") << 0 << qsizetype(0);
+        QTest::newRow("line breaks as blanks, full after pieces") << 0 << qsizetype(300 * 1024);
+        QTest::newRow("line breaks as they stand") << 1 << qsizetype(300 * 1024);
+        QTest::newRow("over the original, changed") << 2 << qsizetype(300 * 1024);
+        QTest::newRow("over the original, unchanged") << 3 << qsizetype(300 * 1024);
+    }
+
+    void aFailedWriteLeavesTheOlderFile()
+    {
+        QFETCH(int, entry);
+        QFETCH(qsizetype, bytesUntilFull);
+        TestContent test;
+        test.name = QStringLiteral("Long");
+        for (int i = 0; i < 30000; ++i)
+            test.questions.append({QStringLiteral("Multiply : "),
+                                   QStringLiteral("%1 x 7").arg(i),
+                                   QString::number(i * 7),
+                                   {}});
+        const QByteArray older = tf::testContentBytes(test);
+        const TestFileContent original = read(older);
+        if (entry == 2)
+            test.questions[0].answer = QStringLiteral("changed");
+
+        quorvin::testing::ProgramFixture fixture;
+        const QString path = QStringLiteral("c:\\Test\\Tests\\Long.csv");
+        fixture.writeFile(path, older);
+        quorvin::testing::FaultyFileSystem &files = quorvin::testing::installFaultyFiles();
+        files.fillUpUnder = QStringLiteral("c:");
+        files.bytesUntilFull = bytesUntilFull;
+        QString error;
+        const bool written =
+            entry == 0   ? tf::writeTestContent(path, test, &error)
+            : entry == 1 ? tf::writeTestContent(path, test, tf::LineBreaks::AsTheyStand, &error)
+                         : tf::writeTestContent(path, test, original.original, &error);
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QCOMPARE(fixture.readFile(path), older);
     }
 };
 

@@ -52,6 +52,8 @@ private Q_SLOTS:
                                                                << " It's, 'so' ";
         QTest::newRow("other characters stay") << QStringLiteral("\u201cCaf\u00e9\u201d \u0142")
                                                << QStringLiteral("\u201cCaf\u00e9\u201d \u0142");
+        QTest::newRow("line breaks stay") << "a\r\nb\rc\n\"d\""
+                                          << "a\r\nb\rc\n'd'";
         QTest::newRow("empty") << ""
                                << "";
     }
