@@ -3318,13 +3318,6 @@ Hilfeseite: %1
     </message>
 </context>
 <context>
-    <name>quorvin::testfiles::TestFileWriter</name>
-    <message>
-        <source>cannot create the file</source>
-        <translation>die Datei kann nicht angelegt werden</translation>
-    </message>
-</context>
-<context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>

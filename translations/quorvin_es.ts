@@ -3323,13 +3323,6 @@ Página de ayuda: %1
     </message>
 </context>
 <context>
-    <name>quorvin::testfiles::TestFileWriter</name>
-    <message>
-        <source>cannot create the file</source>
-        <translation>no se puede crear el archivo</translation>
-    </message>
-</context>
-<context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>

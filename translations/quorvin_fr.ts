@@ -3318,13 +3318,6 @@ Page d&apos;aide&#xa0;: %1
     </message>
 </context>
 <context>
-    <name>quorvin::testfiles::TestFileWriter</name>
-    <message>
-        <source>cannot create the file</source>
-        <translation>impossible de créer le fichier</translation>
-    </message>
-</context>
-<context>
     <name>quorvin::ui</name>
     <message>
         <source>Tests (*.csv)</source>

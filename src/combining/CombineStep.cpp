@@ -78,7 +78,9 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
 
 void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 {
-    using testfiles::TestFileWriter::textAsWritten;
+    const auto textAsWritten = [](const QString &text) {
+        return testfiles::writtenText(text, testfiles::LineBreaks::AsTheyStand);
+    };
     const testfiles::TestQuestion &gathered = lists.gathered.questions.at(slot);
     setDecimal(question[0], slot + 1);
     question[1] = textAsWritten(gathered.stationary);
@@ -89,33 +91,13 @@ void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText)
 {
-    const testfiles::ExamSettings exam = lists.combinedExam();
-    const QList<testfiles::TestQuestion> &gathered = lists.gathered.questions;
-    const bool anyWrong =
-        std::any_of(gathered.cbegin(), gathered.cend(),
-                    [](const testfiles::TestQuestion &q) { return !q.wrongAnswers.isEmpty(); });
-    if (anyWrong || !exam.isEmpty()) {
-        // The question lines exactly as without the lines after the end line, then those.
-        QList<Record> questions(totalCount);
-        for (qsizetype slot = 0; slot < totalCount; ++slot)
-            numberedQuestion(lists, slot, questions[slot]);
-        QString text = testfiles::TestFileWriter::testText(cleanedName, questions);
-        for (qsizetype slot = 0; slot < totalCount; ++slot) {
-            if (!gathered.at(slot).wrongAnswers.isEmpty())
-                text += testfiles::wrongAnswerLine(slot + 1, gathered.at(slot).wrongAnswers);
-        }
-        for (qsizetype slot = 0; slot < totalCount; ++slot) {
-            if (gathered.at(slot).closedChoices)
-                text += testfiles::closedChoicesLine(slot + 1);
-        }
-        text += testfiles::examSettingLines(exam, totalCount);
-        return platform::writeNewTextFile(*platform::services().files,
-                                          testfiles::newTestPath(cleanedName), text, errorText);
-    }
-    return testfiles::TestFileWriter::writeTest(
-        testfiles::newTestPath(cleanedName), cleanedName, totalCount,
-        [&lists](qsizetype slot, Record &question) { numberedQuestion(lists, slot, question); },
-        errorText);
+    testfiles::TestContent combined;
+    combined.name = cleanedName;
+    combined.questions = lists.gathered.questions.first(totalCount);
+    combined.exam = lists.combinedExam();
+    // The texts as read: a quoted field may hold a line break, and keeps it.
+    return testfiles::writeTestContent(testfiles::newTestPath(cleanedName), combined,
+                                       testfiles::LineBreaks::AsTheyStand, errorText);
 }
 
 } // namespace quorvin::combining

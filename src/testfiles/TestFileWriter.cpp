@@ -55,53 +55,6 @@ Record headerRecord(const QString &testName)
     return header;
 }
 
-bool isAsciiQuestion(const Record &question)
-{
-    return std::all_of(question.fields.cbegin(), question.fields.cend(),
-                       [](const QString &field) { return platform::FileText::isAscii(field); });
-}
-
-void appendAsciiLine(QByteArray &bytes, const Record &question)
-{
-    const qsizetype at = bytes.size();
-    bytes.resize(at + questionLineSize(question));
-    putQuestionLine(bytes.data() + at, question);
-}
-
-constexpr qsizetype PieceBytes = 256 * 1024;
-
-enum class AsciiWrite
-{
-    Written,
-    Failed,
-    NotAscii, // a question holds other characters: nothing was committed
-};
-
-// Writes a test in pieces of about PieceBytes for as long as its text is plain ASCII.
-AsciiWrite writeAsciiTest(platform::OutputFile &output, const QString &testName, qsizetype count,
-                          const QuestionSource &questionAt)
-{
-    if (!platform::FileText::isAscii(testName))
-        return AsciiWrite::NotAscii;
-    QByteArray piece;
-    piece.reserve(2 * PieceBytes);
-    appendAsciiLine(piece, headerRecord(testName));
-    Record question;
-    for (qsizetype slot = 0; slot < count; ++slot) {
-        questionAt(slot, question);
-        if (!isAsciiQuestion(question))
-            return AsciiWrite::NotAscii;
-        appendAsciiLine(piece, question);
-        if (piece.size() >= PieceBytes) {
-            if (!output.write(piece))
-                return AsciiWrite::Failed;
-            piece.resize(0);
-        }
-    }
-    piece += endLine().toLatin1();
-    return output.write(piece) && output.commit() ? AsciiWrite::Written : AsciiWrite::Failed;
-}
-
 } // namespace
 
 QString textAsWritten(QString text)
@@ -139,41 +92,6 @@ QString testText(const QString &testName, const QList<Record> &questions)
         out = putQuestionLine(out, question);
     put(out, end);
     return text;
-}
-
-bool writeTest(const QString &drivePath, const QString &testName, const QList<Record> &questions,
-               QString *errorText)
-{
-    return platform::writeNewTextFile(*platform::services().files, drivePath,
-                                      testText(testName, questions), errorText);
-}
-
-bool writeTest(const QString &drivePath, const QString &testName, qsizetype count,
-               const QuestionSource &questionAt, QString *errorText)
-{
-    {
-        auto output = platform::services().files->createNew(drivePath);
-        if (!output) {
-            if (errorText)
-                *errorText = QCoreApplication::translate("quorvin::testfiles::TestFileWriter",
-                                                         "cannot create the file");
-            return false;
-        }
-        switch (writeAsciiTest(*output, testName, count, questionAt)) {
-        case AsciiWrite::Written:
-            return true;
-        case AsciiWrite::Failed:
-            if (errorText)
-                *errorText = output->errorString();
-            return false;
-        case AsciiWrite::NotAscii:
-            break; // the uncommitted file is dropped here
-        }
-    }
-    QList<Record> questions(count);
-    for (qsizetype slot = 0; slot < count; ++slot)
-        questionAt(slot, questions[slot]);
-    return writeTest(drivePath, testName, questions, errorText);
 }
 
 } // namespace quorvin::testfiles::TestFileWriter

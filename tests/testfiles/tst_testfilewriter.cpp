@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 #include "testfiles/RecordReader.h"
 #include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QTest>
 
@@ -32,9 +33,17 @@ private:
         return questions;
     }
 
-    static Writer::QuestionSource sourceOf(const QList<Record> &questions)
+    // Writes the questions (numbered 1 to N, as in order) as the test testName, line breaks as
+    // they stand, as the test creator and combining write.
+    static bool writeTest(const QString &path, const QString &testName,
+                          const QList<Record> &questions, QString *error = nullptr)
     {
-        return [&questions](qsizetype slot, Record &question) { question = questions[slot]; };
+        quorvin::testfiles::TestContent test;
+        test.name = testName;
+        for (const Record &question : questions)
+            test.questions.append({question[1], question[2], question[3], {}, false});
+        return quorvin::testfiles::writeTestContent(
+            path, test, quorvin::testfiles::LineBreaks::AsTheyStand, error);
     }
 
 private Q_SLOTS:
@@ -78,7 +87,7 @@ private Q_SLOTS:
         quorvin::testing::ProgramFixture fixture;
         const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Capitals1.csv");
         fixture.writeFile(QStringLiteral("c:\\Test\\Tests\\NewTest\\placeholder"), "");
-        QVERIFY(Writer::writeTest(path, QStringLiteral("Capitals1"), questions));
+        QVERIFY(writeTest(path, QStringLiteral("Capitals1"), questions));
         QCOMPARE(fixture.readFile(path), expected);
     }
 
@@ -94,7 +103,7 @@ private Q_SLOTS:
                                          record("2", " lead", "trail ", "\u0142")};
         quorvin::testing::ProgramFixture fixture;
         const QString path = QStringLiteral("c:\\back.csv");
-        QVERIFY(Writer::writeTest(path, QStringLiteral("Back"), questions));
+        QVERIFY(writeTest(path, QStringLiteral("Back"), questions));
         const auto device = quorvin::platform::services().files->openRead(path);
         QVERIFY(device);
         quorvin::testfiles::RecordReader reader(device.get());
@@ -109,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(read.holdsEot());
     }
 
-    // Asked question by question, the writer gives the very bytes of the whole test's text,
-    // also when it must give up writing in pieces because a late question is not ASCII.
+    // Written in pieces, a test is the very bytes of its whole text, also when a late question
+    // decides its encoding.
     void questionByQuestionGivesTheWholeTestsBytes_data()
     {
         QTest::addColumn<QString>("testName");
@@ -133,7 +142,7 @@ private Q_SLOTS:
         quorvin::testing::ProgramFixture fixture;
         const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Out.csv");
         fixture.writeFile(path, "an older test of this name");
-        QVERIFY(Writer::writeTest(path, testName, questions.size(), sourceOf(questions)));
+        QVERIFY(writeTest(path, testName, questions));
         QCOMPARE(fixture.readFile(path),
                  quorvin::platform::FileText::encode(Writer::testText(testName, questions)));
     }
@@ -141,8 +150,8 @@ private Q_SLOTS:
     void aDiskThatFillsUpHalfWayLeavesTheOlderFile_data()
     {
         QTest::addColumn<int>("oddSlot");
-        QTest::newRow("written in pieces") << -1;
-        QTest::newRow("built whole") << 100;
+        QTest::newRow("ASCII") << -1;
+        QTest::newRow("Windows-1252 in one question") << 100;
     }
 
     void aDiskThatFillsUpHalfWayLeavesTheOlderFile()
@@ -156,7 +165,7 @@ private Q_SLOTS:
         files.bytesUntilFull = 400 * 1024;
         const QList<Record> questions = manyQuestions(30000, oddSlot, "\u00e9");
         QString error;
-        QVERIFY(!Writer::writeTest(path, "Out", questions.size(), sourceOf(questions), &error));
+        QVERIFY(!writeTest(path, "Out", questions, &error));
         QCOMPARE(error, QStringLiteral("No space left on device"));
         QCOMPARE(fixture.readFile(path), QByteArray("an older test of this name"));
     }
@@ -176,7 +185,7 @@ private Q_SLOTS:
         quorvin::testing::ProgramFixture fixture;
         fixture.writeFile(QStringLiteral("c:\\Test\\keep"), "");
         QString error;
-        QVERIFY(!Writer::writeTest(path, QStringLiteral("x"), {}, &error));
+        QVERIFY(!writeTest(path, QStringLiteral("x"), {}, &error));
         QVERIFY(!error.isEmpty());
     }
 };
