@@ -70,4 +70,13 @@ void BM_LoadManyEmptyAnswers(benchmark::State &state)
 }
 BENCHMARK(BM_LoadManyEmptyAnswers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A long test (200,000 questions, about 8 MB) with given wrong answers after its end line: the
+// loader takes its first 498 questions and the wrong answers in the same read of the file.
+void BM_LoadLongTestWithWrongAnswers(benchmark::State &state)
+{
+    runLoad(state, quorvin::bench::testFileBytes(QStringLiteral("Bench"), 200'000) +
+                       "\"WRONG\",\"1\",\"0\",\"9\"\r\n\"WRONG\",\"2\",\"0\"\r\n");
+}
+BENCHMARK(BM_LoadLongTestWithWrongAnswers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

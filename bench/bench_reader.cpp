@@ -1,5 +1,7 @@
 #include "BenchFiles.h"
 
+#include "taking/RunState.h"
+#include "taking/TestReading.h"
 #include "testfiles/RecordReader.h"
 
 #include <QFile>
@@ -62,5 +64,21 @@ void BM_ReadAllRecords(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_ReadAllRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The loader's reading of the same file: its first 498 questions taken into a run, the rest
+// read and counted, the lines after the end line looked for.
+void BM_LoaderReadsTheFile(benchmark::State &state)
+{
+    const QString path = bigFile().path;
+    const qint64 size = QFile(path).size();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        quorvin::taking::RunState run;
+        benchmark::DoNotOptimize(quorvin::taking::readTest(run, file).outcome);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_LoaderReadsTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

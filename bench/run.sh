@@ -72,6 +72,7 @@ for name, label, target in [("BM_AnalyseItems1000x100/real_time", "Item analysis
 for name, label in [("BM_Load498/real_time", "Loading a 498-question test"),
                     ("BM_LoadFewDistinctAnswers/real_time", "Loading 498 questions, 4 distinct answers"),
                     ("BM_LoadManyEmptyAnswers/real_time", "Loading 498 questions, most answers empty"),
+                    ("BM_LoadLongTestWithWrongAnswers/real_time", "Loading the first 498 of 200,000 questions, with wrong answers"),
                     ("BM_SelfFinish498/real_time", "\"self finish\" over 498 questions with its record")]:
     v = ms(name)
     if v is not None:

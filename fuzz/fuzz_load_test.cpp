@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzzing::fail("a file that is no complete test left questions behind");
         return 0;
     }
-    if (state.FirstIndex != 0 || state.LastIndex > taking::LastDataSlot - 2)
+    if (state.FirstIndex != 0 || state.LastIndex > taking::MostQuestionsTaken - 1)
         fuzzing::fail("a loaded test has more than 498 questions");
     if (state.LastIndex < 5)
         return 0; // the program ends here

@@ -117,6 +117,26 @@ void widenAscii(QString &out, const char *begin, qsizetype length)
     return (seen & 0x8080808080808080ULL) == 0;
 }
 
+// Feeds bytes to a UTF-8 check; a run of plain ASCII between whole characters needs no look
+// byte by byte.
+void feedUtf8Check(platform::Utf8Validator &check, const char *begin, qsizetype length)
+{
+    if (check.isValid()) {
+        quint64 seen = 0;
+        qsizetype i = 0;
+        for (; length - i >= 8; i += 8) {
+            quint64 word;
+            std::memcpy(&word, begin + i, 8);
+            seen |= word;
+        }
+        for (; i < length; ++i)
+            seen |= static_cast<unsigned char>(begin[i]);
+        if ((seen & 0x8080808080808080ULL) == 0)
+            return;
+    }
+    check.feed(begin, length);
+}
+
 // Decodes a field's UTF-8 bytes keeping a leading U+FEFF: only the file's first bytes can
 // be a byte-order mark, and that one is skipped before any field is read.
 QString decodeUtf8Field(const char *bytes, qsizetype size)
@@ -137,13 +157,31 @@ void RecordReader::keepTally(bool keepBytes)
 
 qsizetype RecordReader::countLineEnds(const char *begin, qsizetype length, bool &afterCr)
 {
-    // A CR is a line end; so is an LF, unless it completes a CR LF.
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        const char c = begin[i];
-        count += (c == '\r') | (c == '\n' && !afterCr);
-        afterCr = c == '\r';
+    // A CR is a line end; so is an LF, unless it completes a CR LF: CRs and LFs less the pairs.
+    // Every byte of a test passes here, so the bytes go in blocks of a fixed size, each counted
+    // in byte-sized sums, a loop the compiler turns into vector code.
+    if (length <= 0)
+        return 0;
+    constexpr qsizetype Block = 240; // a byte-sized sum of a block cannot overflow
+    qsizetype count = afterCr && begin[0] == '\n' ? -1 : 0;
+    qsizetype i = 0;
+    for (; length - i > Block; i += Block) {
+        const char *block = begin + i;
+        unsigned char crs = 0;
+        unsigned char lfs = 0;
+        unsigned char pairs = 0;
+        for (qsizetype k = 0; k < Block; ++k) {
+            crs += block[k] == '\r';
+            lfs += block[k] == '\n';
+            pairs += (block[k] == '\r') & (block[k + 1] == '\n'); // block[Block] is in the buffer
+        }
+        count += qsizetype(crs) + qsizetype(lfs) - qsizetype(pairs);
     }
+    for (; i < length; ++i) {
+        const char c = begin[i];
+        count += (c == '\r') + (c == '\n') - (c == '\r' && i + 1 < length && begin[i + 1] == '\n');
+    }
+    afterCr = begin[length - 1] == '\r';
     return count;
 }
 
@@ -158,7 +196,7 @@ void RecordReader::tallyBuffer()
             tally.lineEnds + countLineEnds(begin, qsizetype(tally.mark - m_bufferStart), afterCr);
     }
     tally.lineEnds += countLineEnds(begin, m_buffer.size(), tally.afterCr);
-    tally.utf8.feed(m_buffer);
+    feedUtf8Check(tally.utf8, begin, m_buffer.size());
     if (tally.keepBytes)
         tally.kept += m_buffer;
 }
@@ -220,17 +258,17 @@ QByteArray RecordReader::takeRest()
 {
     const qsizetype fromBuffer = m_buffer.size() - m_position;
     QByteArray rest = m_buffer.mid(m_position);
-    for (;;) {
+    // A device may hand out fewer bytes than asked for at each read.
+    while (!m_atEnd) {
         const qsizetype held = rest.size();
         rest.resize(held + ChunkSize);
         const qint64 got = m_device->read(rest.data() + held, ChunkSize);
         rest.resize(held + std::max<qsizetype>(qsizetype(got), 0));
-        if (got <= 0)
-            break;
+        m_atEnd = got <= 0;
     }
     if (m_tally) {
-        m_tally->utf8.feed(m_buffer);
-        m_tally->utf8.feed(rest.constData() + fromBuffer, rest.size() - fromBuffer);
+        feedUtf8Check(m_tally->utf8, m_buffer.constData(), m_buffer.size());
+        feedUtf8Check(m_tally->utf8, rest.constData() + fromBuffer, rest.size() - fromBuffer);
     }
     m_position = m_buffer.size();
     m_atEnd = true;
