@@ -225,7 +225,7 @@ private Q_SLOTS:
         Program *program = fixture.start();
         platform::services().shell = std::make_unique<RefusingShell>();
         program->showAbout();
-        auto *note = program->about()->findChild<ui::StatusNote *>();
+        auto *note = testing::named<ui::StatusNote>(program->about(), "StatusNote");
         QVERIFY(note);
         QVERIFY(!note->isVisible());
         aboutButton(program, "AboutReadMe")->click();

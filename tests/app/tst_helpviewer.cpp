@@ -100,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->objectName(), QStringLiteral("HelpViewer"));
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Quorvin Help"));
-        QTextBrowser *browser = viewer->findChild<QTextBrowser *>();
+        QTextBrowser *browser = testing::named<QTextBrowser>(viewer, "HelpText");
         QCOMPARE(browser, viewer->browser());
         QCOMPARE(browser->source(), app::HelpPage::url());
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Quorvin " QUORVIN_VERSION)));

@@ -10,6 +10,7 @@
 #include "results/RunJournal.h"
 #include "results/RunJournalStore.h"
 #include "support/LoadedRun.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
 #include "support/TakingDriver.h"
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(ui::foreColor(window->statusNote()), ui::foreColor(window->form().Label2));
 
         progress::ResumeTest *resume = Program::instance()->showResumeTest();
-        auto *list = resume->findChild<QListWidget *>(QStringLiteral("UnfinishedRecords"));
+        auto *list = testing::named<QListWidget>(resume, "UnfinishedRecords");
         QVERIFY(list && list->count() >= 1);
         QVERIFY2(
             list->item(0)->text().startsWith(QLatin1String("interrupted - Capitals - Ann Lee")),

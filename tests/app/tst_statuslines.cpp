@@ -6,6 +6,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "picking/LoadTestFileWindow.h"
 #include "support/LoadedRun.h"
+#include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramWindows.h"
 #include "support/TakingDriver.h"
@@ -116,7 +117,7 @@ private Q_SLOTS:
         fixture.start();
         authoring::TestCreatorWindow *creator = openCreator(fixture);
         QVERIFY(creator);
-        const ui::StatusNote *note = creator->findChild<ui::StatusNote *>();
+        const ui::StatusNote *note = testing::named<ui::StatusNote>(creator, "StatusNote");
         QVERIFY(note);
         QTest::keyClicks(creator->form().TestName, QStringLiteral("Times"));
         QVERIFY(note->text().isEmpty()); // nothing stored yet
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(testing::pickTestFile(QStringLiteral("scores.csv")));
         picking::LoadTestFileWindow *picker = Program::instance()->existingLoadTestFile();
         QVERIFY(picker->isVisible());
-        const ui::StatusNote *note = picker->findChild<ui::StatusNote *>();
+        const ui::StatusNote *note = testing::named<ui::StatusNote>(picker, "StatusNote");
         QVERIFY(note);
         QVERIFY2(note->text().contains(QStringLiteral("scores.csv")), qPrintable(note->text()));
         QVERIFY(note->text().contains(QStringLiteral("not a test")));
