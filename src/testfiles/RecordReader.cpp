@@ -121,19 +121,8 @@ void widenAscii(QString &out, const char *begin, qsizetype length)
 // byte by byte.
 void feedUtf8Check(platform::Utf8Validator &check, const char *begin, qsizetype length)
 {
-    if (check.isValid()) {
-        quint64 seen = 0;
-        qsizetype i = 0;
-        for (; length - i >= 8; i += 8) {
-            quint64 word;
-            std::memcpy(&word, begin + i, 8);
-            seen |= word;
-        }
-        for (; i < length; ++i)
-            seen |= static_cast<unsigned char>(begin[i]);
-        if ((seen & 0x8080808080808080ULL) == 0)
-            return;
-    }
+    if (check.isValid() && allAscii(begin, length))
+        return;
     check.feed(begin, length);
 }
 
