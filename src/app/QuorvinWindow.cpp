@@ -22,6 +22,8 @@
 #include "taking/Review.h"
 #include "taking/RunJournalKeeper.h"
 #include "taking/RunResume.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
 #include "ui/CaptionRoom.h"
@@ -153,8 +155,8 @@ void QuorvinWindow::connectMenus()
         if (!mayLeaveRun())
             return;
         Q_EMIT takeTestRequested();
-        m_ui->StartNext->setEnabled(false);
-        m_ui->SelectDone->setEnabled(false);
+        taking::holdRunButtons(m_state);
+        taking::drawRun(*m_ui, m_state);
     });
     connect(m_ui->mnuMakeTestItem, &QAction::triggered, this, &QuorvinWindow::makeTestRequested);
     connect(m_ui->mnuEditTest, &QAction::triggered, this, &QuorvinWindow::editTestRequested);
@@ -296,7 +298,6 @@ void QuorvinWindow::startUp()
     offerSaveTest();
 
     // No test: the question and every column of the run are emptied.
-    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
     m_state.testLoaded = false;
     m_state.phase = taking::RunPhase::Waiting;
     taking::showQuestionParts(*m_ui, m_state, -1);
@@ -309,15 +310,11 @@ void QuorvinWindow::startUp()
           &m_state.TestQuestionStationary})
         column->clear();
 
-    // Nothing finished, nothing to review.
-    m_ui->CompleteButton->hide();
-    m_ui->CompleteButton->setEnabled(false);
+    // Nothing finished, nothing to review; START waits for a name and a test.
     m_state.testFinished = false;
     m_state.CorrectCount = 0;
-    m_ui->Forward->hide();
-    m_ui->Forward->setEnabled(false);
-    m_ui->Backward->setEnabled(false);
-    m_ui->Backward->hide();
+    taking::resetRunButtons(m_state);
+    taking::drawRun(*m_ui, m_state);
     Q_EMIT aboutHideRequested();
 
     // The question and choice boxes are locked and empty; only the order can be chosen.
@@ -329,10 +326,6 @@ void QuorvinWindow::startUp()
         box->setLocked(true);
     m_ui->Frame1->setEnabled(false);
     m_ui->Frame2->setEnabled(true);
-    m_ui->SelectDone->setEnabled(false);
-    m_ui->SelectDone->hide();
-    m_ui->StartNext->show();
-    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext);
 
     // The score is cleared and the three steps before a test are shown.
     m_ui->AnswersCorrect->setText(QString());
@@ -363,7 +356,6 @@ void QuorvinWindow::startUp()
     }
     m_ui->TotalNumber->hide();
     m_ui->of->hide();
-    m_ui->StartNext->setEnabled(false);
     m_ui->Text3->setEnabled(false);
 
     // The display adjustments wait for a question.
@@ -398,15 +390,12 @@ void QuorvinWindow::refreshClock()
 
 void QuorvinWindow::ReadyCheck()
 {
-    if (m_state.studentName.isEmpty() || !m_state.testLoaded)
+    if (!taking::readyToStart(m_state))
         return;
     ui::setBackColor(m_ui->Text1, WindowBackground);
     ui::setBackColor(m_ui->Label3, ButtonFace);
     ui::setBackColor(m_ui->Label4, ButtonFace);
-    ui::setBackColor(m_ui->StartNext, ButtonFace);
-    m_ui->StartNext->show();
-    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::Start);
-    m_ui->StartNext->setEnabled(true);
+    taking::drawRun(*m_ui, m_state);             // START, which the keys give the focus
     m_ui->Text1->setFocusPolicy(Qt::ClickFocus); // out of the tab order
     for (QRadioButton *option : Option1())
         ui::deselectOption(option);
@@ -419,8 +408,8 @@ void QuorvinWindow::onNameChanged()
     m_state.studentName = m_ui->Text1->text(); // the student's typing reaches the run here
     ui::setBackColor(m_ui->Text1, WindowBackground);
     if (m_state.studentName.isEmpty()) {
-        taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
-        m_ui->StartNext->setEnabled(false);
+        taking::cannotStart(m_state);
+        taking::drawRun(*m_ui, m_state);
         ui::setBackColor(m_ui->Text1, Green);
     }
     ReadyCheck();
@@ -448,16 +437,14 @@ void QuorvinWindow::onOption6Clicked()
 
 void QuorvinWindow::CloseProgram()
 {
-    m_ui->Forward->setEnabled(false);
-    m_ui->Backward->setEnabled(false);
+    taking::closeRun(m_state);
+    taking::drawRun(*m_ui, m_state);
     for (ui::TextBox *box : Text2())
         box->setText(QString());
     taking::showQuestionParts(*m_ui, m_state, -1);
     taking::setShownNumbers(*m_ui, m_state, 0, 0);
     for (QRadioButton *option : Option1())
         option->setEnabled(false);
-    m_ui->SelectDone->setEnabled(false);
-    taking::setSelectDoneRole(*m_ui, m_state, taking::SelectDoneRole::None);
     m_timer1->setEnabled(true);
 }
 
@@ -573,7 +560,7 @@ bool QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
                               .arg(recordFile)
                               .arg(m_state.CurrentIndex + 1)
                               .arg(m_state.LastIndex + 1));
-    if (m_ui->StartNext->isEnabled() && m_state.startNext == taking::StartNextRole::Start) {
+    if (m_state.startNextButton.enabled && m_state.startNext == taking::StartNextRole::Start) {
         m_asking->onStartNextClicked();
         nameConfirmButton();
         m_keys->afterNewQuestion(); // the student answers on from the first choice

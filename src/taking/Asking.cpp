@@ -6,6 +6,7 @@
 #include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
@@ -72,8 +73,8 @@ void Asking::showQuestion()
     auto &ui = m_ui;
     auto &run = m_state;
     if (run.studentName.isEmpty() || !run.testLoaded) {
-        setStartNextRole(ui, run, StartNextRole::None);
-        ui.StartNext->setEnabled(false);
+        cannotStart(run);
+        drawRun(ui, run);
         return;
     }
 
@@ -88,13 +89,8 @@ void Asking::showQuestion()
     for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
                             ui.DecreaseTimeDelay})
         button->setEnabled(true);
-    ui.SelectDone->show();
-    setSelectDoneRole(ui, run, SelectDoneRole::Select);
-    ui.SelectDone->setEnabled(false);
-    setStartNextRole(ui, run, StartNextRole::None);
-    ui.StartNext->setEnabled(false);
-    ui.StartNext->hide();
-    ui::setBackColor(ui.StartNext, run.StartNextBackColor);
+    prepareAsking(run);
+    drawRun(ui, run);
     for (QWidget *button :
          {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller, ui.QuestionFluidBigger,
           ui.QuestionFluidSmaller, ui.AnswerBigger, ui.AnswerSmaller})
@@ -149,16 +145,15 @@ void Asking::onOption1Clicked(int /*index*/)
         return;
     // The first selected option counts, not the one clicked.
     const QList<QRadioButton *> options = Option1(ui);
+    int picked = m_state.ChosenChoice;
     for (int k = 0; k < options.size(); ++k) {
         if (options[k]->isChecked()) {
-            m_state.ChosenChoice = k;
+            picked = k;
             break;
         }
     }
-    ui.StartNext->setEnabled(false);
-    ui.SelectDone->show();
-    setSelectDoneRole(ui, m_state, SelectDoneRole::Done);
-    ui.SelectDone->setEnabled(true);
+    pickChoice(m_state, picked);
+    drawRun(ui, m_state);
     if (isSelfFinish(m_state.studentName))
         pressFromCode(CodePress::SelectDone);
 }
@@ -168,7 +163,7 @@ void Asking::onChoiceTextClicked(int index)
     // The text stands for its option while the question is asked and the option can be
     // picked; before a question, once it is answered and in review it does nothing.
     QRadioButton *option = Option1(m_ui).at(index);
-    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.testFinished)
+    if (!option->isEnabled() || !m_state.selectDoneButton.shown || m_state.testFinished)
         return;
     ui::selectOption(option);
 }
@@ -177,7 +172,7 @@ void Asking::onOption1KeyPressed(int /*index*/, int code)
 {
     // Enter only moves the focus to "DONE"; a second Enter presses it. While the button is
     // hidden or disabled the focus stays where it is.
-    if (code == 13 && !m_ui.SelectDone->isHidden() && m_ui.SelectDone->isEnabled())
+    if (code == 13 && m_state.selectDoneButton.shown && m_state.selectDoneButton.enabled)
         m_ui.SelectDone->setFocus(Qt::OtherFocusReason);
 }
 
@@ -190,14 +185,9 @@ void Asking::confirmChoice()
     const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         option->setEnabled(false);
-    setSelectDoneRole(ui, run, SelectDoneRole::None);
-    ui.SelectDone->setEnabled(false);
-    ui.SelectDone->hide();
-    ui.StartNext->setEnabled(true);
-    ui.StartNext->show();
-    ui::setBackColor(ui.StartNext, Green);
 
     const Confirmation confirmed = confirmPick(run);
+    drawRun(ui, run);
     const int n = confirmed.position;
     const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
@@ -222,7 +212,6 @@ void Asking::confirmChoice()
         finishTest();
         return;
     }
-    setStartNextRole(ui, run, StartNextRole::Next);
     m_timer3.setEnabled(true);
     if (isSelfFinish(run.studentName))
         pressFromCode(CodePress::StartNext);
@@ -240,18 +229,6 @@ void Asking::showScore(int answered)
     ui.Label13->setText(scorePercentText(m_state.ScorePercent) + QStringLiteral(" %"));
 }
 
-void Asking::showFinishControls()
-{
-    auto &ui = m_ui;
-    ui.SelectDone->setEnabled(false);
-    ui.StartNext->setEnabled(false);
-    ui.StartNext->hide();
-    for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
-        button->show();
-        button->setEnabled(true);
-    }
-}
-
 bool Asking::onTimeUp()
 {
     auto &ui = m_ui;
@@ -262,11 +239,8 @@ bool Asking::onTimeUp()
     m_pendingPress = CodePress::None; // nor one an automatic run asked for
     for (QRadioButton *option : Option1(ui))
         option->setEnabled(false);
-    setSelectDoneRole(ui, run, SelectDoneRole::None);
-    ui.SelectDone->hide();
-    setStartNextRole(ui, run, StartNextRole::None);
+    drawRun(ui, run); // review and "Close" in place of the run buttons
     showScore(run.LastIndex + 1);
-    showFinishControls();
     Q_EMIT testFinished();
     return true;
 }
@@ -289,7 +263,7 @@ void Asking::finishTest()
         }
     }
     finishRun(run);
-    showFinishControls();
+    drawRun(ui, run); // review and "Close" in place of the run buttons
     Q_EMIT testFinished();
 }
 

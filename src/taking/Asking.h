@@ -62,7 +62,6 @@ private:
     void confirmChoice(); // the handling of "DONE"
     void finishTest();    // after the last confirmation
     void showScore(int answered);
-    void showFinishControls(); // review and "Close" in place of the run buttons
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;

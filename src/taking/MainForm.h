@@ -11,8 +11,6 @@ class TextBox;
 }
 namespace quorvin::taking {
 struct RunState;
-enum class StartNextRole;
-enum class SelectDoneRole;
 } // namespace quorvin::taking
 
 // The main window's form as the classes of a run see it: the generated controls plus the two
@@ -25,10 +23,6 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form);    // the four choice
 // Shows what a loaded test asks with: the test name, the question's two parts, the question
 // count and, unless the student hid them, the buttons that size the question's parts.
 void showQuestionArea(const Ui::QuorvinWindow &form);
-
-// The two run buttons' roles: kept in the run and shown as the buttons' captions.
-void setStartNextRole(const Ui::QuorvinWindow &form, RunState &run, StartNextRole role);
-void setSelectDoneRole(const Ui::QuorvinWindow &form, RunState &run, SelectDoneRole role);
 
 // The question number and count on show: kept in the run and shown in their labels (0 shows
 // nothing).

@@ -47,6 +47,14 @@ enum class SelectDoneRole
     Done,   // confirms the pick
 };
 
+// Whether one of the run's buttons is on show and whether it can be pressed.
+struct ButtonState
+{
+    bool shown = false;
+    bool enabled = false;
+    friend bool operator==(const ButtonState &, const ButtonState &) = default;
+};
+
 // Everything one run of a test keeps: the main window's run columns and window variables,
 // grouped by how they are indexed. Loading and choice drawing fill the columns by data slot
 // (a question's index in file order); asking records what was shown and picked by asked
@@ -113,7 +121,14 @@ struct RunState
     // from the seconds left it was saved with.
     int secondsLeft = 0;
     QDateTime secondsLeftReadAt; // invalid while the clock stands (before START, after the end)
-    quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
+    quint32 StartNextBackColor = ui::ColorCode::ButtonFace; // START/NEXT's colour at a reset
+
+    // --- What the run's buttons show (taking/RunView draws them) ---------------------------
+    ButtonState startNextButton;
+    quint32 startNextColor = ui::ColorCode::ButtonFace; // START/NEXT's back colour
+    ButtonState selectDoneButton;
+    ButtonState reviewButtons; // "<" and ">"
+    ButtonState closeButton;   // "Close"
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4

@@ -20,6 +20,62 @@ bool inOrder(const RunState &run)
 
 } // namespace
 
+void resetRunButtons(RunState &run)
+{
+    run.startNext = StartNextRole::None;
+    run.startNextButton = {true, false};
+    run.StartNextBackColor = run.startNextColor;
+    run.selectDoneButton = {};
+    run.reviewButtons = {};
+    run.closeButton = {};
+}
+
+bool readyToStart(RunState &run)
+{
+    if (run.studentName.isEmpty() || !run.testLoaded)
+        return false;
+    run.startNextColor = ui::ColorCode::ButtonFace;
+    run.startNext = StartNextRole::Start;
+    run.startNextButton = {true, true};
+    return true;
+}
+
+void cannotStart(RunState &run)
+{
+    run.startNext = StartNextRole::None;
+    run.startNextButton.enabled = false;
+}
+
+void prepareAsking(RunState &run)
+{
+    run.selectDone = SelectDoneRole::Select;
+    run.selectDoneButton = {true, false};
+    run.startNext = StartNextRole::None;
+    run.startNextButton = {false, false};
+    run.startNextColor = run.StartNextBackColor;
+}
+
+void pickChoice(RunState &run, int k)
+{
+    run.ChosenChoice = k;
+    run.startNextButton.enabled = false;
+    run.selectDone = SelectDoneRole::Done;
+    run.selectDoneButton = {true, true};
+}
+
+void holdRunButtons(RunState &run)
+{
+    run.startNextButton.enabled = false;
+    run.selectDoneButton.enabled = false;
+}
+
+void closeRun(RunState &run)
+{
+    run.reviewButtons.enabled = false;
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton.enabled = false;
+}
+
 void askCurrentQuestion(RunState &run)
 {
     const int n = run.CurrentIndex;
@@ -91,12 +147,24 @@ Confirmation confirmPick(RunState &run)
     done.finished = !run.testFinished && run.CurrentIndex > run.LastIndex;
     if (done.finished)
         run.CurrentIndex = run.LastIndex; // the last question stays on show
+    else
+        run.startNext = StartNextRole::Next;
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton = {false, false};
+    run.startNextButton = {true, true};
+    run.startNextColor = ui::ColorCode::Green;
     run.phase = RunPhase::Answered;
     return done;
 }
 
 void finishRun(RunState &run)
 {
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton = {false, false};
+    run.startNext = StartNextRole::None;
+    run.startNextButton = {false, false};
+    run.reviewButtons = {true, true};
+    run.closeButton = {true, true};
     run.testFinished = true;
     run.phase = RunPhase::Finished;
 }

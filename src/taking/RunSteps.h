@@ -9,6 +9,28 @@ namespace quorvin::taking {
 // The steps of a run on its model alone; the window draws what they leave and turns the
 // student's actions into them.
 
+// A new test or none: START/NEXT shows without a role and cannot be pressed, SELECT/DONE and
+// the review's buttons are hidden. START/NEXT's colour is kept for the next question.
+void resetRunButtons(RunState &run);
+
+// With a name and a loaded test, START can be pressed; returns whether it can.
+bool readyToStart(RunState &run);
+
+// Nothing to start (no name, or no test): START/NEXT loses its role and cannot be pressed.
+void cannotStart(RunState &run);
+
+// A question is about to be asked: SELECT waits for a pick, START/NEXT steps aside.
+void prepareAsking(RunState &run);
+
+// Choice k (0 to 3) is picked: DONE can confirm it.
+void pickChoice(RunState &run, int k);
+
+// While another window is asked for (the picker), neither run button can be pressed.
+void holdRunButtons(RunState &run);
+
+// The program ends: nothing is on show, nothing can be pressed but "Close".
+void closeRun(RunState &run);
+
 // Asks the question of position CurrentIndex: records what is shown there (its two parts, the
 // answer looked up by its fluid part, the four drawn choices of its row) and the question
 // number and count on show. The run is then asking.
@@ -36,11 +58,12 @@ struct Confirmation
 };
 
 // Confirms ChosenChoice at position CurrentIndex: records the pick and its result, counts the
-// score, and moves on to the next position; after the last one CurrentIndex stays there (the
-// last question stays on show) and the run waits for finishRun.
+// score, and moves on to the next position, NEXT in place of DONE; after the last one CurrentIndex
+// stays there (the last question stays on show) and the run waits for finishRun.
 Confirmation confirmPick(RunState &run);
 
-// Finishes the run after its last confirmation, once that confirmation is shown.
+// Finishes the run after its last confirmation, once that confirmation is shown: the run
+// buttons give way to the review's and "Close".
 void finishRun(RunState &run);
 
 // The time of an exam ran out while it was asked (asking or answered): every position not

@@ -9,6 +9,8 @@ using namespace quorvin::taking;
 
 Q_DECLARE_METATYPE(QuestionOrder)
 Q_DECLARE_METATYPE(RunPhase)
+Q_DECLARE_METATYPE(StartNextRole)
+Q_DECLARE_METATYPE(SelectDoneRole)
 
 namespace {
 
@@ -35,11 +37,27 @@ RunState sixQuestions(QuestionOrder order)
 }
 
 // Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back", and "expire"
-// (an exam's time runs out).
+// (an exam's time runs out); and the window's steps of the run buttons: "reset", "ready",
+// "cannot start", "prepare", "choose K" (a pick made), "hold" (the picker is asked for) and
+// "close".
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
-    if (words.first() == u"ask")
+    if (words.first() == u"reset")
+        resetRunButtons(run);
+    else if (words.first() == u"ready")
+        readyToStart(run);
+    else if (step == u"cannot start")
+        cannotStart(run);
+    else if (words.first() == u"prepare")
+        prepareAsking(run);
+    else if (words.first() == u"choose")
+        pickChoice(run, words.at(1).toInt());
+    else if (words.first() == u"hold")
+        holdRunButtons(run);
+    else if (words.first() == u"close")
+        closeRun(run);
+    else if (words.first() == u"ask")
         askCurrentQuestion(run);
     else if (words.first() == u"pick")
         run.ChosenChoice = words.at(1).toInt();
@@ -66,6 +84,23 @@ QStringList answered(int n, bool right)
         steps << "ask" << QStringLiteral("pick %1").arg(right ? p % 4 : (p % 4 == 0 ? 1 : 0))
               << "confirm";
     return steps;
+}
+
+// The first n questions as the window asks and answers them, each right.
+QStringList takenByTheWindow(int n)
+{
+    QStringList steps;
+    for (int p = 0; p < n; ++p)
+        steps << "prepare"
+              << "ask" << QStringLiteral("choose %1").arg(p % 4) << "confirm";
+    return steps;
+}
+
+// A button's state in words, so a failing row reads plainly.
+QString look(ButtonState button)
+{
+    return QString(button.shown ? "shown" : "hidden") +
+           QString(button.enabled ? ", enabled" : ", disabled");
 }
 
 } // namespace
@@ -149,6 +184,99 @@ private Q_SLOTS:
             holders << run.CorrectHolder.at(p);
         QTEST(holders, "holders");
         QTEST(run.shownQuestion, "shown");
+    }
+
+    // Each row: the steps from a fresh run, then the run buttons' roles, their states and
+    // START/NEXT's colour.
+    void runButtonsFollowTheSteps_data()
+    {
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<StartNextRole>("startNext");
+        QTest::addColumn<QString>("startNextLook");
+        QTest::addColumn<quint32>("startNextColor");
+        QTest::addColumn<SelectDoneRole>("selectDone");
+        QTest::addColumn<QString>("selectDoneLook");
+        QTest::addColumn<QString>("reviewLook"); // "<" and ">"
+        QTest::addColumn<QString>("closeLook");
+
+        using namespace quorvin::ui::ColorCode;
+        const QString hidden = "hidden, disabled";
+        const QString waits = "shown, disabled";
+        const QString usable = "shown, enabled";
+        const QStringList started{"reset", "ready"};
+        const QStringList asking = started + QStringList{"prepare", "ask"};
+        const QStringList finished = started + takenByTheWindow(6) + QStringList{"finish"};
+
+        QTest::newRow("reset: START shows, waiting")
+            << "Ann" << true << QStringList{"reset"} << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("a name and a test: START")
+            << "Ann" << true << started << StartNextRole::Start << usable << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("no name: nothing to start")
+            << "" << true << started << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("no test: nothing to start")
+            << "Ann" << false << started << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("the name emptied after START came")
+            << "Ann" << true << started + QStringList{"cannot start"} << StartNextRole::None
+            << waits << ButtonFace << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("asking: SELECT waits for a pick")
+            << "Ann" << true << asking << StartNextRole::None << hidden << ButtonFace
+            << SelectDoneRole::Select << waits << hidden << hidden;
+        QTest::newRow("picked: DONE confirms")
+            << "Ann" << true << asking + QStringList{"choose 2"} << StartNextRole::None << hidden
+            << ButtonFace << SelectDoneRole::Done << usable << hidden << hidden;
+        QTest::newRow("confirmed: NEXT in green")
+            << "Ann" << true << started + takenByTheWindow(1) << StartNextRole::Next << usable
+            << Green << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("the next question: NEXT steps aside in the colour of the reset")
+            << "Ann" << true << started + takenByTheWindow(1) + QStringList{"prepare", "ask"}
+            << StartNextRole::None << hidden << ButtonFace << SelectDoneRole::Select << waits
+            << hidden << hidden;
+        // A reset while NEXT is green keeps the green for the questions of the next run;
+        // START itself is drawn in the button's face colour.
+        QTest::newRow("a reset after a confirmation keeps the green for the next questions")
+            << "Ann" << true << started + takenByTheWindow(1) + asking << StartNextRole::None
+            << hidden << Green << SelectDoneRole::Select << waits << hidden << hidden;
+        QTest::newRow("the picker asked for while a pick waits")
+            << "Ann" << true << asking + QStringList{"choose 1", "hold"} << StartNextRole::None
+            << hidden << ButtonFace << SelectDoneRole::Done << waits << hidden << hidden;
+        QTest::newRow("finished: review and Close in place of the run buttons")
+            << "Ann" << true << finished << StartNextRole::None << hidden << Green
+            << SelectDoneRole::None << hidden << usable << usable;
+        QTest::newRow("time up while asking: the button keeps its colour")
+            << "Ann" << true << asking + QStringList{"expire"} << StartNextRole::None << hidden
+            << ButtonFace << SelectDoneRole::None << hidden << usable << usable;
+        QTest::newRow("time up during the delay")
+            << "Ann" << true << started + takenByTheWindow(2) + QStringList{"expire"}
+            << StartNextRole::None << hidden << Green << SelectDoneRole::None << hidden << usable
+            << usable;
+        QTest::newRow("the program ends after the finish: only Close is left")
+            << "Ann" << true << finished + QStringList{"close"} << StartNextRole::None << hidden
+            << Green << SelectDoneRole::None << hidden << waits << usable;
+    }
+
+    void runButtonsFollowTheSteps()
+    {
+        QFETCH(QString, student);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.studentName = student;
+        run.testLoaded = loaded;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.startNext, "startNext");
+        QTEST(look(run.startNextButton), "startNextLook");
+        QTEST(run.startNextColor, "startNextColor");
+        QTEST(run.selectDone, "selectDone");
+        QTEST(look(run.selectDoneButton), "selectDoneLook");
+        QTEST(look(run.reviewButtons), "reviewLook");
+        QTEST(look(run.closeButton), "closeLook");
     }
 
     // Asking records what is shown: the row's parts and its four drawn choices, and the answer
