@@ -328,16 +328,12 @@ void QuorvinWindow::startUp()
     m_ui->Frame2->setEnabled(true);
 
     // The score is cleared and the three steps before a test are shown.
-    m_ui->AnswersCorrect->setText(QString());
-    m_ui->TotalQuestions->setText(QString());
+    taking::clearScore(m_state);
+    taking::drawRun(*m_ui, m_state);
     m_ui->Label6->show();
     m_ui->Label7->show();
     m_ui->Label8->show();
     m_ui->Label9->hide();
-    m_ui->Label13->setText(QString());
-    m_ui->Label13->hide();
-    m_ui->Label14->hide();
-    m_ui->Label15->hide();
     m_ui->Label16->setText(QString());
     m_ui->Label19->setText(m_state.resultslocation);
     m_ui->Label20->show();
@@ -442,7 +438,6 @@ void QuorvinWindow::CloseProgram()
     for (ui::TextBox *box : Text2())
         box->setText(QString());
     taking::showQuestionParts(*m_ui, m_state, -1);
-    taking::setShownNumbers(*m_ui, m_state, 0, 0);
     for (QRadioButton *option : Option1())
         option->setEnabled(false);
     m_timer1->setEnabled(true);

@@ -7,7 +7,6 @@
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
 #include "taking/RunView.h"
-#include "taking/Score.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
 #include "ui/TextBox.h"
@@ -112,7 +111,7 @@ void Asking::showQuestion()
     const int n = run.CurrentIndex;
     const bool starting = run.phase == RunPhase::Waiting;
     askCurrentQuestion(run);
-    setShownNumbers(ui, run, run.shownQuestion, run.shownTotal);
+    drawRun(ui, run);
     showQuestionParts(ui, run, n);
     const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
@@ -191,12 +190,9 @@ void Asking::confirmChoice()
     const int n = confirmed.position;
     const std::array<QString, 4> shown = shownChoices(run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
-    // An exam that keeps its marks for the end shows only the pick until the last one.
-    const bool marked = !run.exam.feedbackAtEnd || confirmed.finished;
-    if (marked) {
-        showScore(n + 1);
+    const bool marked = confirmed.marked;
+    if (marked)
         ui::setForeColor(choices[confirmed.correctChoice], Green);
-    }
     for (int k = 0; k < 4; ++k) {
         // A position left empty is no choice: it is not selected with an empty pick.
         if (isLeftEmpty(shown, confirmed.rowAnswer, k))
@@ -218,17 +214,6 @@ void Asking::confirmChoice()
     Q_EMIT pickConfirmed();
 }
 
-void Asking::showScore(int answered)
-{
-    auto &ui = m_ui;
-    ui.Label14->show();
-    ui.Label15->hide();
-    ui.TotalQuestions->setText(QString::number(answered));
-    ui.AnswersCorrect->setText(QString::number(m_state.CorrectCount) + QLatin1Char('/') +
-                               QString::number(answered));
-    ui.Label13->setText(scorePercentText(m_state.ScorePercent) + QStringLiteral(" %"));
-}
-
 bool Asking::onTimeUp()
 {
     auto &ui = m_ui;
@@ -239,8 +224,7 @@ bool Asking::onTimeUp()
     m_pendingPress = CodePress::None; // nor one an automatic run asked for
     for (QRadioButton *option : Option1(ui))
         option->setEnabled(false);
-    drawRun(ui, run); // review and "Close" in place of the run buttons
-    showScore(run.LastIndex + 1);
+    drawRun(ui, run); // the score, and review and "Close" in place of the run buttons
     Q_EMIT testFinished();
     return true;
 }

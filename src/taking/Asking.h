@@ -61,7 +61,6 @@ private:
     void showQuestion();  // the handling of "START"/"NEXT"
     void confirmChoice(); // the handling of "DONE"
     void finishTest();    // after the last confirmation
-    void showScore(int answered);
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;

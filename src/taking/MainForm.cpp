@@ -39,12 +39,4 @@ void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int positio
     form.Text3->setText(run.TestQuestionFluid.at(position));
 }
 
-void setShownNumbers(const Ui::QuorvinWindow &form, RunState &run, int question, int total)
-{
-    run.shownQuestion = question;
-    run.shownTotal = total;
-    form.QuestionNumber->setText(question > 0 ? QString::number(question) : QString());
-    form.TotalNumber->setText(total > 0 ? QString::number(total) : QString());
-}
-
 } // namespace quorvin::taking

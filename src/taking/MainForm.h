@@ -24,10 +24,6 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form);    // the four choice
 // count and, unless the student hid them, the buttons that size the question's parts.
 void showQuestionArea(const Ui::QuorvinWindow &form);
 
-// The question number and count on show: kept in the run and shown in their labels (0 shows
-// nothing).
-void setShownNumbers(const Ui::QuorvinWindow &form, RunState &run, int question, int total);
-
 // Shows the two parts of the question asked at position p (-1 shows none) and keeps p in the
 // run.
 void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position);

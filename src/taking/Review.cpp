@@ -3,6 +3,7 @@
 #include "taking/MainForm.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "ui/Colors.h"
 #include "ui/OptionButtons.h"
 #include "ui/TextBox.h"
@@ -31,7 +32,8 @@ void Review::showRecordedPosition()
     auto &ui = m_ui;
     auto &run = m_state;
     const int n = run.CurrentIndex;
-    setShownNumbers(ui, run, n + 1, run.shownTotal);
+    run.shownQuestion = n + 1;
+    drawRun(ui, run);
     showQuestionParts(ui, run, n);
     const QList<ui::TextBox *> choices = Text2(ui);
     const QList<QRadioButton *> options = Option1(ui);

@@ -3,7 +3,8 @@
 #include "taking/MainForm.h"
 #include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
-#include "taking/Score.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -51,23 +52,11 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     for (QWidget *label :
          {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
         label->hide();
-    ui.Label13->show();
-    ui.AnswersCorrect->show();
-    state.testName = run.testName;
-    ui.Label5->setText(run.testName);
-    setShownNumbers(ui, state, answered + 1, count);
+    // ... and the score as the last answer left it.
+    presentTest(state, run.testName, answered);
+    drawRun(ui, state);
     ui.Frame1->setEnabled(true);
     showQuestionArea(ui);
-    // ... and the score as the last answer left it.
-    if (answered > 0) {
-        ui.Label14->show();
-        ui.Label15->hide();
-        ui.TotalQuestions->setText(QString::number(answered));
-        ui.AnswersCorrect->setText(QString::number(state.CorrectCount) + QLatin1Char('/') +
-                                   QString::number(answered));
-        ui.Label13->setText(scorePercentText(state.ScorePercent) + QStringLiteral(" %"));
-    }
-    ui.TotalQuestions->hide();
     state.testLoaded = true;
     ui.Text1->setLocked(false);
     ui.Text1->setText(run.student); // its change reaction runs the readiness check

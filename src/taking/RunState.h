@@ -55,6 +55,15 @@ struct ButtonState
     friend bool operator==(const ButtonState &, const ButtonState &) = default;
 };
 
+// The score on show: the answers it counts (0 while none is), the right ones among them and
+// their percent.
+struct ShownScore
+{
+    int answered = 0;
+    int correct = 0;
+    std::optional<double> percent;
+};
+
 // Everything one run of a test keeps: the main window's run columns and window variables,
 // grouped by how they are indexed. Loading and choice drawing fill the columns by data slot
 // (a question's index in file order); asking records what was shown and picked by asked
@@ -129,6 +138,12 @@ struct RunState
     ButtonState selectDoneButton;
     ButtonState reviewButtons; // "<" and ">"
     ButtonState closeButton;   // "Close"
+
+    // --- What the score labels show (taking/RunView draws them) ----------------------------
+    ShownScore shownScore;
+    bool scoreShown = false; // the percent's label: from a load until the reset
+    // The count of answers ("Total" TotalQuestions) steps aside at the first load, for good.
+    bool answeredCountGone = false;
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4

@@ -72,8 +72,27 @@ void holdRunButtons(RunState &run)
 void closeRun(RunState &run)
 {
     run.reviewButtons.enabled = false;
+    run.shownQuestion = 0;
+    run.shownTotal = 0;
     run.selectDone = SelectDoneRole::None;
     run.selectDoneButton.enabled = false;
+}
+
+void clearScore(RunState &run)
+{
+    run.shownScore = {};
+    run.scoreShown = false;
+}
+
+void presentTest(RunState &run, const QString &testName, int answered)
+{
+    run.testName = testName;
+    run.shownQuestion = run.FirstIndex + answered + 1;
+    run.shownTotal = run.LastIndex + 1;
+    run.scoreShown = true;
+    run.answeredCountGone = true;
+    if (answered > 0)
+        run.shownScore = {answered, run.CorrectCount, run.ScorePercent};
 }
 
 void askCurrentQuestion(RunState &run)
@@ -149,6 +168,10 @@ Confirmation confirmPick(RunState &run)
         run.CurrentIndex = run.LastIndex; // the last question stays on show
     else
         run.startNext = StartNextRole::Next;
+    // An exam that keeps its marks for the end shows only the pick until the last one.
+    done.marked = !run.exam.feedbackAtEnd || done.finished;
+    if (done.marked)
+        run.shownScore = {n + 1, run.CorrectCount, run.ScorePercent};
     run.selectDone = SelectDoneRole::None;
     run.selectDoneButton = {false, false};
     run.startNextButton = {true, true};
@@ -183,6 +206,7 @@ bool expireRun(RunState &run)
     }
     run.CurrentIndex = run.LastIndex;
     run.ScorePercent = scorePercent(run.CorrectCount, run.LastIndex - run.FirstIndex + 1);
+    run.shownScore = {run.LastIndex + 1, run.CorrectCount, run.ScorePercent};
     stopExamClock(run);
     finishRun(run);
     return true;

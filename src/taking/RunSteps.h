@@ -28,8 +28,16 @@ void pickChoice(RunState &run, int k);
 // While another window is asked for (the picker), neither run button can be pressed.
 void holdRunButtons(RunState &run);
 
-// The program ends: nothing is on show, nothing can be pressed but "Close".
+// The program ends: no question is on show, nothing can be pressed but "Close".
 void closeRun(RunState &run);
+
+// No score on show: the score labels are empty and the percent's label hidden.
+void clearScore(RunState &run);
+
+// A test comes on show, loaded or taken up again with `answered` of its questions answered:
+// its name, the number of the question to come and the count, the score area and, once a
+// question is answered, the score so far.
+void presentTest(RunState &run, const QString &testName, int answered);
 
 // Asks the question of position CurrentIndex: records what is shown there (its two parts, the
 // answer looked up by its fluid part, the four drawn choices of its row) and the question
@@ -55,10 +63,12 @@ struct Confirmation
     QString rowAnswer;     // the answer of the row asked there, which scoring compares with
     int correctChoice = 3; // the first of the choices 0 to 2 holding it; 3 when none does
     bool finished = false; // it was the last question: finishRun comes next
+    bool marked = false;   // the pick's mark and the score are shown
 };
 
 // Confirms ChosenChoice at position CurrentIndex: records the pick and its result, counts the
-// score, and moves on to the next position, NEXT in place of DONE; after the last one CurrentIndex
+// score (shown unless an exam keeps its marks for the end), and moves on to the next position,
+// NEXT in place of DONE; after the last one CurrentIndex
 // stays there (the last question stays on show) and the run waits for finishRun.
 Confirmation confirmPick(RunState &run);
 

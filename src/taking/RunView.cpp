@@ -1,6 +1,7 @@
 #include "taking/RunView.h"
 
 #include "taking/RunState.h"
+#include "taking/Score.h"
 #include "ui/Colors.h"
 #include "ui_QuorvinWindow.h"
 
@@ -21,13 +22,20 @@ QString caption(const char *source)
     return *source ? QCoreApplication::translate("QuorvinWindow", source) : QString();
 }
 
+// Shows or hides only when it is not so already.
+void setShown(QWidget *widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 // A button that goes is disabled before it is hidden, and one that comes is shown before it is
 // enabled: the keys give the focus to a START that is enabled while on show.
 void drawButton(QWidget *button, ButtonState state)
 {
     if (!state.enabled)
         button->setEnabled(false);
-    button->setVisible(state.shown);
+    setShown(button, state.shown);
     if (state.enabled)
         button->setEnabled(true);
 }
@@ -44,11 +52,40 @@ void drawRunButtons(const Ui::QuorvinWindow &form, const RunState &run)
     drawButton(form.CompleteButton, run.closeButton);
 }
 
+QString numberOrNothing(int number)
+{
+    return number > 0 ? QString::number(number) : QString();
+}
+
+void drawNumbers(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    form.QuestionNumber->setText(numberOrNothing(run.shownQuestion));
+    form.TotalNumber->setText(numberOrNothing(run.shownTotal));
+}
+
+void drawScore(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    const ShownScore &score = run.shownScore;
+    const bool any = score.answered > 0;
+    setShown(form.Label14, any);
+    setShown(form.Label15, false);
+    form.TotalQuestions->setText(numberOrNothing(score.answered));
+    setShown(form.TotalQuestions, !run.answeredCountGone);
+    form.AnswersCorrect->setText(any ? QString::number(score.correct) + QLatin1Char('/') +
+                                           QString::number(score.answered)
+                                     : QString());
+    form.Label13->setText(any ? scorePercentText(score.percent) + QStringLiteral(" %") : QString());
+    setShown(form.Label13, run.scoreShown);
+}
+
 } // namespace
 
 void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
 {
     drawRunButtons(form, run);
+    drawNumbers(form, run);
+    drawScore(form, run);
+    form.Label5->setText(run.testName);
 }
 
 } // namespace quorvin::taking

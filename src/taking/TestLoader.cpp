@@ -7,6 +7,8 @@
 #include "taking/QuestionOrder.h"
 #include "taking/RunChoices.h"
 #include "taking/RunState.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "taking/TestReading.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
@@ -57,12 +59,8 @@ void TestLoader::showLoadedTest(const QString &testName)
     for (QWidget *label :
          {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
         label->hide();
-    ui.Label13->show();
-    ui.TotalQuestions->hide();
-    ui.AnswersCorrect->show();
-    m_state.testName = testName;
-    ui.Label5->setText(testName);
-    setShownNumbers(ui, m_state, m_state.FirstIndex + 1, m_state.LastIndex + 1);
+    presentTest(m_state, testName, 0);
+    drawRun(ui, m_state);
 }
 
 void TestLoader::generateSelections()

@@ -39,7 +39,7 @@ RunState sixQuestions(QuestionOrder order)
 // Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back", and "expire"
 // (an exam's time runs out); and the window's steps of the run buttons: "reset", "ready",
 // "cannot start", "prepare", "choose K" (a pick made), "hold" (the picker is asked for) and
-// "close".
+// "close"; "present K" (the test comes on show with K questions answered) and "clear score".
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -57,6 +57,10 @@ void apply(RunState &run, const QString &step)
         holdRunButtons(run);
     else if (words.first() == u"close")
         closeRun(run);
+    else if (words.first() == u"present")
+        presentTest(run, QStringLiteral("Capitals"), words.at(1).toInt());
+    else if (step == u"clear score")
+        clearScore(run);
     else if (words.first() == u"ask")
         askCurrentQuestion(run);
     else if (words.first() == u"pick")
@@ -277,6 +281,62 @@ private Q_SLOTS:
         QTEST(look(run.selectDoneButton), "selectDoneLook");
         QTEST(look(run.reviewButtons), "reviewLook");
         QTEST(look(run.closeButton), "closeLook");
+    }
+
+    // Each row: the steps from a fresh run, then the question number and count on show and
+    // the score the labels show (answers counted, right ones, percent; 0 answers: none).
+    void scoreOnShowFollowsTheSteps_data()
+    {
+        QTest::addColumn<bool>("marksAtEnd"); // an exam that keeps its marks for the end
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("scoreShown");
+
+        const QStringList loaded{"present 0"};
+        QTest::newRow("nothing loaded")
+            << false << QStringList{} << 0 << 0 << 0 << 0 << "" << false;
+        QTest::newRow("loaded: the first question and the count, no score yet")
+            << false << loaded << 1 << 6 << 0 << 0 << "" << true;
+        QTest::newRow("two answered, one right")
+            << false << loaded + answered(1, true) + QStringList{"ask", "pick 0", "confirm"} << 2
+            << 6 << 2 << 1 << "50" << true;
+        QTest::newRow("marks for the end: no score while asked")
+            << true << loaded + answered(5, true) << 5 << 6 << 0 << 0 << "" << true;
+        QTest::newRow("marks for the end: the last confirmation shows it all")
+            << true << loaded + answered(6, true) << 6 << 6 << 6 << 6 << "100" << true;
+        QTest::newRow("marks for the end: time up shows it all")
+            << true << loaded + answered(2, true) + QStringList{"expire"} << 6 << 6 << 6 << 2
+            << "33.33" << true;
+        QTest::newRow("taken up again with three answered")
+            << false << answered(3, true) + QStringList{"present 3"} << 4 << 6 << 3 << 3 << "100"
+            << true;
+        QTest::newRow("the program ends: no number, the score stays")
+            << false << loaded + answered(6, true) + QStringList{"finish", "close"} << 0 << 0 << 6
+            << 6 << "100" << true;
+        QTest::newRow("reset: the score is cleared")
+            << false << loaded + answered(2, true) + QStringList{"clear score"} << 2 << 6 << 0 << 0
+            << "" << false;
+    }
+
+    void scoreOnShowFollowsTheSteps()
+    {
+        QFETCH(bool, marksAtEnd);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.exam.feedbackAtEnd = marksAtEnd;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.shownQuestion, "question");
+        QTEST(run.shownTotal, "total");
+        QTEST(run.shownScore.answered, "answered");
+        QTEST(run.shownScore.correct, "correct");
+        QTEST(run.shownScore.answered > 0 ? scorePercentText(run.shownScore.percent) : QString(),
+              "percent");
+        QTEST(run.scoreShown, "scoreShown");
     }
 
     // Asking records what is shown: the row's parts and its four drawn choices, and the answer
