@@ -49,7 +49,6 @@ namespace quorvin::app {
 namespace {
 
 using ui::ColorCode::ButtonFace;
-using ui::ColorCode::ButtonText;
 using ui::ColorCode::Green;
 using ui::ColorCode::WindowBackground;
 
@@ -300,7 +299,6 @@ void QuorvinWindow::startUp()
     // No test: the question and every column of the run are emptied.
     m_state.testLoaded = false;
     m_state.phase = taking::RunPhase::Waiting;
-    taking::showQuestionParts(*m_ui, m_state, -1);
     for (platform::RunColumn *column :
          {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4,
           &m_state.SelectionPosition1, &m_state.SelectionPosition2, &m_state.SelectionPosition3,
@@ -313,15 +311,13 @@ void QuorvinWindow::startUp()
     // Nothing finished, nothing to review; START waits for a name and a test.
     m_state.testFinished = false;
     m_state.CorrectCount = 0;
-    taking::resetRunButtons(m_state);
+    taking::resetRunControls(m_state);
     taking::drawRun(*m_ui, m_state);
     Q_EMIT aboutHideRequested();
 
     // The question and choice boxes are locked and empty; only the order can be chosen.
     m_ui->Text3->setLocked(true);
     m_ui->Text4->setLocked(true);
-    for (ui::TextBox *box : Text2())
-        box->setText(QString());
     for (ui::TextBox *box : Text2())
         box->setLocked(true);
     m_ui->Frame1->setEnabled(false);
@@ -367,9 +363,6 @@ void QuorvinWindow::startUp()
           static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
           static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
         control->setEnabled(false);
-    for (QRadioButton *option : Option1())
-        ui::setBackColor(option, ButtonFace);
-    ui::setForeColor(m_ui->QuestionNumber, ButtonText);
     m_timer1->setEnabled(false);
     // Test files are read within one handler and never left open, so none is to be closed.
     refreshClock();
@@ -435,11 +428,6 @@ void QuorvinWindow::CloseProgram()
 {
     taking::closeRun(m_state);
     taking::drawRun(*m_ui, m_state);
-    for (ui::TextBox *box : Text2())
-        box->setText(QString());
-    taking::showQuestionParts(*m_ui, m_state, -1);
-    for (QRadioButton *option : Option1())
-        option->setEnabled(false);
     m_timer1->setEnabled(true);
 }
 

@@ -3,24 +3,16 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "taking/MainForm.h"
-#include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
 #include "taking/RunView.h"
-#include "ui/Colors.h"
 #include "ui/OptionButtons.h"
-#include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
 #include <utility>
 
 namespace quorvin::taking {
 namespace {
-
-using ui::ColorCode::Black;
-using ui::ColorCode::ButtonFace;
-using ui::ColorCode::Green;
-using ui::ColorCode::Red;
 
 // The student name that makes a run answer every question by itself.
 bool isSelfFinish(const QString &name)
@@ -82,8 +74,6 @@ void Asking::showQuestion()
     m_timer3.setEnabled(false); // a pending auto-advance is cancelled
     ui.Frame2->setEnabled(false);
     ui.Text1->setLocked(true);
-    for (ui::TextBox *box : Text2(ui))
-        ui::setForeColor(box, Black);
     ui.Text3->setEnabled(true);
     for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
                             ui.DecreaseTimeDelay})
@@ -97,10 +87,6 @@ void Asking::showQuestion()
     const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
-    for (QRadioButton *option : options)
-        option->setEnabled(true);
-    for (QRadioButton *option : options)
-        ui::setBackColor(option, ButtonFace);
     ui.Frame2->setEnabled(false);
 
     if (run.testFinished) {
@@ -112,18 +98,7 @@ void Asking::showQuestion()
     const bool starting = run.phase == RunPhase::Waiting;
     askCurrentQuestion(run);
     drawRun(ui, run);
-    showQuestionParts(ui, run, n);
     const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<ui::TextBox *> choices = Text2(ui);
-    for (int k = 0; k < 4; ++k)
-        choices[k]->setText(at(shown, k));
-
-    // A position the drawing left empty holds no answer: it cannot be picked.
-    const QString rowAnswer = shownRowAnswer(run, n);
-    for (int k = 0; k < 4; ++k) {
-        if (isLeftEmpty(shown, rowAnswer, k))
-            options[k]->setEnabled(false);
-    }
     if (starting)
         Q_EMIT runStarted();
 
@@ -162,7 +137,8 @@ void Asking::onChoiceTextClicked(int index)
     // The text stands for its option while the question is asked and the option can be
     // picked; before a question, once it is answered and in review it does nothing.
     QRadioButton *option = Option1(m_ui).at(index);
-    if (!option->isEnabled() || !m_state.selectDoneButton.shown || m_state.testFinished)
+    if (!m_state.optionEnabled.at(static_cast<size_t>(index)) || !m_state.selectDoneButton.shown ||
+        m_state.testFinished)
         return;
     ui::selectOption(option);
 }
@@ -181,27 +157,15 @@ void Asking::confirmChoice()
     auto &run = m_state;
 
     m_timer3.setEnabled(true); // the auto-advance delay starts now
-    const QList<QRadioButton *> options = Option1(ui);
-    for (QRadioButton *option : options)
-        option->setEnabled(false);
-
     const Confirmation confirmed = confirmPick(run);
     drawRun(ui, run);
     const int n = confirmed.position;
     const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<ui::TextBox *> choices = Text2(ui);
-    const bool marked = confirmed.marked;
-    if (marked)
-        ui::setForeColor(choices[confirmed.correctChoice], Green);
+    const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < 4; ++k) {
         // A position left empty is no choice: it is not selected with an empty pick.
-        if (isLeftEmpty(shown, confirmed.rowAnswer, k))
-            continue;
-        if (at(shown, k) == run.AnswerChosen.at(n)) {
+        if (!isLeftEmpty(shown, confirmed.rowAnswer, k) && at(shown, k) == run.AnswerChosen.at(n))
             ui::selectOption(options[k]);
-            if (marked && at(shown, k) != run.CorrectAnswer.at(n))
-                ui::setBackColor(options[k], Red);
-        }
     }
 
     if (confirmed.finished) {
@@ -222,8 +186,6 @@ bool Asking::onTimeUp()
         return false;
     m_timer3.setEnabled(false);       // no next question comes
     m_pendingPress = CodePress::None; // nor one an automatic run asked for
-    for (QRadioButton *option : Option1(ui))
-        option->setEnabled(false);
     drawRun(ui, run); // the score, and review and "Close" in place of the run buttons
     Q_EMIT testFinished();
     return true;
@@ -233,20 +195,8 @@ void Asking::finishTest()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    const int n = run.CurrentIndex; // the last question stays on screen
-    const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<QRadioButton *> options = Option1(ui);
-    for (int k = 0; k < 4; ++k) {
-        if (at(shown, k) == run.CorrectAnswer.at(n))
-            ui::setForeColor(ui.QuestionNumber, Green);
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (at(shown, k) == run.AnswerChosen.at(n) && at(shown, k) != run.CorrectAnswer.at(n)) {
-            ui::setBackColor(options[k], Red);
-            ui::setForeColor(ui.QuestionNumber, Red);
-        }
-    }
-    finishRun(run);
+    finishRun(run); // the last question stays on screen, marked
+
     drawRun(ui, run); // review and "Close" in place of the run buttons
     Q_EMIT testFinished();
 }

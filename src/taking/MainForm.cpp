@@ -32,11 +32,4 @@ void showQuestionArea(const Ui::QuorvinWindow &form)
     form.of->show();
 }
 
-void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position)
-{
-    run.shownPosition = position;
-    form.Text4->setText(run.TestQuestionStationary.at(position));
-    form.Text3->setText(run.TestQuestionFluid.at(position));
-}
-
 } // namespace quorvin::taking

@@ -24,8 +24,4 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form);    // the four choice
 // count and, unless the student hid them, the buttons that size the question's parts.
 void showQuestionArea(const Ui::QuorvinWindow &form);
 
-// Shows the two parts of the question asked at position p (-1 shows none) and keeps p in the
-// run.
-void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position);
-
 } // namespace quorvin::taking

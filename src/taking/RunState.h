@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace quorvin::taking {
@@ -144,6 +145,16 @@ struct RunState
     bool scoreShown = false; // the percent's label: from a load until the reset
     // The count of answers ("Total" TotalQuestions) steps aside at the first load, for good.
     bool answeredCountGone = false;
+
+    // --- What the question and its choices show (taking/RunView draws them) ----------------
+    // The question's two parts and the four choice texts are those of shownPosition. Each of
+    // the four answer selectors can be picked or not and has its back colour; each choice text
+    // has its colour (none: as the form has it, before the first question).
+    std::array<bool, 4> optionEnabled{true, true, true, true};
+    std::array<quint32, 4> optionColor{ui::ColorCode::ButtonFace, ui::ColorCode::ButtonFace,
+                                       ui::ColorCode::ButtonFace, ui::ColorCode::ButtonFace};
+    std::array<std::optional<quint32>, 4> choiceColor;
+    quint32 questionNumberColor = ui::ColorCode::ButtonText; // green or red: the mark
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4

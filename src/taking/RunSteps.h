@@ -10,8 +10,9 @@ namespace quorvin::taking {
 // student's actions into them.
 
 // A new test or none: START/NEXT shows without a role and cannot be pressed, SELECT/DONE and
-// the review's buttons are hidden. START/NEXT's colour is kept for the next question.
-void resetRunButtons(RunState &run);
+// the review's buttons are hidden, no question is on show and no mark. START/NEXT's colour is
+// kept for the next question.
+void resetRunControls(RunState &run);
 
 // With a name and a loaded test, START can be pressed; returns whether it can.
 bool readyToStart(RunState &run);
@@ -19,7 +20,8 @@ bool readyToStart(RunState &run);
 // Nothing to start (no name, or no test): START/NEXT loses its role and cannot be pressed.
 void cannotStart(RunState &run);
 
-// A question is about to be asked: SELECT waits for a pick, START/NEXT steps aside.
+// A question is about to be asked: SELECT waits for a pick, START/NEXT steps aside, the
+// choices lose their marks and can all be picked.
 void prepareAsking(RunState &run);
 
 // Choice k (0 to 3) is picked: DONE can confirm it.
@@ -41,7 +43,8 @@ void presentTest(RunState &run, const QString &testName, int answered);
 
 // Asks the question of position CurrentIndex: records what is shown there (its two parts, the
 // answer looked up by its fluid part, the four drawn choices of its row) and the question
-// number and count on show. The run is then asking.
+// number and count on show; a choice the drawing left empty cannot be picked. The run is then
+// asking.
 void askCurrentQuestion(RunState &run);
 
 // The four choices of position p as they were shown.
@@ -67,9 +70,10 @@ struct Confirmation
 };
 
 // Confirms ChosenChoice at position CurrentIndex: records the pick and its result, counts the
-// score (shown unless an exam keeps its marks for the end), and moves on to the next position,
-// NEXT in place of DONE; after the last one CurrentIndex
-// stays there (the last question stays on show) and the run waits for finishRun.
+// score and shows it with the marks (unless an exam keeps them for the end: the right choice
+// green, a wrong pick red), and moves on to the next position, NEXT in place of DONE and no
+// choice to pick; after the last one CurrentIndex stays there (the last question stays on
+// show, its number green or red) and the run waits for finishRun.
 Confirmation confirmPick(RunState &run);
 
 // Finishes the run after its last confirmation, once that confirmation is shown: the run
@@ -85,5 +89,9 @@ bool expireRun(RunState &run);
 
 // Moves the review one question on (+1) or back (-1), round from the last to the first.
 void stepReview(RunState &run, int step);
+
+// Shows position CurrentIndex as recorded: the right choice green, the question number green,
+// or red for a wrong pick; the pick itself is not coloured.
+void showRecorded(RunState &run);
 
 } // namespace quorvin::taking

@@ -1,11 +1,15 @@
 #include "taking/RunView.h"
 
+#include "taking/MainForm.h"
 #include "taking/RunState.h"
+#include "taking/RunSteps.h"
 #include "taking/Score.h"
 #include "ui/Colors.h"
+#include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QCoreApplication>
+#include <QRadioButton>
 
 namespace quorvin::taking {
 namespace {
@@ -78,6 +82,27 @@ void drawScore(const Ui::QuorvinWindow &form, const RunState &run)
     setShown(form.Label13, run.scoreShown);
 }
 
+// The question and its choices as shownPosition has them (none while it is -1), with their
+// marks. The options' selection is not drawn: selecting one is the student's pick.
+void drawQuestion(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    const int p = run.shownPosition;
+    form.Text4->setText(run.TestQuestionStationary.at(p));
+    form.Text3->setText(run.TestQuestionFluid.at(p));
+    ui::setForeColor(form.QuestionNumber, run.questionNumberColor);
+    const std::array<QString, 4> shown = shownChoices(run, p);
+    const QList<ui::TextBox *> choices = Text2(form);
+    const QList<QRadioButton *> options = Option1(form);
+    for (int k = 0; k < 4; ++k) {
+        const auto at = static_cast<size_t>(k);
+        choices[k]->setText(shown[at]);
+        if (run.choiceColor[at])
+            ui::setForeColor(choices[k], *run.choiceColor[at]);
+        options[k]->setEnabled(run.optionEnabled[at]);
+        ui::setBackColor(options[k], run.optionColor[at]);
+    }
+}
+
 } // namespace
 
 void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
@@ -86,6 +111,7 @@ void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
     drawNumbers(form, run);
     drawScore(form, run);
     form.Label5->setText(run.testName);
+    drawQuestion(form, run);
 }
 
 } // namespace quorvin::taking

@@ -39,12 +39,13 @@ RunState sixQuestions(QuestionOrder order)
 // Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back", and "expire"
 // (an exam's time runs out); and the window's steps of the run buttons: "reset", "ready",
 // "cannot start", "prepare", "choose K" (a pick made), "hold" (the picker is asked for) and
-// "close"; "present K" (the test comes on show with K questions answered) and "clear score".
+// "close"; "present K" (the test comes on show with K questions answered), "clear score" and
+// "recorded" (a review page shows its position).
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
     if (words.first() == u"reset")
-        resetRunButtons(run);
+        resetRunControls(run);
     else if (words.first() == u"ready")
         readyToStart(run);
     else if (step == u"cannot start")
@@ -61,6 +62,8 @@ void apply(RunState &run, const QString &step)
         presentTest(run, QStringLiteral("Capitals"), words.at(1).toInt());
     else if (step == u"clear score")
         clearScore(run);
+    else if (words.first() == u"recorded")
+        showRecorded(run);
     else if (words.first() == u"ask")
         askCurrentQuestion(run);
     else if (words.first() == u"pick")
@@ -98,6 +101,42 @@ QStringList takenByTheWindow(int n)
         steps << "prepare"
               << "ask" << QStringLiteral("choose %1").arg(p % 4) << "confirm";
     return steps;
+}
+
+// The four options' back colours as letters: "." the button face, "R" red.
+QString optionColors(const RunState &run)
+{
+    QString letters;
+    for (quint32 color : run.optionColor)
+        letters += color == quorvin::ui::ColorCode::ButtonFace ? u'.'
+                   : color == quorvin::ui::ColorCode::Red      ? u'R'
+                                                               : u'?';
+    return letters;
+}
+
+// The four choice texts' colours as letters: "-" as the form has it, "k" black, "w" the window
+// text, "G" green.
+QString choiceColors(const RunState &run)
+{
+    QString letters;
+    for (const std::optional<quint32> &color : run.choiceColor) {
+        using namespace quorvin::ui::ColorCode;
+        letters += !color                 ? u'-'
+                   : *color == Black      ? u'k'
+                   : *color == WindowText ? u'w'
+                   : *color == Green      ? u'G'
+                                          : u'?';
+    }
+    return letters;
+}
+
+// Which of the four options can be picked: "1" yes, "0" no.
+QString optionsEnabled(const RunState &run)
+{
+    QString digits;
+    for (bool enabled : run.optionEnabled)
+        digits += enabled ? u'1' : u'0';
+    return digits;
 }
 
 // A button's state in words, so a failing row reads plainly.
@@ -337,6 +376,108 @@ private Q_SLOTS:
         QTEST(run.shownScore.answered > 0 ? scorePercentText(run.shownScore.percent) : QString(),
               "percent");
         QTEST(run.scoreShown, "scoreShown");
+    }
+
+    // Each row: the steps from a fresh run, then the position on show, which options can be
+    // picked and the marks: the options' and the choices' colours and the question number's.
+    void marksFollowTheSteps_data()
+    {
+        QTest::addColumn<bool>("marksAtEnd");
+        QTest::addColumn<bool>("lastLeftEmpty"); // the first question's fourth choice is empty
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<quint32>("number");
+
+        using namespace quorvin::ui::ColorCode;
+        const QStringList asking{"prepare", "ask"};
+        // The first question answered wrong (choice 1), the other five right.
+        const QStringList firstWrong = QStringList{"prepare", "ask", "choose 1", "confirm"} +
+                                       takenByTheWindow(6).mid(4) + QStringList{"finish"};
+
+        QTest::newRow("nothing asked: no question, no mark")
+            << false << false << QStringList{"reset"} << -1 << "1111"
+            << "...."
+            << "----" << ButtonText;
+        QTest::newRow("asking: every choice can be picked, none is marked")
+            << false << false << asking << 0 << "1111"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("a choice the drawing left empty cannot be picked")
+            << false << true << asking << 0 << "1110"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("confirmed right: the answer green")
+            << false << false << asking + QStringList{"choose 0", "confirm"} << 0 << "0000"
+            << "...."
+            << "Gkkk" << ButtonText;
+        QTest::newRow("confirmed wrong: the pick red, the answer green")
+            << false << false << asking + QStringList{"choose 1", "confirm"} << 0 << "0000"
+            << ".R.."
+            << "Gkkk" << ButtonText;
+        QTest::newRow("marks for the end: a wrong pick stays unmarked")
+            << true << false << asking + QStringList{"choose 1", "confirm"} << 0 << "0000"
+            << "...."
+            << "kkkk" << ButtonText;
+        // Question 6 has its answer at choice 1.
+        QTest::newRow("the last confirmed right: its number green")
+            << false << false << takenByTheWindow(6) << 5 << "0000"
+            << "...."
+            << "kGkk" << Green;
+        QTest::newRow("the last confirmed wrong: its number red")
+            << false << false << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"}
+            << 5 << "0000"
+            << "R..."
+            << "kGkk" << Red;
+        QTest::newRow("marks for the end: the last confirmation marks it")
+            << true << false << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"}
+            << 5 << "0000"
+            << "R..."
+            << "kGkk" << Red;
+        QTest::newRow("review of a wrong pick: the number red, the pick not coloured")
+            << false << false << firstWrong + QStringList{"forward", "recorded"} << 0 << "0000"
+            << "...."
+            << "Gwww" << Red;
+        QTest::newRow("review of a right pick: the number green")
+            << false << false << firstWrong + QStringList{"forward", "forward", "recorded"} << 1
+            << "0000"
+            << "...."
+            << "wGww" << Green;
+        QTest::newRow("time up: the question on show stays, nothing can be picked")
+            << false << false << asking + QStringList{"expire"} << 0 << "0000"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("a reset clears the options' and the number's marks")
+            << false << false
+            << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"} +
+                   QStringList{"reset"}
+            << -1 << "0000"
+            << "...."
+            << "kGkk" << ButtonText;
+        QTest::newRow("the program ends: no question on show")
+            << false << false << firstWrong + QStringList{"close"} << -1 << "0000"
+            << "...."
+            << "kGkk" << Green;
+    }
+
+    void marksFollowTheSteps()
+    {
+        QFETCH(bool, marksAtEnd);
+        QFETCH(bool, lastLeftEmpty);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.exam.feedbackAtEnd = marksAtEnd;
+        if (lastLeftEmpty)
+            run.SelectionPosition4.set(0, QString());
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.shownPosition, "position");
+        QTEST(optionsEnabled(run), "enabled");
+        QTEST(optionColors(run), "options");
+        QTEST(choiceColors(run), "choices");
+        QTEST(run.questionNumberColor, "number");
     }
 
     // Asking records what is shown: the row's parts and its four drawn choices, and the answer
