@@ -1,0 +1,131 @@
+// The main window shows of a run exactly what taking::drawRun draws from the run's model: at
+// every phase of a run, the live window's run controls equal those of an untouched copy of the
+// form drawn from the same model alone. A handler that set one of them by hand, or a step that
+// left the model behind, shows here as the control that differs.
+#include "app/QuorvinWindow.h"
+#include "support/TakingDriver.h"
+#include "taking/MainForm.h"
+#include "taking/RunView.h"
+#include "ui/Colors.h"
+#include "ui/TextBox.h"
+#include "ui_QuorvinWindow.h"
+
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorvin;
+using namespace quorvin::testing;
+
+namespace {
+
+// The fourth answer wrong, so the marks show red as well as green.
+const QStringList capitalsPicks = {"Montgomery", "Juneau",     "Phoenix",
+                                   "Sacramento", "Sacramento", "Denver"};
+
+QString shownAndEnabled(const QWidget *widget)
+{
+    return QString(widget->isHidden() ? " hidden" : " shown") +
+           QString(widget->testAttribute(Qt::WA_ForceDisabled) ? " disabled" : " enabled");
+}
+
+QString code(quint32 color)
+{
+    return QString::number(color, 16);
+}
+
+// One line for each control the drawing sets, with what it sets of it.
+QStringList runControls(const Ui::QuorvinWindow &form)
+{
+    QStringList lines;
+    for (QPushButton *button : {form.StartNext, form.SelectDone})
+        lines << button->objectName() + ": " + button->text() + shownAndEnabled(button) + " " +
+                     code(ui::backColor(button));
+    for (QWidget *button : {form.Forward, form.Backward, form.CompleteButton})
+        lines << button->objectName() + ":" + shownAndEnabled(button);
+    lines << "QuestionNumber: " + form.QuestionNumber->text() + " " +
+                 code(ui::foreColor(form.QuestionNumber));
+    lines << "TotalNumber: " + form.TotalNumber->text();
+    lines << "Label5: " + form.Label5->text();
+    for (QLabel *label : {form.Label13, form.TotalQuestions})
+        lines << label->objectName() + ": " + label->text() + (label->isHidden() ? " hidden" : "");
+    lines << "AnswersCorrect: " + form.AnswersCorrect->text();
+    for (QLabel *label : {form.Label14, form.Label15})
+        lines << label->objectName() + ":" + (label->isHidden() ? " hidden" : " shown");
+    for (ui::TextBox *part : {form.Text4, form.Text3})
+        lines << part->objectName() + ": " + part->text();
+    for (ui::TextBox *choice : taking::Text2(form))
+        lines << choice->objectName() + ": " + choice->text() + " " + code(ui::foreColor(choice));
+    for (QRadioButton *option : taking::Option1(form))
+        lines << option->objectName() + ":" + shownAndEnabled(option).section(' ', 2) + " " +
+                     code(ui::backColor(option));
+    return lines;
+}
+
+// What drawRun draws of the run on a form no handler has touched.
+QStringList drawnFromTheModel(const taking::RunState &run)
+{
+    QMainWindow host;
+    Ui::QuorvinWindow form;
+    form.setupUi(&host);
+    taking::drawRun(form, run);
+    return runControls(form);
+}
+
+} // namespace
+
+class RunDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theWindowShowsWhatTheModelDraws()
+    {
+        StartedRun run(capitalsQuestions());
+        auto &ui = run.ui();
+        const auto check = [&run](const char *phase) {
+            const QStringList shown = runControls(run.ui());
+            const QStringList drawn = drawnFromTheModel(run.state());
+            if (shown != drawn) {
+                for (qsizetype i = 0; i < shown.size(); ++i) {
+                    if (shown.at(i) != drawn.at(i))
+                        qWarning("%s: the window shows \"%s\", the model draws \"%s\"", phase,
+                                 qPrintable(shown.at(i)), qPrintable(drawn.at(i)));
+                }
+            }
+            return shown == drawn;
+        };
+
+        QCOMPARE(run.state().startNext, taking::StartNextRole::Start);
+        QVERIFY(check("loaded, waiting for START"));
+        QVERIFY(press(ui.StartNext));
+        QCOMPARE(run.state().phase, taking::RunPhase::Asking);
+        QVERIFY(check("the first question asked"));
+        QVERIFY(press(ui.Option1_1));
+        QCOMPARE(run.state().selectDone, taking::SelectDoneRole::Done);
+        QVERIFY(check("a choice picked"));
+        QVERIFY(press(ui.SelectDone));
+        QCOMPARE(run.state().phase, taking::RunPhase::Answered);
+        QVERIFY(check("the pick confirmed"));
+        QVERIFY(press(ui.StartNext));
+        QVERIFY(check("the second question asked"));
+        for (int p = 1; p < capitalsPicks.size(); ++p) {
+            if (p > 1)
+                QVERIFY(press(ui.StartNext));
+            QVERIFY(answerWith(*run.window, capitalsPicks.at(p)));
+            QVERIFY(check(qPrintable(QStringLiteral("question %1 confirmed").arg(p + 1))));
+        }
+        QCOMPARE(run.state().phase, taking::RunPhase::Finished);
+        QVERIFY(check("finished"));
+        for (QPushButton *page : {ui.Forward, ui.Forward, ui.Forward, ui.Forward, ui.Backward}) {
+            QVERIFY(press(page));
+            QCOMPARE(run.state().phase, taking::RunPhase::Reviewing);
+            QVERIFY(check(qPrintable("review of question " + ui.QuestionNumber->text())));
+        }
+        QVERIFY(press(ui.CompleteButton));
+        QVERIFY(check("closed"));
+    }
+};
+
+QTEST_MAIN(RunDrawingTest)
+#include "tst_rundrawing.moc"
