@@ -320,24 +320,19 @@ void QuorvinWindow::startUp()
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
         box->setLocked(true);
-    m_ui->Frame1->setEnabled(false);
+    m_state.testOnShow = false; // the steps before a test come back
+    taking::drawRun(*m_ui, m_state);
     m_ui->Frame2->setEnabled(true);
 
     // The score is cleared and the three steps before a test are shown.
     taking::clearScore(m_state);
     taking::drawRun(*m_ui, m_state);
-    m_ui->Label6->show();
-    m_ui->Label7->show();
-    m_ui->Label8->show();
     m_ui->Label9->hide();
     m_ui->Label16->setText(QString());
     m_ui->Label19->setText(m_state.resultslocation);
-    m_ui->Label20->show();
     m_timer2->setEnabled(true);
 
-    // The test's name, number and question stay hidden until a test loads.
-    m_ui->Label5->hide();
-    m_ui->QuestionNumber->hide();
+    // The question stays hidden until a test loads.
     m_ui->Text4->hide();
     m_ui->Text3->hide();
     for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {
@@ -346,8 +341,6 @@ void QuorvinWindow::startUp()
         font.setBold(true);
         box->setFont(font);
     }
-    m_ui->TotalNumber->hide();
-    m_ui->of->hide();
     m_ui->Text3->setEnabled(false);
 
     // The display adjustments wait for a question.

@@ -18,18 +18,13 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form)
 
 void showQuestionArea(const Ui::QuorvinWindow &form)
 {
-    form.Label5->show();
     form.Text4->show();
-    form.Label20->hide();
     form.Text3->show();
     if (!form.Check1->isChecked()) {
         for (QWidget *button : {form.QuestionStationaryBigger, form.QuestionStationarySmaller,
                                 form.QuestionFluidBigger, form.QuestionFluidSmaller})
             button->show();
     }
-    form.QuestionNumber->show();
-    form.TotalNumber->show();
-    form.of->show();
 }
 
 } // namespace quorvin::taking

@@ -49,13 +49,10 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     state.ScorePercent = run.score;
 
     // The window as a load leaves it...
-    for (QWidget *label :
-         {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
-        label->hide();
     // ... and the score as the last answer left it.
     presentTest(state, run.testName, answered);
+    state.testOnShow = true;
     drawRun(ui, state);
-    ui.Frame1->setEnabled(true);
     showQuestionArea(ui);
     state.testLoaded = true;
     ui.Text1->setLocked(false);

@@ -146,6 +146,12 @@ struct RunState
     // The count of answers ("Total" TotalQuestions) steps aside at the first load, for good.
     bool answeredCountGone = false;
 
+    // --- What the test area shows (taking/RunView draws it) --------------------------------
+    // A loaded test is on show: its name, the question number and count and the choices'
+    // frame, in place of the waiting state's steps and note. Set once the test is read; a reset
+    // clears it.
+    bool testOnShow = false;
+
     // --- What the question and its choices show (taking/RunView draws them) ----------------
     // The question's two parts and the four choice texts are those of shownPosition. Each of
     // the four answer selectors can be picked or not and has its back colour; each choice text

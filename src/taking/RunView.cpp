@@ -82,6 +82,19 @@ void drawScore(const Ui::QuorvinWindow &form, const RunState &run)
     setShown(form.Label13, run.scoreShown);
 }
 
+// The test's area or, before a test, the steps that lead to one; the labels that are never shown
+// stay hidden.
+void drawTestArea(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    for (QWidget *guide : {form.Label6, form.Label7, form.Label8, form.Label20})
+        setShown(guide, !run.testOnShow);
+    for (QWidget *hidden : {form.Label16, form.Label17, form.Label18, form.Label19})
+        setShown(hidden, false);
+    for (QWidget *label : {form.Label5, form.QuestionNumber, form.TotalNumber, form.of})
+        setShown(label, run.testOnShow);
+    form.Frame1->setEnabled(run.testOnShow);
+}
+
 // The question and its choices as shownPosition has them (none while it is -1), with their
 // marks. The options' selection is not drawn: selecting one is the student's pick.
 void drawQuestion(const Ui::QuorvinWindow &form, const RunState &run)
@@ -111,6 +124,7 @@ void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
     drawNumbers(form, run);
     drawScore(form, run);
     form.Label5->setText(run.testName);
+    drawTestArea(form, run);
     drawQuestion(form, run);
 }
 

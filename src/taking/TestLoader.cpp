@@ -52,15 +52,11 @@ void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut,
     m_note.report(note + examNote);
 }
 
-// Hides the waiting state's guidance and brings up what a loaded test shows.
+// Brings up the loaded test's name, question number and count and its score area.
 void TestLoader::showLoadedTest(const QString &testName)
 {
-    auto &ui = m_ui;
-    for (QWidget *label :
-         {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
-        label->hide();
     presentTest(m_state, testName, 0);
-    drawRun(ui, m_state);
+    drawRun(m_ui, m_state);
 }
 
 void TestLoader::generateSelections()
@@ -158,7 +154,8 @@ void TestLoader::load(const QString &drivePath)
     generateSelections();
     state.CurrentIndex = 0;
     state.phase = RunPhase::Waiting;
-    ui.Frame1->setEnabled(true);
+    state.testOnShow = true;
+    drawRun(ui, state);
     for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
                             static_cast<QWidget *>(ui.File1)})
         hidden->hide();

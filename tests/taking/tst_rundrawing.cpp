@@ -52,6 +52,11 @@ QStringList runControls(const Ui::QuorvinWindow &form)
     lines << "AnswersCorrect: " + form.AnswersCorrect->text();
     for (QLabel *label : {form.Label14, form.Label15})
         lines << label->objectName() + ":" + (label->isHidden() ? " hidden" : " shown");
+    for (QWidget *label :
+         {form.Label6, form.Label7, form.Label8, form.Label20, form.Label16, form.Label17,
+          form.Label18, form.Label19, form.Label5, form.QuestionNumber, form.TotalNumber, form.of})
+        lines << label->objectName() + ":" + (label->isHidden() ? " hidden" : " shown");
+    lines << "Frame1:" + shownAndEnabled(form.Frame1).section(' ', 2);
     for (ui::TextBox *part : {form.Text4, form.Text3})
         lines << part->objectName() + ": " + part->text();
     for (ui::TextBox *choice : taking::Text2(form))
@@ -124,6 +129,18 @@ private Q_SLOTS:
         }
         QVERIFY(press(ui.CompleteButton));
         QVERIFY(check("closed"));
+    }
+
+    // A test picked while one is on screen resets the window first: the steps before a test
+    // come back, every mark and score goes, as the model has it.
+    void aResetShowsWhatTheModelDraws()
+    {
+        StartedRun run(capitalsQuestions());
+        QVERIFY(run.answerAll(capitalsPicks));
+        QVERIFY(press(run.ui().Backward));
+        run.window->onTestFilePicked(loadedTestPath());
+        QVERIFY(!run.state().testOnShow);
+        QCOMPARE(runControls(run.ui()), drawnFromTheModel(run.state()));
     }
 };
 
