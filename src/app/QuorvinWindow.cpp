@@ -49,8 +49,6 @@ namespace quorvin::app {
 namespace {
 
 using ui::ColorCode::ButtonFace;
-using ui::ColorCode::Green;
-using ui::ColorCode::WindowBackground;
 
 using platform::FolderTree::testsFolder;
 
@@ -81,12 +79,9 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     m_timer4 = new platform::Timer(QStringLiteral("Timer4"), 100, false, this);
     m_timeLeftTimer = new platform::Timer(QStringLiteral("TimeLeftTimer"), 1000, false, this);
 
-    // Colours the window has when it is created, before its start-up runs.
-    ui::setBackColor(m_ui->Text1, Green);
-    ui::setBackColor(m_ui->Label3, Green);
-    ui::setBackColor(m_ui->Label4, Green);
+    // Colours the window has when it is created, before its start-up runs; the run's own come
+    // with its first drawing.
     ui::setBackColor(m_ui->Text4, ButtonFace);
-    ui::setBackColor(m_ui->StartNext, ButtonFace);
 
     m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
@@ -374,9 +369,6 @@ void QuorvinWindow::ReadyCheck()
 {
     if (!taking::readyToStart(m_state))
         return;
-    ui::setBackColor(m_ui->Text1, WindowBackground);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
     taking::drawRun(*m_ui, m_state);             // START, which the keys give the focus
     m_ui->Text1->setFocusPolicy(Qt::ClickFocus); // out of the tab order
     for (QRadioButton *option : Option1())
@@ -387,33 +379,29 @@ void QuorvinWindow::ReadyCheck()
 
 void QuorvinWindow::onNameChanged()
 {
-    m_state.studentName = m_ui->Text1->text(); // the student's typing reaches the run here
-    ui::setBackColor(m_ui->Text1, WindowBackground);
-    if (m_state.studentName.isEmpty()) {
+    // The student's typing reaches the run here.
+    taking::nameTyped(m_state, m_ui->Text1->text());
+    if (m_state.studentName.isEmpty())
         taking::cannotStart(m_state);
-        taking::drawRun(*m_ui, m_state);
-        ui::setBackColor(m_ui->Text1, Green);
-    }
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 
 void QuorvinWindow::onOption5Clicked()
 {
-    m_state.order = taking::QuestionOrder::InOrder;
+    taking::chooseOrder(m_state, taking::QuestionOrder::InOrder);
     ui::selectOption(m_ui->Option5);
     ui::deselectOption(m_ui->Option6);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 
 void QuorvinWindow::onOption6Clicked()
 {
-    m_state.order = taking::QuestionOrder::Random;
+    taking::chooseOrder(m_state, taking::QuestionOrder::Random);
     ui::selectOption(m_ui->Option6);
     ui::deselectOption(m_ui->Option5);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 

@@ -146,6 +146,11 @@ struct RunState
     // The count of answers ("Total" TotalQuestions) steps aside at the first load, for good.
     bool answeredCountGone = false;
 
+    // --- What the name box, the order and the exam's clock show (taking/RunView draws them) --
+    quint32 nameBoxColor = ui::ColorCode::Green;    // green while no name is typed
+    quint32 orderLabelColor = ui::ColorCode::Green; // green until an order is chosen
+    std::optional<int> shownSecondsLeft;            // the exam's time left on show; none: hidden
+
     // --- What the test area shows (taking/RunView draws it) --------------------------------
     // A loaded test is on show: its name, the question number and count and the choices'
     // frame, in place of the waiting state's steps and note. Set once the test is read; a reset

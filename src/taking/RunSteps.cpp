@@ -33,10 +33,24 @@ void resetRunControls(RunState &run)
     run.closeButton = {};
 }
 
+void nameTyped(RunState &run, const QString &name)
+{
+    run.studentName = name;
+    run.nameBoxColor = name.isEmpty() ? ui::ColorCode::Green : ui::ColorCode::WindowBackground;
+}
+
+void chooseOrder(RunState &run, QuestionOrder order)
+{
+    run.order = order;
+    run.orderLabelColor = ui::ColorCode::ButtonFace;
+}
+
 bool readyToStart(RunState &run)
 {
     if (run.studentName.isEmpty() || !run.testLoaded)
         return false;
+    run.nameBoxColor = ui::ColorCode::WindowBackground;
+    run.orderLabelColor = ui::ColorCode::ButtonFace;
     run.startNextColor = ui::ColorCode::ButtonFace;
     run.startNext = StartNextRole::Start;
     run.startNextButton = {true, true};

@@ -14,7 +14,14 @@ namespace quorvin::taking {
 // kept for the next question.
 void resetRunControls(RunState &run);
 
-// With a name and a loaded test, START can be pressed; returns whether it can.
+// The name box's text became `name`: it stays green while empty.
+void nameTyped(RunState &run, const QString &name);
+
+// An order is chosen: its labels lose their green.
+void chooseOrder(RunState &run, QuestionOrder order);
+
+// With a name and a loaded test, START can be pressed (and neither the name box nor the order
+// is green any more); returns whether it can.
 bool readyToStart(RunState &run);
 
 // Nothing to start (no name, or no test): START/NEXT loses its role and cannot be pressed.

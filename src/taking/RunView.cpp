@@ -1,5 +1,6 @@
 #include "taking/RunView.h"
 
+#include "taking/ExamClock.h"
 #include "taking/MainForm.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
@@ -82,6 +83,19 @@ void drawScore(const Ui::QuorvinWindow &form, const RunState &run)
     setShown(form.Label13, run.scoreShown);
 }
 
+// The name box and the order's labels green until they are filled in, and an exam's time left.
+void drawNameOrderAndClock(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    ui::setBackColor(form.Text1, run.nameBoxColor);
+    ui::setBackColor(form.Label3, run.orderLabelColor);
+    ui::setBackColor(form.Label4, run.orderLabelColor);
+    form.TimeLeft->setText(run.shownSecondsLeft ? QCoreApplication::translate(
+                                                      "quorvin::taking::ExamTimeLeft", "%1 left")
+                                                      .arg(timeLeftText(*run.shownSecondsLeft))
+                                                : QString());
+    setShown(form.TimeLeft, run.shownSecondsLeft.has_value());
+}
+
 // The test's area or, before a test, the steps that lead to one; the labels that are never shown
 // stay hidden.
 void drawTestArea(const Ui::QuorvinWindow &form, const RunState &run)
@@ -124,6 +138,7 @@ void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
     drawNumbers(form, run);
     drawScore(form, run);
     form.Label5->setText(run.testName);
+    drawNameOrderAndClock(form, run);
     drawTestArea(form, run);
     drawQuestion(form, run);
 }

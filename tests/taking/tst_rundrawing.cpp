@@ -57,6 +57,11 @@ QStringList runControls(const Ui::QuorvinWindow &form)
           form.Label18, form.Label19, form.Label5, form.QuestionNumber, form.TotalNumber, form.of})
         lines << label->objectName() + ":" + (label->isHidden() ? " hidden" : " shown");
     lines << "Frame1:" + shownAndEnabled(form.Frame1).section(' ', 2);
+    for (QWidget *colored :
+         {static_cast<QWidget *>(form.Text1), static_cast<QWidget *>(form.Label3),
+          static_cast<QWidget *>(form.Label4)})
+        lines << colored->objectName() + ": " + code(ui::backColor(colored));
+    lines << "TimeLeft: " + form.TimeLeft->text() + (form.TimeLeft->isHidden() ? " hidden" : "");
     for (ui::TextBox *part : {form.Text4, form.Text3})
         lines << part->objectName() + ": " + part->text();
     for (ui::TextBox *choice : taking::Text2(form))

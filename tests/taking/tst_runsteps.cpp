@@ -40,7 +40,8 @@ RunState sixQuestions(QuestionOrder order)
 // (an exam's time runs out); and the window's steps of the run buttons: "reset", "ready",
 // "cannot start", "prepare", "choose K" (a pick made), "hold" (the picker is asked for) and
 // "close"; "present K" (the test comes on show with K questions answered), "clear score" and
-// "recorded" (a review page shows its position).
+// "recorded" (a review page shows its position); "name TEXT" (typed into the name box, "name"
+// alone empties it) and "order random" or "order in order".
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -64,6 +65,10 @@ void apply(RunState &run, const QString &step)
         clearScore(run);
     else if (words.first() == u"recorded")
         showRecorded(run);
+    else if (words.first() == u"name")
+        nameTyped(run, step.section(QLatin1Char(' '), 1));
+    else if (words.first() == u"order")
+        chooseOrder(run, words.at(1) == u"random" ? QuestionOrder::Random : QuestionOrder::InOrder);
     else if (words.first() == u"ask")
         askCurrentQuestion(run);
     else if (words.first() == u"pick")
@@ -376,6 +381,43 @@ private Q_SLOTS:
         QTEST(run.shownScore.answered > 0 ? scorePercentText(run.shownScore.percent) : QString(),
               "percent");
         QTEST(run.scoreShown, "scoreShown");
+    }
+
+    // The name box stays green while empty and the order's labels until an order is chosen;
+    // START takes the green from both.
+    void nameAndOrderColors_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint32>("nameBox");
+        QTest::addColumn<quint32>("orderLabels");
+
+        using namespace quorvin::ui::ColorCode;
+        QTest::newRow("nothing typed") << false << QStringList{} << "" << Green << Green;
+        QTest::newRow("a name typed")
+            << false << QStringList{"name Ann Lee"} << "Ann Lee" << WindowBackground << Green;
+        QTest::newRow("the name emptied again")
+            << false << QStringList{"name Ann", "name"} << "" << Green << Green;
+        QTest::newRow("an order chosen")
+            << false << QStringList{"order random"} << "" << Green << ButtonFace;
+        QTest::newRow("no test: START does not come, the order stays green")
+            << false << QStringList{"name Ann", "ready"} << "Ann" << WindowBackground << Green;
+        QTest::newRow("START: neither is green")
+            << true << QStringList{"name Ann", "ready"} << "Ann" << WindowBackground << ButtonFace;
+    }
+
+    void nameAndOrderColors()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.testLoaded = loaded;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.studentName, "name");
+        QTEST(run.nameBoxColor, "nameBox");
+        QTEST(run.orderLabelColor, "orderLabels");
     }
 
     // Each row: the steps from a fresh run, then the position on show, which options can be
