@@ -3,6 +3,8 @@
 // form drawn from the same model alone. A handler that set one of them by hand, or a step that
 // left the model behind, shows here as the control that differs.
 #include "app/QuorvinWindow.h"
+#include "platform/Timer.h"
+#include "support/Doubles.h"
 #include "support/TakingDriver.h"
 #include "taking/MainForm.h"
 #include "taking/RunView.h"
@@ -82,6 +84,19 @@ QStringList drawnFromTheModel(const taking::RunState &run)
     return runControls(form);
 }
 
+// Whether the window shows what the model draws; names each control that differs.
+bool showsTheModel(const StartedRun &run, const char *phase)
+{
+    const QStringList shown = runControls(run.ui());
+    const QStringList drawn = drawnFromTheModel(run.state());
+    for (qsizetype i = 0; i < shown.size() && i < drawn.size(); ++i) {
+        if (shown.at(i) != drawn.at(i))
+            qWarning("%s: the window shows \"%s\", the model draws \"%s\"", phase,
+                     qPrintable(shown.at(i)), qPrintable(drawn.at(i)));
+    }
+    return shown == drawn;
+}
+
 } // namespace
 
 class RunDrawingTest : public QObject
@@ -93,18 +108,7 @@ private Q_SLOTS:
     {
         StartedRun run(capitalsQuestions());
         auto &ui = run.ui();
-        const auto check = [&run](const char *phase) {
-            const QStringList shown = runControls(run.ui());
-            const QStringList drawn = drawnFromTheModel(run.state());
-            if (shown != drawn) {
-                for (qsizetype i = 0; i < shown.size(); ++i) {
-                    if (shown.at(i) != drawn.at(i))
-                        qWarning("%s: the window shows \"%s\", the model draws \"%s\"", phase,
-                                 qPrintable(shown.at(i)), qPrintable(drawn.at(i)));
-                }
-            }
-            return shown == drawn;
-        };
+        const auto check = [&run](const char *phase) { return showsTheModel(run, phase); };
 
         QCOMPARE(run.state().startNext, taking::StartNextRole::Start);
         QVERIFY(check("loaded, waiting for START"));
@@ -134,6 +138,29 @@ private Q_SLOTS:
         }
         QVERIFY(press(ui.CompleteButton));
         QVERIFY(check("closed"));
+    }
+
+    // An exam of one minute that keeps its marks for the end: its clock, the marks held back,
+    // and the end when the time runs out.
+    void anExamShowsWhatTheModelDraws()
+    {
+        StartedRun run(capitalsQuestions());
+        run.window->startUp();
+        loadQuestions(run.fixture, QStringLiteral("Capitals"), capitalsQuestions(), {},
+                      {1, 0, true});
+        auto &ui = run.ui();
+        QVERIFY(showsTheModel(run, "the exam loaded"));
+        QVERIFY(press(ui.StartNext));
+        QVERIFY(!ui.TimeLeft->isHidden());
+        QVERIFY(showsTheModel(run, "the exam's clock started"));
+        QVERIFY(answerWith(*run.window, capitalsPicks.at(0)));
+        QVERIFY(showsTheModel(run, "a pick confirmed, its mark kept for the end"));
+        QVERIFY(press(ui.StartNext));
+        auto *clock = run.fixture.doubles.clock;
+        clock->set(clock->now().addSecs(61));
+        QVERIFY(run.window->TimeLeftTimer()->fire());
+        QCOMPARE(run.state().phase, taking::RunPhase::Finished);
+        QVERIFY(showsTheModel(run, "the time ran out"));
     }
 
     // A test picked while one is on screen resets the window first: the steps before a test
