@@ -137,8 +137,8 @@ void Asking::onChoiceTextClicked(int index)
     // The text stands for its option while the question is asked and the option can be
     // picked; before a question, once it is answered and in review it does nothing.
     QRadioButton *option = Option1(m_ui).at(index);
-    if (!m_state.optionEnabled.at(static_cast<size_t>(index)) || !m_state.selectDoneButton.shown ||
-        m_state.testFinished)
+    if (!m_state.testOnShow || !m_state.optionEnabled.at(static_cast<size_t>(index)) ||
+        !m_state.selectDoneButton.shown || m_state.testFinished)
         return;
     ui::selectOption(option);
 }

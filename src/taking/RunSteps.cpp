@@ -233,13 +233,10 @@ Confirmation confirmPick(RunState &run)
 
 void finishRun(RunState &run)
 {
-    run.selectDone = SelectDoneRole::None;
-    run.selectDoneButton = {false, false};
-    run.startNext = StartNextRole::None;
+    run.selectDoneButton.enabled = false;
     run.startNextButton = {false, false};
     run.reviewButtons = {true, true};
     run.closeButton = {true, true};
-    run.optionEnabled.fill(false);
     run.testFinished = true;
     run.phase = RunPhase::Finished;
 }
@@ -259,6 +256,10 @@ bool expireRun(RunState &run)
     }
     run.CurrentIndex = run.LastIndex;
     run.shownPosition = onShow;
+    run.optionEnabled.fill(false);
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton.shown = false;
+    run.startNext = StartNextRole::None;
     run.ScorePercent = scorePercent(run.CorrectCount, run.LastIndex - run.FirstIndex + 1);
     run.shownScore = {run.LastIndex + 1, run.CorrectCount, run.ScorePercent};
     stopExamClock(run);
