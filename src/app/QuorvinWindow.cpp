@@ -283,8 +283,8 @@ void QuorvinWindow::createFolderTree()
 void QuorvinWindow::startUp()
 {
     createFolderTree();
-    m_ui->Check1->setEnabled(false);
-    m_ui->Label9->setEnabled(false);
+    m_state.adjustable = false; // until the first question
+    taking::drawRun(*m_ui, m_state);
     // No exam: its settings go with the test, its clock stands and shows nothing.
     m_state.exam = {};
     m_state.secondsLeft = 0;
@@ -317,7 +317,6 @@ void QuorvinWindow::startUp()
         box->setLocked(true);
     m_state.testOnShow = false; // the steps before a test come back
     taking::drawRun(*m_ui, m_state);
-    m_ui->Frame2->setEnabled(true);
 
     // The score is cleared and the three steps before a test are shown.
     taking::clearScore(m_state);
@@ -336,21 +335,11 @@ void QuorvinWindow::startUp()
         font.setBold(true);
         box->setFont(font);
     }
-    m_ui->Text3->setEnabled(false);
 
-    // The display adjustments wait for a question.
+    // The question's size buttons wait for a question.
     for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller,
-                            m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller}) {
-        button->setEnabled(false);
+                            m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller})
         button->hide();
-    }
-    for (QWidget *control :
-         {static_cast<QWidget *>(m_ui->AnswerBigger), static_cast<QWidget *>(m_ui->AnswerSmaller),
-          static_cast<QWidget *>(m_ui->RightJustify), static_cast<QWidget *>(m_ui->CenterJustify),
-          static_cast<QWidget *>(m_ui->LeftJustify),
-          static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
-          static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
-        control->setEnabled(false);
     m_timer1->setEnabled(false);
     // Test files are read within one handler and never left open, so none is to be closed.
     refreshClock();

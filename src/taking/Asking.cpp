@@ -69,25 +69,13 @@ void Asking::showQuestion()
         return;
     }
 
-    ui.Label9->setEnabled(true);
-    ui.Check1->setEnabled(true);
     m_timer3.setEnabled(false); // a pending auto-advance is cancelled
-    ui.Frame2->setEnabled(false);
     ui.Text1->setLocked(true);
-    ui.Text3->setEnabled(true);
-    for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
-                            ui.DecreaseTimeDelay})
-        button->setEnabled(true);
     prepareAsking(run);
     drawRun(ui, run);
-    for (QWidget *button :
-         {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller, ui.QuestionFluidBigger,
-          ui.QuestionFluidSmaller, ui.AnswerBigger, ui.AnswerSmaller})
-        button->setEnabled(true);
     const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
-    ui.Frame2->setEnabled(false);
 
     if (run.testFinished) {
         Q_EMIT closeWanted(); // a press after the finish ends the program

@@ -151,6 +151,11 @@ struct RunState
     quint32 orderLabelColor = ui::ColorCode::Green; // green until an order is chosen
     std::optional<int> shownSecondsLeft;            // the exam's time left on show; none: hidden
 
+    // The display adjustments (the delay, the hide check, the question box, the size and
+    // justify buttons) can be used from the first question on until a reset; the order then
+    // can no longer be chosen.
+    bool adjustable = false;
+
     // --- What the test area shows (taking/RunView draws it) --------------------------------
     // A loaded test is on show: its name, the question number and count and the choices'
     // frame, in place of the waiting state's steps and note. Set once the test is read; a reset

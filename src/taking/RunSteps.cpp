@@ -65,6 +65,7 @@ void cannotStart(RunState &run)
 
 void prepareAsking(RunState &run)
 {
+    run.adjustable = true;
     run.selectDone = SelectDoneRole::Select;
     run.selectDoneButton = {true, false};
     run.startNext = StartNextRole::None;

@@ -34,6 +34,23 @@ void setShown(QWidget *widget, bool shown)
         widget->setVisible(shown);
 }
 
+// The display adjustments, and the order's frame while they cannot be used. Drawn before the
+// run buttons, as the order's frame was disabled before START/NEXT.
+void drawAdjustments(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(form.Label9), static_cast<QWidget *>(form.Check1)})
+        control->setEnabled(run.adjustable);
+    form.Frame2->setEnabled(!run.adjustable);
+    form.Text3->setEnabled(run.adjustable);
+    for (QWidget *button :
+         {form.RightJustify, form.CenterJustify, form.LeftJustify, form.IncreaseTimeDelay,
+          form.DecreaseTimeDelay, form.QuestionStationaryBigger, form.QuestionStationarySmaller,
+          form.QuestionFluidBigger, form.QuestionFluidSmaller, form.AnswerBigger,
+          form.AnswerSmaller})
+        button->setEnabled(run.adjustable);
+}
+
 // A button that goes is disabled before it is hidden, and one that comes is shown before it is
 // enabled: the keys give the focus to a START that is enabled while on show.
 void drawButton(QWidget *button, ButtonState state)
@@ -134,6 +151,7 @@ void drawQuestion(const Ui::QuorvinWindow &form, const RunState &run)
 
 void drawRun(const Ui::QuorvinWindow &form, const RunState &run)
 {
+    drawAdjustments(form, run);
     drawRunButtons(form, run);
     drawNumbers(form, run);
     drawScore(form, run);

@@ -58,7 +58,13 @@ QStringList runControls(const Ui::QuorvinWindow &form)
          {form.Label6, form.Label7, form.Label8, form.Label20, form.Label16, form.Label17,
           form.Label18, form.Label19, form.Label5, form.QuestionNumber, form.TotalNumber, form.of})
         lines << label->objectName() + ":" + (label->isHidden() ? " hidden" : " shown");
-    lines << "Frame1:" + shownAndEnabled(form.Frame1).section(' ', 2);
+    for (QWidget *control : QList<QWidget *>{
+             form.Frame1, form.Frame2, form.Label9, form.Check1, form.Text3, form.RightJustify,
+             form.CenterJustify, form.LeftJustify, form.IncreaseTimeDelay, form.DecreaseTimeDelay,
+             form.QuestionStationaryBigger, form.QuestionStationarySmaller,
+             form.QuestionFluidBigger, form.QuestionFluidSmaller, form.AnswerBigger,
+             form.AnswerSmaller})
+        lines << control->objectName() + ":" + shownAndEnabled(control).section(' ', 2);
     for (QWidget *colored :
          {static_cast<QWidget *>(form.Text1), static_cast<QWidget *>(form.Label3),
           static_cast<QWidget *>(form.Label4)})
