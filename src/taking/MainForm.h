@@ -9,9 +9,6 @@ class QuorvinWindow;
 namespace quorvin::ui {
 class TextBox;
 }
-namespace quorvin::taking {
-struct RunState;
-} // namespace quorvin::taking
 
 // The main window's form as the classes of a run see it: the generated controls plus the two
 // control arrays of the window, which the form holds as four separate controls each.
