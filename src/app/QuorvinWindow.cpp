@@ -326,9 +326,6 @@ void QuorvinWindow::startUp()
     m_ui->Label19->setText(m_state.resultslocation);
     m_timer2->setEnabled(true);
 
-    // The question stays hidden until a test loads.
-    m_ui->Text4->hide();
-    m_ui->Text3->hide();
     for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {
         QFont font = box->font();
         font.setFamily(QStringLiteral("Comic Sans MS"));

@@ -18,8 +18,6 @@ QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form)
 
 void showQuestionArea(const Ui::QuorvinWindow &form)
 {
-    form.Text4->show();
-    form.Text3->show();
     if (!form.Check1->isChecked()) {
         for (QWidget *button : {form.QuestionStationaryBigger, form.QuestionStationarySmaller,
                                 form.QuestionFluidBigger, form.QuestionFluidSmaller})

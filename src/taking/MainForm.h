@@ -17,8 +17,8 @@ namespace quorvin::taking {
 QList<QRadioButton *> Option1(const Ui::QuorvinWindow &form); // the four answer selectors
 QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form);    // the four choice boxes
 
-// Shows the boxes of the question's two parts and, unless the student hid them, the buttons
-// that size them (the question row then fits them to the question on show).
+// Shows, unless the student hid them, the buttons that size the question's two parts (the
+// question row then fits them to the question on show).
 void showQuestionArea(const Ui::QuorvinWindow &form);
 
 } // namespace quorvin::taking

@@ -2,6 +2,7 @@
 
 #include "taking/ExamClock.h"
 #include "taking/MainForm.h"
+#include "taking/QuestionRow.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
 #include "taking/Score.h"
@@ -114,7 +115,7 @@ void drawNameOrderAndClock(const Ui::QuorvinWindow &form, const RunState &run)
 }
 
 // The test's area or, before a test, the steps that lead to one; the labels that are never shown
-// stay hidden.
+// stay hidden. The lead-in box steps aside for a question that takes the whole row.
 void drawTestArea(const Ui::QuorvinWindow &form, const RunState &run)
 {
     for (QWidget *guide : {form.Label6, form.Label7, form.Label8, form.Label20})
@@ -123,6 +124,8 @@ void drawTestArea(const Ui::QuorvinWindow &form, const RunState &run)
         setShown(hidden, false);
     for (QWidget *label : {form.Label5, form.QuestionNumber, form.TotalNumber, form.of})
         setShown(label, run.testOnShow);
+    setShown(form.Text3, run.testOnShow);
+    setShown(form.Text4, run.testOnShow && !wantsWholeRow(run));
     form.Frame1->setEnabled(run.testOnShow);
 }
 

@@ -71,7 +71,7 @@ QStringList runControls(const Ui::QuorvinWindow &form)
         lines << colored->objectName() + ": " + code(ui::backColor(colored));
     lines << "TimeLeft: " + form.TimeLeft->text() + (form.TimeLeft->isHidden() ? " hidden" : "");
     for (ui::TextBox *part : {form.Text4, form.Text3})
-        lines << part->objectName() + ": " + part->text();
+        lines << part->objectName() + ": " + part->text() + (part->isHidden() ? " hidden" : "");
     for (ui::TextBox *choice : taking::Text2(form))
         lines << choice->objectName() + ": " + choice->text() + " " + code(ui::foreColor(choice));
     for (QRadioButton *option : taking::Option1(form))
@@ -167,6 +167,23 @@ private Q_SLOTS:
         QVERIFY(run.window->TimeLeftTimer()->fire());
         QCOMPARE(run.state().phase, taking::RunPhase::Finished);
         QVERIFY(showsTheModel(run, "the time ran out"));
+    }
+
+    // A question without a lead-in takes the whole row; the next one, with its lead-in, gives
+    // the lead-in box its place again.
+    void theLeadInStepsAsideAsTheModelDraws()
+    {
+        QList<LoadedQuestion> questions = capitalsQuestions();
+        questions[0].stationary.clear();
+        StartedRun run(questions);
+        auto &ui = run.ui();
+        QVERIFY(press(ui.StartNext));
+        QVERIFY(ui.Text4->isHidden());
+        QVERIFY(showsTheModel(run, "a question without a lead-in"));
+        QVERIFY(answerWith(*run.window, capitalsPicks.at(0)));
+        QVERIFY(press(ui.StartNext));
+        QVERIFY(!ui.Text4->isHidden());
+        QVERIFY(showsTheModel(run, "a question with its lead-in"));
     }
 
     // A test picked while one is on screen resets the window first: the steps before a test
