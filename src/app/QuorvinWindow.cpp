@@ -310,7 +310,7 @@ void QuorvinWindow::startUp()
     taking::drawRun(*m_ui, m_state);
     Q_EMIT aboutHideRequested();
 
-    // The question and choice boxes are locked and empty; only the order can be chosen.
+    // The question and choice boxes are locked.
     m_ui->Text3->setLocked(true);
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
@@ -318,7 +318,7 @@ void QuorvinWindow::startUp()
     m_state.testOnShow = false; // the steps before a test come back
     taking::drawRun(*m_ui, m_state);
 
-    // The score is cleared and the three steps before a test are shown.
+    // The score is cleared.
     taking::clearScore(m_state);
     taking::drawRun(*m_ui, m_state);
     m_ui->Label9->hide();

@@ -70,7 +70,6 @@ void Asking::showQuestion()
     }
 
     m_timer3.setEnabled(false); // a pending auto-advance is cancelled
-    ui.Text1->setLocked(true);
     prepareAsking(run);
     drawRun(ui, run);
     const QList<QRadioButton *> options = Option1(ui);

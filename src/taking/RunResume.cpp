@@ -55,7 +55,8 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     drawRun(ui, state);
     showQuestionArea(ui);
     state.testLoaded = true;
-    ui.Text1->setLocked(false);
+    state.nameBoxLocked = false;
+    drawRun(ui, state);             // the name box takes the name unlocked
     ui.Text1->setText(run.student); // its change reaction runs the readiness check
 }
 

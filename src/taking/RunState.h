@@ -147,7 +147,8 @@ struct RunState
     bool answeredCountGone = false;
 
     // --- What the name box, the order and the exam's clock show (taking/RunView draws them) --
-    quint32 nameBoxColor = ui::ColorCode::Green;    // green while no name is typed
+    quint32 nameBoxColor = ui::ColorCode::Green; // green while no name is typed
+    bool nameBoxLocked = false; // from the first question until the next test is on show
     quint32 orderLabelColor = ui::ColorCode::Green; // green until an order is chosen
     std::optional<int> shownSecondsLeft;            // the exam's time left on show; none: hidden
 

@@ -65,6 +65,7 @@ void cannotStart(RunState &run)
 
 void prepareAsking(RunState &run)
 {
+    run.nameBoxLocked = true;
     run.adjustable = true;
     run.selectDone = SelectDoneRole::Select;
     run.selectDoneButton = {true, false};

@@ -27,9 +27,9 @@ bool readyToStart(RunState &run);
 // Nothing to start (no name, or no test): START/NEXT loses its role and cannot be pressed.
 void cannotStart(RunState &run);
 
-// A question is about to be asked: the display adjustments can be used and the order no longer
-// chosen, SELECT waits for a pick, START/NEXT steps aside, the choices lose their marks and can
-// all be picked.
+// A question is about to be asked: the display adjustments can be used and the order and the
+// name no longer chosen, SELECT waits for a pick, START/NEXT steps aside, the choices lose their
+// marks and can all be picked.
 void prepareAsking(RunState &run);
 
 // Choice k (0 to 3) is picked: DONE can confirm it.

@@ -101,10 +101,12 @@ void drawScore(const Ui::QuorvinWindow &form, const RunState &run)
     setShown(form.Label13, run.scoreShown);
 }
 
-// The name box and the order's labels green until they are filled in, and an exam's time left.
+// The name box and the order's labels green until they are filled in, the name box locked while
+// a test is taken, and an exam's time left.
 void drawNameOrderAndClock(const Ui::QuorvinWindow &form, const RunState &run)
 {
     ui::setBackColor(form.Text1, run.nameBoxColor);
+    form.Text1->setLocked(run.nameBoxLocked);
     ui::setBackColor(form.Label3, run.orderLabelColor);
     ui::setBackColor(form.Label4, run.orderLabelColor);
     form.TimeLeft->setText(run.shownSecondsLeft ? QCoreApplication::translate(

@@ -161,7 +161,8 @@ void TestLoader::load(const QString &drivePath)
         hidden->hide();
     showQuestionArea(ui);
     state.testLoaded = true;
-    ui.Text1->setLocked(false);
+    state.nameBoxLocked = false;
+    drawRun(ui, state);
     Q_EMIT readyCheckWanted();
 }
 

@@ -69,6 +69,7 @@ QStringList runControls(const Ui::QuorvinWindow &form)
          {static_cast<QWidget *>(form.Text1), static_cast<QWidget *>(form.Label3),
           static_cast<QWidget *>(form.Label4)})
         lines << colored->objectName() + ": " + code(ui::backColor(colored));
+    lines << QString("Text1 locked: ") + (form.Text1->isLocked() ? "yes" : "no");
     lines << "TimeLeft: " + form.TimeLeft->text() + (form.TimeLeft->isHidden() ? " hidden" : "");
     for (ui::TextBox *part : {form.Text4, form.Text3})
         lines << part->objectName() + ": " + part->text() + (part->isHidden() ? " hidden" : "");
