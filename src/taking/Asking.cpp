@@ -182,8 +182,7 @@ void Asking::finishTest()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    finishRun(run); // the last question stays on screen, marked
-
+    finishRun(run);   // the last question stays on screen, marked
     drawRun(ui, run); // review and "Close" in place of the run buttons
     Q_EMIT testFinished();
 }
