@@ -22,6 +22,8 @@
 #include "taking/Review.h"
 #include "taking/RunJournalKeeper.h"
 #include "taking/RunResume.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "taking/TestLoader.h"
 #include "ui/AccessibleValue.h"
 #include "ui/CaptionRoom.h"
@@ -47,9 +49,6 @@ namespace quorvin::app {
 namespace {
 
 using ui::ColorCode::ButtonFace;
-using ui::ColorCode::ButtonText;
-using ui::ColorCode::Green;
-using ui::ColorCode::WindowBackground;
 
 using platform::FolderTree::testsFolder;
 
@@ -80,12 +79,9 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     m_timer4 = new platform::Timer(QStringLiteral("Timer4"), 100, false, this);
     m_timeLeftTimer = new platform::Timer(QStringLiteral("TimeLeftTimer"), 1000, false, this);
 
-    // Colours the window has when it is created, before its start-up runs.
-    ui::setBackColor(m_ui->Text1, Green);
-    ui::setBackColor(m_ui->Label3, Green);
-    ui::setBackColor(m_ui->Label4, Green);
+    // Colours the window has when it is created, before its start-up runs; the run's own come
+    // with its first drawing.
     ui::setBackColor(m_ui->Text4, ButtonFace);
-    ui::setBackColor(m_ui->StartNext, ButtonFace);
 
     m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
@@ -153,8 +149,8 @@ void QuorvinWindow::connectMenus()
         if (!mayLeaveRun())
             return;
         Q_EMIT takeTestRequested();
-        m_ui->StartNext->setEnabled(false);
-        m_ui->SelectDone->setEnabled(false);
+        taking::holdRunButtons(m_state);
+        taking::drawRun(*m_ui, m_state);
     });
     connect(m_ui->mnuMakeTestItem, &QAction::triggered, this, &QuorvinWindow::makeTestRequested);
     connect(m_ui->mnuEditTest, &QAction::triggered, this, &QuorvinWindow::editTestRequested);
@@ -287,8 +283,8 @@ void QuorvinWindow::createFolderTree()
 void QuorvinWindow::startUp()
 {
     createFolderTree();
-    m_ui->Check1->setEnabled(false);
-    m_ui->Label9->setEnabled(false);
+    m_state.adjustable = false; // until the first question
+    taking::drawRun(*m_ui, m_state);
     // No exam: its settings go with the test, its clock stands and shows nothing.
     m_state.exam = {};
     m_state.secondsLeft = 0;
@@ -296,10 +292,8 @@ void QuorvinWindow::startUp()
     offerSaveTest();
 
     // No test: the question and every column of the run are emptied.
-    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
     m_state.testLoaded = false;
     m_state.phase = taking::RunPhase::Waiting;
-    taking::showQuestionParts(*m_ui, m_state, -1);
     for (platform::RunColumn *column :
          {&m_state.Data1, &m_state.Data2, &m_state.Data3, &m_state.Data4,
           &m_state.SelectionPosition1, &m_state.SelectionPosition2, &m_state.SelectionPosition3,
@@ -309,79 +303,40 @@ void QuorvinWindow::startUp()
           &m_state.TestQuestionStationary})
         column->clear();
 
-    // Nothing finished, nothing to review.
-    m_ui->CompleteButton->hide();
-    m_ui->CompleteButton->setEnabled(false);
+    // Nothing finished, nothing to review; START waits for a name and a test.
     m_state.testFinished = false;
     m_state.CorrectCount = 0;
-    m_ui->Forward->hide();
-    m_ui->Forward->setEnabled(false);
-    m_ui->Backward->setEnabled(false);
-    m_ui->Backward->hide();
+    taking::resetRunControls(m_state);
+    taking::drawRun(*m_ui, m_state);
     Q_EMIT aboutHideRequested();
 
-    // The question and choice boxes are locked and empty; only the order can be chosen.
+    // The question and choice boxes are locked.
     m_ui->Text3->setLocked(true);
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
-        box->setText(QString());
-    for (ui::TextBox *box : Text2())
         box->setLocked(true);
-    m_ui->Frame1->setEnabled(false);
-    m_ui->Frame2->setEnabled(true);
-    m_ui->SelectDone->setEnabled(false);
-    m_ui->SelectDone->hide();
-    m_ui->StartNext->show();
-    m_state.StartNextBackColor = ui::backColor(m_ui->StartNext);
+    m_state.testOnShow = false; // the steps before a test come back
+    taking::drawRun(*m_ui, m_state);
 
-    // The score is cleared and the three steps before a test are shown.
-    m_ui->AnswersCorrect->setText(QString());
-    m_ui->TotalQuestions->setText(QString());
-    m_ui->Label6->show();
-    m_ui->Label7->show();
-    m_ui->Label8->show();
+    // The score is cleared.
+    taking::clearScore(m_state);
+    taking::drawRun(*m_ui, m_state);
     m_ui->Label9->hide();
-    m_ui->Label13->setText(QString());
-    m_ui->Label13->hide();
-    m_ui->Label14->hide();
-    m_ui->Label15->hide();
     m_ui->Label16->setText(QString());
     m_ui->Label19->setText(m_state.resultslocation);
-    m_ui->Label20->show();
     m_timer2->setEnabled(true);
 
-    // The test's name, number and question stay hidden until a test loads.
-    m_ui->Label5->hide();
-    m_ui->QuestionNumber->hide();
-    m_ui->Text4->hide();
-    m_ui->Text3->hide();
     for (ui::TextBox *box : {m_ui->Text3, m_ui->Text4}) {
         QFont font = box->font();
         font.setFamily(QStringLiteral("Comic Sans MS"));
         font.setBold(true);
         box->setFont(font);
     }
-    m_ui->TotalNumber->hide();
-    m_ui->of->hide();
-    m_ui->StartNext->setEnabled(false);
-    m_ui->Text3->setEnabled(false);
 
-    // The display adjustments wait for a question.
+    // The question's size buttons wait for a question.
     for (QWidget *button : {m_ui->QuestionStationaryBigger, m_ui->QuestionStationarySmaller,
-                            m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller}) {
-        button->setEnabled(false);
+                            m_ui->QuestionFluidBigger, m_ui->QuestionFluidSmaller})
         button->hide();
-    }
-    for (QWidget *control :
-         {static_cast<QWidget *>(m_ui->AnswerBigger), static_cast<QWidget *>(m_ui->AnswerSmaller),
-          static_cast<QWidget *>(m_ui->RightJustify), static_cast<QWidget *>(m_ui->CenterJustify),
-          static_cast<QWidget *>(m_ui->LeftJustify),
-          static_cast<QWidget *>(m_ui->IncreaseTimeDelay),
-          static_cast<QWidget *>(m_ui->DecreaseTimeDelay)})
-        control->setEnabled(false);
-    for (QRadioButton *option : Option1())
-        ui::setBackColor(option, ButtonFace);
-    ui::setForeColor(m_ui->QuestionNumber, ButtonText);
     m_timer1->setEnabled(false);
     // Test files are read within one handler and never left open, so none is to be closed.
     refreshClock();
@@ -398,15 +353,9 @@ void QuorvinWindow::refreshClock()
 
 void QuorvinWindow::ReadyCheck()
 {
-    if (m_state.studentName.isEmpty() || !m_state.testLoaded)
+    if (!taking::readyToStart(m_state))
         return;
-    ui::setBackColor(m_ui->Text1, WindowBackground);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
-    ui::setBackColor(m_ui->StartNext, ButtonFace);
-    m_ui->StartNext->show();
-    taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::Start);
-    m_ui->StartNext->setEnabled(true);
+    taking::drawRun(*m_ui, m_state);             // START, which the keys give the focus
     m_ui->Text1->setFocusPolicy(Qt::ClickFocus); // out of the tab order
     for (QRadioButton *option : Option1())
         ui::deselectOption(option);
@@ -416,48 +365,36 @@ void QuorvinWindow::ReadyCheck()
 
 void QuorvinWindow::onNameChanged()
 {
-    m_state.studentName = m_ui->Text1->text(); // the student's typing reaches the run here
-    ui::setBackColor(m_ui->Text1, WindowBackground);
-    if (m_state.studentName.isEmpty()) {
-        taking::setStartNextRole(*m_ui, m_state, taking::StartNextRole::None);
-        m_ui->StartNext->setEnabled(false);
-        ui::setBackColor(m_ui->Text1, Green);
-    }
+    // The student's typing reaches the run here.
+    taking::nameTyped(m_state, m_ui->Text1->text());
+    if (m_state.studentName.isEmpty())
+        taking::cannotStart(m_state);
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 
 void QuorvinWindow::onOption5Clicked()
 {
-    m_state.order = taking::QuestionOrder::InOrder;
+    taking::chooseOrder(m_state, taking::QuestionOrder::InOrder);
     ui::selectOption(m_ui->Option5);
     ui::deselectOption(m_ui->Option6);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 
 void QuorvinWindow::onOption6Clicked()
 {
-    m_state.order = taking::QuestionOrder::Random;
+    taking::chooseOrder(m_state, taking::QuestionOrder::Random);
     ui::selectOption(m_ui->Option6);
     ui::deselectOption(m_ui->Option5);
-    ui::setBackColor(m_ui->Label3, ButtonFace);
-    ui::setBackColor(m_ui->Label4, ButtonFace);
+    taking::drawRun(*m_ui, m_state);
     ReadyCheck();
 }
 
 void QuorvinWindow::CloseProgram()
 {
-    m_ui->Forward->setEnabled(false);
-    m_ui->Backward->setEnabled(false);
-    for (ui::TextBox *box : Text2())
-        box->setText(QString());
-    taking::showQuestionParts(*m_ui, m_state, -1);
-    taking::setShownNumbers(*m_ui, m_state, 0, 0);
-    for (QRadioButton *option : Option1())
-        option->setEnabled(false);
-    m_ui->SelectDone->setEnabled(false);
-    taking::setSelectDoneRole(*m_ui, m_state, taking::SelectDoneRole::None);
+    taking::closeRun(m_state);
+    taking::drawRun(*m_ui, m_state);
     m_timer1->setEnabled(true);
 }
 
@@ -573,7 +510,7 @@ bool QuorvinWindow::resumeRun(const results::ResumableRun &run, const QString &r
                               .arg(recordFile)
                               .arg(m_state.CurrentIndex + 1)
                               .arg(m_state.LastIndex + 1));
-    if (m_ui->StartNext->isEnabled() && m_state.startNext == taking::StartNextRole::Start) {
+    if (m_state.startNextButton.enabled && m_state.startNext == taking::StartNextRole::Start) {
         m_asking->onStartNextClicked();
         nameConfirmButton();
         m_keys->afterNewQuestion(); // the student answers on from the first choice

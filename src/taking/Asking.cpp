@@ -3,24 +3,16 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "taking/MainForm.h"
-#include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
-#include "taking/Score.h"
-#include "ui/Colors.h"
+#include "taking/RunView.h"
 #include "ui/OptionButtons.h"
-#include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
 #include <utility>
 
 namespace quorvin::taking {
 namespace {
-
-using ui::ColorCode::Black;
-using ui::ColorCode::ButtonFace;
-using ui::ColorCode::Green;
-using ui::ColorCode::Red;
 
 // The student name that makes a run answer every question by itself.
 bool isSelfFinish(const QString &name)
@@ -72,41 +64,17 @@ void Asking::showQuestion()
     auto &ui = m_ui;
     auto &run = m_state;
     if (run.studentName.isEmpty() || !run.testLoaded) {
-        setStartNextRole(ui, run, StartNextRole::None);
-        ui.StartNext->setEnabled(false);
+        cannotStart(run);
+        drawRun(ui, run);
         return;
     }
 
-    ui.Label9->setEnabled(true);
-    ui.Check1->setEnabled(true);
     m_timer3.setEnabled(false); // a pending auto-advance is cancelled
-    ui.Frame2->setEnabled(false);
-    ui.Text1->setLocked(true);
-    for (ui::TextBox *box : Text2(ui))
-        ui::setForeColor(box, Black);
-    ui.Text3->setEnabled(true);
-    for (QWidget *button : {ui.RightJustify, ui.CenterJustify, ui.LeftJustify, ui.IncreaseTimeDelay,
-                            ui.DecreaseTimeDelay})
-        button->setEnabled(true);
-    ui.SelectDone->show();
-    setSelectDoneRole(ui, run, SelectDoneRole::Select);
-    ui.SelectDone->setEnabled(false);
-    setStartNextRole(ui, run, StartNextRole::None);
-    ui.StartNext->setEnabled(false);
-    ui.StartNext->hide();
-    ui::setBackColor(ui.StartNext, run.StartNextBackColor);
-    for (QWidget *button :
-         {ui.QuestionStationaryBigger, ui.QuestionStationarySmaller, ui.QuestionFluidBigger,
-          ui.QuestionFluidSmaller, ui.AnswerBigger, ui.AnswerSmaller})
-        button->setEnabled(true);
+    prepareAsking(run);
+    drawRun(ui, run);
     const QList<QRadioButton *> options = Option1(ui);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
-    for (QRadioButton *option : options)
-        option->setEnabled(true);
-    for (QRadioButton *option : options)
-        ui::setBackColor(option, ButtonFace);
-    ui.Frame2->setEnabled(false);
 
     if (run.testFinished) {
         Q_EMIT closeWanted(); // a press after the finish ends the program
@@ -116,19 +84,8 @@ void Asking::showQuestion()
     const int n = run.CurrentIndex;
     const bool starting = run.phase == RunPhase::Waiting;
     askCurrentQuestion(run);
-    setShownNumbers(ui, run, run.shownQuestion, run.shownTotal);
-    showQuestionParts(ui, run, n);
+    drawRun(ui, run);
     const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<ui::TextBox *> choices = Text2(ui);
-    for (int k = 0; k < 4; ++k)
-        choices[k]->setText(at(shown, k));
-
-    // A position the drawing left empty holds no answer: it cannot be picked.
-    const QString rowAnswer = shownRowAnswer(run, n);
-    for (int k = 0; k < 4; ++k) {
-        if (isLeftEmpty(shown, rowAnswer, k))
-            options[k]->setEnabled(false);
-    }
     if (starting)
         Q_EMIT runStarted();
 
@@ -149,16 +106,15 @@ void Asking::onOption1Clicked(int /*index*/)
         return;
     // The first selected option counts, not the one clicked.
     const QList<QRadioButton *> options = Option1(ui);
+    int picked = m_state.ChosenChoice;
     for (int k = 0; k < options.size(); ++k) {
         if (options[k]->isChecked()) {
-            m_state.ChosenChoice = k;
+            picked = k;
             break;
         }
     }
-    ui.StartNext->setEnabled(false);
-    ui.SelectDone->show();
-    setSelectDoneRole(ui, m_state, SelectDoneRole::Done);
-    ui.SelectDone->setEnabled(true);
+    pickChoice(m_state, picked);
+    drawRun(ui, m_state);
     if (isSelfFinish(m_state.studentName))
         pressFromCode(CodePress::SelectDone);
 }
@@ -168,7 +124,8 @@ void Asking::onChoiceTextClicked(int index)
     // The text stands for its option while the question is asked and the option can be
     // picked; before a question, once it is answered and in review it does nothing.
     QRadioButton *option = Option1(m_ui).at(index);
-    if (!option->isEnabled() || m_ui.SelectDone->isHidden() || m_state.testFinished)
+    if (!m_state.testOnShow || !m_state.optionEnabled.at(static_cast<size_t>(index)) ||
+        !m_state.selectDoneButton.shown || m_state.testFinished)
         return;
     ui::selectOption(option);
 }
@@ -177,7 +134,7 @@ void Asking::onOption1KeyPressed(int /*index*/, int code)
 {
     // Enter only moves the focus to "DONE"; a second Enter presses it. While the button is
     // hidden or disabled the focus stays where it is.
-    if (code == 13 && !m_ui.SelectDone->isHidden() && m_ui.SelectDone->isEnabled())
+    if (code == 13 && m_state.selectDoneButton.shown && m_state.selectDoneButton.enabled)
         m_ui.SelectDone->setFocus(Qt::OtherFocusReason);
 }
 
@@ -187,69 +144,25 @@ void Asking::confirmChoice()
     auto &run = m_state;
 
     m_timer3.setEnabled(true); // the auto-advance delay starts now
-    const QList<QRadioButton *> options = Option1(ui);
-    for (QRadioButton *option : options)
-        option->setEnabled(false);
-    setSelectDoneRole(ui, run, SelectDoneRole::None);
-    ui.SelectDone->setEnabled(false);
-    ui.SelectDone->hide();
-    ui.StartNext->setEnabled(true);
-    ui.StartNext->show();
-    ui::setBackColor(ui.StartNext, Green);
-
     const Confirmation confirmed = confirmPick(run);
+    drawRun(ui, run);
     const int n = confirmed.position;
     const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<ui::TextBox *> choices = Text2(ui);
-    // An exam that keeps its marks for the end shows only the pick until the last one.
-    const bool marked = !run.exam.feedbackAtEnd || confirmed.finished;
-    if (marked) {
-        showScore(n + 1);
-        ui::setForeColor(choices[confirmed.correctChoice], Green);
-    }
+    const QList<QRadioButton *> options = Option1(ui);
     for (int k = 0; k < 4; ++k) {
         // A position left empty is no choice: it is not selected with an empty pick.
-        if (isLeftEmpty(shown, confirmed.rowAnswer, k))
-            continue;
-        if (at(shown, k) == run.AnswerChosen.at(n)) {
+        if (!isLeftEmpty(shown, confirmed.rowAnswer, k) && at(shown, k) == run.AnswerChosen.at(n))
             ui::selectOption(options[k]);
-            if (marked && at(shown, k) != run.CorrectAnswer.at(n))
-                ui::setBackColor(options[k], Red);
-        }
     }
 
     if (confirmed.finished) {
         finishTest();
         return;
     }
-    setStartNextRole(ui, run, StartNextRole::Next);
     m_timer3.setEnabled(true);
     if (isSelfFinish(run.studentName))
         pressFromCode(CodePress::StartNext);
     Q_EMIT pickConfirmed();
-}
-
-void Asking::showScore(int answered)
-{
-    auto &ui = m_ui;
-    ui.Label14->show();
-    ui.Label15->hide();
-    ui.TotalQuestions->setText(QString::number(answered));
-    ui.AnswersCorrect->setText(QString::number(m_state.CorrectCount) + QLatin1Char('/') +
-                               QString::number(answered));
-    ui.Label13->setText(scorePercentText(m_state.ScorePercent) + QStringLiteral(" %"));
-}
-
-void Asking::showFinishControls()
-{
-    auto &ui = m_ui;
-    ui.SelectDone->setEnabled(false);
-    ui.StartNext->setEnabled(false);
-    ui.StartNext->hide();
-    for (QWidget *button : {ui.Forward, ui.Backward, ui.CompleteButton}) {
-        button->show();
-        button->setEnabled(true);
-    }
 }
 
 bool Asking::onTimeUp()
@@ -260,13 +173,7 @@ bool Asking::onTimeUp()
         return false;
     m_timer3.setEnabled(false);       // no next question comes
     m_pendingPress = CodePress::None; // nor one an automatic run asked for
-    for (QRadioButton *option : Option1(ui))
-        option->setEnabled(false);
-    setSelectDoneRole(ui, run, SelectDoneRole::None);
-    ui.SelectDone->hide();
-    setStartNextRole(ui, run, StartNextRole::None);
-    showScore(run.LastIndex + 1);
-    showFinishControls();
+    drawRun(ui, run); // the score, and review and "Close" in place of the run buttons
     Q_EMIT testFinished();
     return true;
 }
@@ -275,21 +182,8 @@ void Asking::finishTest()
 {
     auto &ui = m_ui;
     auto &run = m_state;
-    const int n = run.CurrentIndex; // the last question stays on screen
-    const std::array<QString, 4> shown = shownChoices(run, n);
-    const QList<QRadioButton *> options = Option1(ui);
-    for (int k = 0; k < 4; ++k) {
-        if (at(shown, k) == run.CorrectAnswer.at(n))
-            ui::setForeColor(ui.QuestionNumber, Green);
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (at(shown, k) == run.AnswerChosen.at(n) && at(shown, k) != run.CorrectAnswer.at(n)) {
-            ui::setBackColor(options[k], Red);
-            ui::setForeColor(ui.QuestionNumber, Red);
-        }
-    }
-    finishRun(run);
-    showFinishControls();
+    finishRun(run);   // the last question stays on screen, marked
+    drawRun(ui, run); // review and "Close" in place of the run buttons
     Q_EMIT testFinished();
 }
 

@@ -61,8 +61,6 @@ private:
     void showQuestion();  // the handling of "START"/"NEXT"
     void confirmChoice(); // the handling of "DONE"
     void finishTest();    // after the last confirmation
-    void showScore(int answered);
-    void showFinishControls(); // review and "Close" in place of the run buttons
 
     Ui::QuorvinWindow &m_ui;
     RunState &m_state;

@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "taking/ExamClock.h"
 #include "taking/RunState.h"
+#include "taking/RunView.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -20,7 +21,6 @@ void ExamTimeLeft::onRunStarted()
         return;
     startExamClock(m_state, platform::services().clock->now());
     show(m_state.secondsLeft);
-    m_ui.TimeLeft->show();
     m_ticks.setEnabled(true);
 }
 
@@ -52,13 +52,14 @@ void ExamTimeLeft::stop()
 void ExamTimeLeft::reset()
 {
     stop();
-    m_ui.TimeLeft->hide();
-    m_ui.TimeLeft->clear();
+    m_state.shownSecondsLeft.reset();
+    drawRun(m_ui, m_state);
 }
 
 void ExamTimeLeft::show(int secondsLeft)
 {
-    m_ui.TimeLeft->setText(tr("%1 left").arg(timeLeftText(secondsLeft)));
+    m_state.shownSecondsLeft = secondsLeft;
+    drawRun(m_ui, m_state);
 }
 
 } // namespace quorvin::taking

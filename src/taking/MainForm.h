@@ -9,11 +9,6 @@ class QuorvinWindow;
 namespace quorvin::ui {
 class TextBox;
 }
-namespace quorvin::taking {
-struct RunState;
-enum class StartNextRole;
-enum class SelectDoneRole;
-} // namespace quorvin::taking
 
 // The main window's form as the classes of a run see it: the generated controls plus the two
 // control arrays of the window, which the form holds as four separate controls each.
@@ -22,20 +17,8 @@ namespace quorvin::taking {
 QList<QRadioButton *> Option1(const Ui::QuorvinWindow &form); // the four answer selectors
 QList<ui::TextBox *> Text2(const Ui::QuorvinWindow &form);    // the four choice boxes
 
-// Shows what a loaded test asks with: the test name, the question's two parts, the question
-// count and, unless the student hid them, the buttons that size the question's parts.
+// Shows, unless the student hid them, the buttons that size the question's two parts (the
+// question row then fits them to the question on show).
 void showQuestionArea(const Ui::QuorvinWindow &form);
-
-// The two run buttons' roles: kept in the run and shown as the buttons' captions.
-void setStartNextRole(const Ui::QuorvinWindow &form, RunState &run, StartNextRole role);
-void setSelectDoneRole(const Ui::QuorvinWindow &form, RunState &run, SelectDoneRole role);
-
-// The question number and count on show: kept in the run and shown in their labels (0 shows
-// nothing).
-void setShownNumbers(const Ui::QuorvinWindow &form, RunState &run, int question, int total);
-
-// Shows the two parts of the question asked at position p (-1 shows none) and keeps p in the
-// run.
-void showQuestionParts(const Ui::QuorvinWindow &form, RunState &run, int position);
 
 } // namespace quorvin::taking

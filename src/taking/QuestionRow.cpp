@@ -29,14 +29,17 @@ bool questionHasWholeRow(const Ui::QuorvinWindow &form)
     return form.Text3->geometry().left() == LeadInBox.left();
 }
 
-void fitQuestionRow(const Ui::QuorvinWindow &form, const RunState &run)
+bool wantsWholeRow(const RunState &run)
 {
     const int shown = run.shownPosition;
-    const bool whole = shown >= 0 && run.TestQuestionStationary.at(shown).isEmpty() &&
-                       !run.TestQuestionFluid.at(shown).isEmpty();
-    if (whole) {
+    return shown >= 0 && run.TestQuestionStationary.at(shown).isEmpty() &&
+           !run.TestQuestionFluid.at(shown).isEmpty();
+}
+
+void fitQuestionRow(const Ui::QuorvinWindow &form, const RunState &run)
+{
+    if (wantsWholeRow(run)) {
         // Hidden every time: the hide check and a new load would show them again.
-        form.Text4->hide();
         form.QuestionStationaryBigger->hide();
         form.QuestionStationarySmaller->hide();
         form.Text3->setGeometry(QRect(LeadInBox.topLeft(), QuestionBox.bottomRight()));
@@ -45,11 +48,9 @@ void fitQuestionRow(const Ui::QuorvinWindow &form, const RunState &run)
     }
     if (!questionHasWholeRow(form))
         return;
-    // Back to the form's row; the lead-in and its buttons show as the question box and its
-    // buttons do.
+    // Back to the form's row; the lead-in's buttons show as the question box's do.
     form.Text3->setGeometry(QuestionBox);
     placeButtons(form.QuestionFluidBigger, form.QuestionFluidSmaller, QuestionButtons);
-    form.Text4->setVisible(!form.Text3->isHidden());
     form.QuestionStationaryBigger->setVisible(!form.QuestionFluidBigger->isHidden());
     form.QuestionStationarySmaller->setVisible(!form.QuestionFluidSmaller->isHidden());
 }

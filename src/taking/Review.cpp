@@ -3,9 +3,8 @@
 #include "taking/MainForm.h"
 #include "taking/RunState.h"
 #include "taking/RunSteps.h"
-#include "ui/Colors.h"
+#include "taking/RunView.h"
 #include "ui/OptionButtons.h"
-#include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
 namespace quorvin::taking {
@@ -31,33 +30,17 @@ void Review::showRecordedPosition()
     auto &ui = m_ui;
     auto &run = m_state;
     const int n = run.CurrentIndex;
-    setShownNumbers(ui, run, n + 1, run.shownTotal);
-    showQuestionParts(ui, run, n);
-    const QList<ui::TextBox *> choices = Text2(ui);
+    showRecorded(run);
+    drawRun(ui, run);
     const QList<QRadioButton *> options = Option1(ui);
     const std::array<QString, 4> shown = shownChoices(run, n);
-    for (int k = 0; k < 4; ++k)
-        choices[k]->setText(shown[static_cast<size_t>(k)]);
     for (QRadioButton *option : options)
         ui::deselectOption(option);
-    for (ui::TextBox *box : choices)
-        ui::setForeColor(box, ui::ColorCode::WindowText);
-    for (QRadioButton *option : options)
-        ui::setBackColor(option, ui::ColorCode::ButtonFace);
-    for (int k = 0; k < 4; ++k) {
-        if (shown[static_cast<size_t>(k)] == run.CorrectAnswer.at(n)) {
-            ui::setForeColor(choices[k], ui::ColorCode::Green);
-            ui::setForeColor(ui.QuestionNumber, ui::ColorCode::Green);
-        }
-    }
     // The pick is only selected, never coloured; the question number carries the mark.
     // Selecting it runs the pick handling, which does nothing once the test is finished.
     for (int k = 0; k < 4; ++k) {
-        if (shown[static_cast<size_t>(k)] == run.AnswerChosen.at(n)) {
+        if (shown[static_cast<size_t>(k)] == run.AnswerChosen.at(n))
             ui::selectOption(options[k]);
-            if (shown[static_cast<size_t>(k)] != run.CorrectAnswer.at(n))
-                ui::setForeColor(ui.QuestionNumber, ui::ColorCode::Red);
-        }
     }
 }
 

@@ -3,7 +3,8 @@
 #include "taking/MainForm.h"
 #include "taking/QuestionLookup.h"
 #include "taking/RunState.h"
-#include "taking/Score.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
@@ -49,28 +50,14 @@ void resumeRun(Ui::QuorvinWindow &ui, RunState &state, const results::ResumableR
     state.ScorePercent = run.score;
 
     // The window as a load leaves it...
-    for (QWidget *label :
-         {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
-        label->hide();
-    ui.Label13->show();
-    ui.AnswersCorrect->show();
-    state.testName = run.testName;
-    ui.Label5->setText(run.testName);
-    setShownNumbers(ui, state, answered + 1, count);
-    ui.Frame1->setEnabled(true);
-    showQuestionArea(ui);
     // ... and the score as the last answer left it.
-    if (answered > 0) {
-        ui.Label14->show();
-        ui.Label15->hide();
-        ui.TotalQuestions->setText(QString::number(answered));
-        ui.AnswersCorrect->setText(QString::number(state.CorrectCount) + QLatin1Char('/') +
-                                   QString::number(answered));
-        ui.Label13->setText(scorePercentText(state.ScorePercent) + QStringLiteral(" %"));
-    }
-    ui.TotalQuestions->hide();
+    presentTest(state, run.testName, answered);
+    state.testOnShow = true;
+    drawRun(ui, state);
+    showQuestionArea(ui);
     state.testLoaded = true;
-    ui.Text1->setLocked(false);
+    state.nameBoxLocked = false;
+    drawRun(ui, state);             // the name box takes the name unlocked
     ui.Text1->setText(run.student); // its change reaction runs the readiness check
 }
 

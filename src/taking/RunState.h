@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace quorvin::taking {
@@ -45,6 +46,23 @@ enum class SelectDoneRole
     None,
     Select, // asks for a pick
     Done,   // confirms the pick
+};
+
+// Whether one of the run's buttons is on show and whether it can be pressed.
+struct ButtonState
+{
+    bool shown = false;
+    bool enabled = false;
+    friend bool operator==(const ButtonState &, const ButtonState &) = default;
+};
+
+// The score on show: the answers it counts (0 while none is), the right ones among them and
+// their percent.
+struct ShownScore
+{
+    int answered = 0;
+    int correct = 0;
+    std::optional<double> percent;
 };
 
 // Everything one run of a test keeps: the main window's run columns and window variables,
@@ -113,7 +131,47 @@ struct RunState
     // from the seconds left it was saved with.
     int secondsLeft = 0;
     QDateTime secondsLeftReadAt; // invalid while the clock stands (before START, after the end)
-    quint32 StartNextBackColor = ui::ColorCode::ButtonFace;
+    quint32 StartNextBackColor = ui::ColorCode::ButtonFace; // START/NEXT's colour at a reset
+
+    // --- What the run's buttons show (taking/RunView draws them) ---------------------------
+    ButtonState startNextButton;
+    quint32 startNextColor = ui::ColorCode::ButtonFace; // START/NEXT's back colour
+    ButtonState selectDoneButton;
+    ButtonState reviewButtons; // "<" and ">"
+    ButtonState closeButton;   // "Close"
+
+    // --- What the score labels show (taking/RunView draws them) ----------------------------
+    ShownScore shownScore;
+    bool scoreShown = false; // the percent's label: from a load until the reset
+    // The count of answers ("Total" TotalQuestions) steps aside at the first load, for good.
+    bool answeredCountGone = false;
+
+    // --- What the name box, the order and the exam's clock show (taking/RunView draws them) --
+    quint32 nameBoxColor = ui::ColorCode::Green; // green while no name is typed
+    bool nameBoxLocked = false; // from the first question until the next test is on show
+    quint32 orderLabelColor = ui::ColorCode::Green; // green until an order is chosen
+    std::optional<int> shownSecondsLeft;            // the exam's time left on show; none: hidden
+
+    // The display adjustments (the delay, the hide check, the question box, the size and
+    // justify buttons) can be used from the first question on until a reset; the order then
+    // can no longer be chosen.
+    bool adjustable = false;
+
+    // --- What the test area shows (taking/RunView draws it) --------------------------------
+    // A loaded test is on show: its name, the question number and count and the choices'
+    // frame, in place of the waiting state's steps and note. Set once the test is read; a reset
+    // clears it.
+    bool testOnShow = false;
+
+    // --- What the question and its choices show (taking/RunView draws them) ----------------
+    // The question's two parts and the four choice texts are those of shownPosition. Each of
+    // the four answer selectors can be picked or not and has its back colour; each choice text
+    // has its colour (none: as the form has it, before the first question).
+    std::array<bool, 4> optionEnabled{true, true, true, true};
+    std::array<quint32, 4> optionColor{ui::ColorCode::ButtonFace, ui::ColorCode::ButtonFace,
+                                       ui::ColorCode::ButtonFace, ui::ColorCode::ButtonFace};
+    std::array<std::optional<quint32>, 4> choiceColor;
+    quint32 questionNumberColor = ui::ColorCode::ButtonText; // green or red: the mark
 
     RunColumn &selectionPosition(int position); // 1 to 4
     RunColumn &testPosition(int position);      // 1 to 4

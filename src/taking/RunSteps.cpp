@@ -20,6 +20,105 @@ bool inOrder(const RunState &run)
 
 } // namespace
 
+void resetRunControls(RunState &run)
+{
+    run.shownPosition = -1;
+    run.optionColor.fill(ui::ColorCode::ButtonFace);
+    run.questionNumberColor = ui::ColorCode::ButtonText;
+    run.startNext = StartNextRole::None;
+    run.startNextButton = {true, false};
+    run.StartNextBackColor = run.startNextColor;
+    run.selectDoneButton = {};
+    run.reviewButtons = {};
+    run.closeButton = {};
+}
+
+void nameTyped(RunState &run, const QString &name)
+{
+    run.studentName = name;
+    run.nameBoxColor = name.isEmpty() ? ui::ColorCode::Green : ui::ColorCode::WindowBackground;
+}
+
+void chooseOrder(RunState &run, QuestionOrder order)
+{
+    run.order = order;
+    run.orderLabelColor = ui::ColorCode::ButtonFace;
+}
+
+bool readyToStart(RunState &run)
+{
+    if (run.studentName.isEmpty() || !run.testLoaded)
+        return false;
+    run.nameBoxColor = ui::ColorCode::WindowBackground;
+    run.orderLabelColor = ui::ColorCode::ButtonFace;
+    run.startNextColor = ui::ColorCode::ButtonFace;
+    run.startNext = StartNextRole::Start;
+    run.startNextButton = {true, true};
+    return true;
+}
+
+void cannotStart(RunState &run)
+{
+    run.startNext = StartNextRole::None;
+    run.startNextButton.enabled = false;
+}
+
+void prepareAsking(RunState &run)
+{
+    run.nameBoxLocked = true;
+    run.adjustable = true;
+    run.selectDone = SelectDoneRole::Select;
+    run.selectDoneButton = {true, false};
+    run.startNext = StartNextRole::None;
+    run.startNextButton = {false, false};
+    run.startNextColor = run.StartNextBackColor;
+    run.choiceColor.fill(ui::ColorCode::Black);
+    run.optionEnabled.fill(true);
+    run.optionColor.fill(ui::ColorCode::ButtonFace);
+}
+
+void pickChoice(RunState &run, int k)
+{
+    run.ChosenChoice = k;
+    run.startNextButton.enabled = false;
+    run.selectDone = SelectDoneRole::Done;
+    run.selectDoneButton = {true, true};
+}
+
+void holdRunButtons(RunState &run)
+{
+    run.startNextButton.enabled = false;
+    run.selectDoneButton.enabled = false;
+}
+
+void closeRun(RunState &run)
+{
+    run.reviewButtons.enabled = false;
+    run.shownPosition = -1;
+    run.optionEnabled.fill(false);
+    run.shownQuestion = 0;
+    run.shownTotal = 0;
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton.enabled = false;
+}
+
+void clearScore(RunState &run)
+{
+    run.shownScore = {};
+    run.scoreShown = false;
+}
+
+void presentTest(RunState &run, const QString &testName, int answered)
+{
+    run.testName = testName;
+    run.shownQuestion = run.FirstIndex + answered + 1;
+    run.shownTotal = run.LastIndex + 1;
+    run.scoreShown = true;
+    run.answeredCountGone = true;
+    if (answered > 0)
+        run.shownScore = {answered, run.CorrectCount, run.ScorePercent};
+}
+
 void askCurrentQuestion(RunState &run)
 {
     const int n = run.CurrentIndex;
@@ -33,6 +132,11 @@ void askCurrentQuestion(RunState &run)
         run.CorrectAnswer.set(n, *answer);
     for (int k = 0; k < 4; ++k)
         run.testPosition(k + 1).set(n, run.selectionPosition(k + 1).at(d));
+    run.shownPosition = n;
+    const std::array<QString, 4> shown = shownChoices(run, n);
+    const QString rowAnswer = shownRowAnswer(run, n);
+    for (int k = 0; k < 4; ++k)
+        run.optionEnabled[static_cast<size_t>(k)] = !isLeftEmpty(shown, rowAnswer, k);
     run.phase = RunPhase::Asking;
 }
 
@@ -91,12 +195,50 @@ Confirmation confirmPick(RunState &run)
     done.finished = !run.testFinished && run.CurrentIndex > run.LastIndex;
     if (done.finished)
         run.CurrentIndex = run.LastIndex; // the last question stays on show
+    else
+        run.startNext = StartNextRole::Next;
+    // An exam that keeps its marks for the end shows only the pick until the last one.
+    done.marked = !run.exam.feedbackAtEnd || done.finished;
+    run.optionEnabled.fill(false);
+    if (done.marked) {
+        run.shownScore = {n + 1, run.CorrectCount, run.ScorePercent};
+        run.choiceColor[static_cast<size_t>(done.correctChoice)] = ui::ColorCode::Green;
+        for (int k = 0; k < 4; ++k) {
+            const QString &choice = choices[static_cast<size_t>(k)];
+            if (!isLeftEmpty(choices, done.rowAnswer, k) && choice == run.AnswerChosen.at(n) &&
+                choice != run.CorrectAnswer.at(n))
+                run.optionColor[static_cast<size_t>(k)] = ui::ColorCode::Red;
+        }
+    }
+    if (done.finished) {
+        // The last question's number carries its mark; here even a position left empty is
+        // the pick's when nothing was picked.
+        for (const QString &choice : choices) {
+            if (choice == run.CorrectAnswer.at(n))
+                run.questionNumberColor = ui::ColorCode::Green;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const QString &choice = choices[static_cast<size_t>(k)];
+            if (choice == run.AnswerChosen.at(n) && choice != run.CorrectAnswer.at(n)) {
+                run.optionColor[static_cast<size_t>(k)] = ui::ColorCode::Red;
+                run.questionNumberColor = ui::ColorCode::Red;
+            }
+        }
+    }
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton = {false, false};
+    run.startNextButton = {true, true};
+    run.startNextColor = ui::ColorCode::Green;
     run.phase = RunPhase::Answered;
     return done;
 }
 
 void finishRun(RunState &run)
 {
+    run.selectDoneButton.enabled = false;
+    run.startNextButton = {false, false};
+    run.reviewButtons = {true, true};
+    run.closeButton = {true, true};
     run.testFinished = true;
     run.phase = RunPhase::Finished;
 }
@@ -105,6 +247,7 @@ bool expireRun(RunState &run)
 {
     if (run.phase != RunPhase::Asking && run.phase != RunPhase::Answered)
         return false;
+    const int onShow = run.shownPosition; // until the review shows the last one
     for (int p = run.FirstIndex; p <= run.LastIndex; ++p) {
         if (!run.CorrectHolder.at(p).isEmpty())
             continue; // answered before the time ran out
@@ -114,7 +257,13 @@ bool expireRun(RunState &run)
         run.CorrectHolder.set(p, QStringLiteral("Wrong"));
     }
     run.CurrentIndex = run.LastIndex;
+    run.shownPosition = onShow;
+    run.optionEnabled.fill(false);
+    run.selectDone = SelectDoneRole::None;
+    run.selectDoneButton.shown = false;
+    run.startNext = StartNextRole::None;
     run.ScorePercent = scorePercent(run.CorrectCount, run.LastIndex - run.FirstIndex + 1);
+    run.shownScore = {run.LastIndex + 1, run.CorrectCount, run.ScorePercent};
     stopExamClock(run);
     finishRun(run);
     return true;
@@ -129,6 +278,27 @@ void stepReview(RunState &run, int step)
         run.CurrentIndex = run.FirstIndex;
     run.shownQuestion = run.CurrentIndex + 1;
     run.phase = RunPhase::Reviewing;
+}
+
+void showRecorded(RunState &run)
+{
+    const int n = run.CurrentIndex;
+    run.shownQuestion = n + 1;
+    run.shownPosition = n;
+    run.choiceColor.fill(ui::ColorCode::WindowText);
+    run.optionColor.fill(ui::ColorCode::ButtonFace);
+    const std::array<QString, 4> shown = shownChoices(run, n);
+    for (int k = 0; k < 4; ++k) {
+        if (shown[static_cast<size_t>(k)] == run.CorrectAnswer.at(n)) {
+            run.choiceColor[static_cast<size_t>(k)] = ui::ColorCode::Green;
+            run.questionNumberColor = ui::ColorCode::Green;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (shown[static_cast<size_t>(k)] == run.AnswerChosen.at(n) &&
+            shown[static_cast<size_t>(k)] != run.CorrectAnswer.at(n))
+            run.questionNumberColor = ui::ColorCode::Red;
+    }
 }
 
 } // namespace quorvin::taking

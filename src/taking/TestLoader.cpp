@@ -7,6 +7,8 @@
 #include "taking/QuestionOrder.h"
 #include "taking/RunChoices.h"
 #include "taking/RunState.h"
+#include "taking/RunSteps.h"
+#include "taking/RunView.h"
 #include "taking/TestReading.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
@@ -50,19 +52,11 @@ void TestLoader::reportLeftOut(const QList<testfiles::LeftOutLine> &leftOut,
     m_note.report(note + examNote);
 }
 
-// Hides the waiting state's guidance and brings up what a loaded test shows.
+// Brings up the loaded test's name, question number and count and its score area.
 void TestLoader::showLoadedTest(const QString &testName)
 {
-    auto &ui = m_ui;
-    for (QWidget *label :
-         {ui.Label6, ui.Label7, ui.Label8, ui.Label16, ui.Label17, ui.Label18, ui.Label19})
-        label->hide();
-    ui.Label13->show();
-    ui.TotalQuestions->hide();
-    ui.AnswersCorrect->show();
-    m_state.testName = testName;
-    ui.Label5->setText(testName);
-    setShownNumbers(ui, m_state, m_state.FirstIndex + 1, m_state.LastIndex + 1);
+    presentTest(m_state, testName, 0);
+    drawRun(m_ui, m_state);
 }
 
 void TestLoader::generateSelections()
@@ -154,13 +148,15 @@ void TestLoader::load(const QString &drivePath)
     generateSelections();
     state.CurrentIndex = 0;
     state.phase = RunPhase::Waiting;
-    ui.Frame1->setEnabled(true);
+    state.testOnShow = true;
+    drawRun(ui, state);
     for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
                             static_cast<QWidget *>(ui.File1)})
         hidden->hide();
     showQuestionArea(ui);
     state.testLoaded = true;
-    ui.Text1->setLocked(false);
+    state.nameBoxLocked = false;
+    drawRun(ui, state);
     Q_EMIT readyCheckWanted();
 }
 

@@ -9,6 +9,8 @@ using namespace quorvin::taking;
 
 Q_DECLARE_METATYPE(QuestionOrder)
 Q_DECLARE_METATYPE(RunPhase)
+Q_DECLARE_METATYPE(StartNextRole)
+Q_DECLARE_METATYPE(SelectDoneRole)
 
 namespace {
 
@@ -35,11 +37,39 @@ RunState sixQuestions(QuestionOrder order)
 }
 
 // Runs steps written as "ask", "pick K", "confirm", "finish", "forward", "back", and "expire"
-// (an exam's time runs out).
+// (an exam's time runs out); and the window's steps of the run buttons: "reset", "ready",
+// "cannot start", "prepare", "choose K" (a pick made), "hold" (the picker is asked for) and
+// "close"; "present K" (the test comes on show with K questions answered), "clear score" and
+// "recorded" (a review page shows its position); "name TEXT" (typed into the name box, "name"
+// alone empties it) and "order random" or "order in order".
 void apply(RunState &run, const QString &step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
-    if (words.first() == u"ask")
+    if (words.first() == u"reset")
+        resetRunControls(run);
+    else if (words.first() == u"ready")
+        readyToStart(run);
+    else if (step == u"cannot start")
+        cannotStart(run);
+    else if (words.first() == u"prepare")
+        prepareAsking(run);
+    else if (words.first() == u"choose")
+        pickChoice(run, words.at(1).toInt());
+    else if (words.first() == u"hold")
+        holdRunButtons(run);
+    else if (words.first() == u"close")
+        closeRun(run);
+    else if (words.first() == u"present")
+        presentTest(run, QStringLiteral("Capitals"), words.at(1).toInt());
+    else if (step == u"clear score")
+        clearScore(run);
+    else if (words.first() == u"recorded")
+        showRecorded(run);
+    else if (words.first() == u"name")
+        nameTyped(run, step.section(QLatin1Char(' '), 1));
+    else if (words.first() == u"order")
+        chooseOrder(run, words.at(1) == u"random" ? QuestionOrder::Random : QuestionOrder::InOrder);
+    else if (words.first() == u"ask")
         askCurrentQuestion(run);
     else if (words.first() == u"pick")
         run.ChosenChoice = words.at(1).toInt();
@@ -66,6 +96,59 @@ QStringList answered(int n, bool right)
         steps << "ask" << QStringLiteral("pick %1").arg(right ? p % 4 : (p % 4 == 0 ? 1 : 0))
               << "confirm";
     return steps;
+}
+
+// The first n questions as the window asks and answers them, each right.
+QStringList takenByTheWindow(int n)
+{
+    QStringList steps;
+    for (int p = 0; p < n; ++p)
+        steps << "prepare"
+              << "ask" << QStringLiteral("choose %1").arg(p % 4) << "confirm";
+    return steps;
+}
+
+// The four options' back colours as letters: "." the button face, "R" red.
+QString optionColors(const RunState &run)
+{
+    QString letters;
+    for (quint32 color : run.optionColor)
+        letters += color == quorvin::ui::ColorCode::ButtonFace ? u'.'
+                   : color == quorvin::ui::ColorCode::Red      ? u'R'
+                                                               : u'?';
+    return letters;
+}
+
+// The four choice texts' colours as letters: "-" as the form has it, "k" black, "w" the window
+// text, "G" green.
+QString choiceColors(const RunState &run)
+{
+    QString letters;
+    for (const std::optional<quint32> &color : run.choiceColor) {
+        using namespace quorvin::ui::ColorCode;
+        letters += !color                 ? u'-'
+                   : *color == Black      ? u'k'
+                   : *color == WindowText ? u'w'
+                   : *color == Green      ? u'G'
+                                          : u'?';
+    }
+    return letters;
+}
+
+// Which of the four options can be picked: "1" yes, "0" no.
+QString optionsEnabled(const RunState &run)
+{
+    QString digits;
+    for (bool enabled : run.optionEnabled)
+        digits += enabled ? u'1' : u'0';
+    return digits;
+}
+
+// A button's state in words, so a failing row reads plainly.
+QString look(ButtonState button)
+{
+    return QString(button.shown ? "shown" : "hidden") +
+           QString(button.enabled ? ", enabled" : ", disabled");
 }
 
 } // namespace
@@ -149,6 +232,294 @@ private Q_SLOTS:
             holders << run.CorrectHolder.at(p);
         QTEST(holders, "holders");
         QTEST(run.shownQuestion, "shown");
+    }
+
+    // Each row: the steps from a fresh run, then the run buttons' roles, their states and
+    // START/NEXT's colour.
+    void runButtonsFollowTheSteps_data()
+    {
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<StartNextRole>("startNext");
+        QTest::addColumn<QString>("startNextLook");
+        QTest::addColumn<quint32>("startNextColor");
+        QTest::addColumn<SelectDoneRole>("selectDone");
+        QTest::addColumn<QString>("selectDoneLook");
+        QTest::addColumn<QString>("reviewLook"); // "<" and ">"
+        QTest::addColumn<QString>("closeLook");
+
+        using namespace quorvin::ui::ColorCode;
+        const QString hidden = "hidden, disabled";
+        const QString waits = "shown, disabled";
+        const QString usable = "shown, enabled";
+        const QStringList started{"reset", "ready"};
+        const QStringList asking = started + QStringList{"prepare", "ask"};
+        const QStringList finished = started + takenByTheWindow(6) + QStringList{"finish"};
+
+        QTest::newRow("reset: START shows, waiting")
+            << "Ann" << true << QStringList{"reset"} << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("a name and a test: START")
+            << "Ann" << true << started << StartNextRole::Start << usable << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("no name: nothing to start")
+            << "" << true << started << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("no test: nothing to start")
+            << "Ann" << false << started << StartNextRole::None << waits << ButtonFace
+            << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("the name emptied after START came")
+            << "Ann" << true << started + QStringList{"cannot start"} << StartNextRole::None
+            << waits << ButtonFace << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("asking: SELECT waits for a pick")
+            << "Ann" << true << asking << StartNextRole::None << hidden << ButtonFace
+            << SelectDoneRole::Select << waits << hidden << hidden;
+        QTest::newRow("picked: DONE confirms")
+            << "Ann" << true << asking + QStringList{"choose 2"} << StartNextRole::None << hidden
+            << ButtonFace << SelectDoneRole::Done << usable << hidden << hidden;
+        QTest::newRow("confirmed: NEXT in green")
+            << "Ann" << true << started + takenByTheWindow(1) << StartNextRole::Next << usable
+            << Green << SelectDoneRole::None << hidden << hidden << hidden;
+        QTest::newRow("the next question: NEXT steps aside in the colour of the reset")
+            << "Ann" << true << started + takenByTheWindow(1) + QStringList{"prepare", "ask"}
+            << StartNextRole::None << hidden << ButtonFace << SelectDoneRole::Select << waits
+            << hidden << hidden;
+        // A reset while NEXT is green keeps the green for the questions of the next run;
+        // START itself is drawn in the button's face colour.
+        QTest::newRow("a reset after a confirmation keeps the green for the next questions")
+            << "Ann" << true << started + takenByTheWindow(1) + asking << StartNextRole::None
+            << hidden << Green << SelectDoneRole::Select << waits << hidden << hidden;
+        QTest::newRow("the picker asked for while a pick waits")
+            << "Ann" << true << asking + QStringList{"choose 1", "hold"} << StartNextRole::None
+            << hidden << ButtonFace << SelectDoneRole::Done << waits << hidden << hidden;
+        QTest::newRow("finished: review and Close in place of the run buttons")
+            << "Ann" << true << finished << StartNextRole::None << hidden << Green
+            << SelectDoneRole::None << hidden << usable << usable;
+        QTest::newRow("time up while asking: the button keeps its colour")
+            << "Ann" << true << asking + QStringList{"expire"} << StartNextRole::None << hidden
+            << ButtonFace << SelectDoneRole::None << hidden << usable << usable;
+        QTest::newRow("time up during the delay")
+            << "Ann" << true << started + takenByTheWindow(2) + QStringList{"expire"}
+            << StartNextRole::None << hidden << Green << SelectDoneRole::None << hidden << usable
+            << usable;
+        QTest::newRow("the program ends after the finish: only Close is left")
+            << "Ann" << true << finished + QStringList{"close"} << StartNextRole::None << hidden
+            << Green << SelectDoneRole::None << hidden << waits << usable;
+    }
+
+    void runButtonsFollowTheSteps()
+    {
+        QFETCH(QString, student);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.studentName = student;
+        run.testLoaded = loaded;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.startNext, "startNext");
+        QTEST(look(run.startNextButton), "startNextLook");
+        QTEST(run.startNextColor, "startNextColor");
+        QTEST(run.selectDone, "selectDone");
+        QTEST(look(run.selectDoneButton), "selectDoneLook");
+        QTEST(look(run.reviewButtons), "reviewLook");
+        QTEST(look(run.closeButton), "closeLook");
+    }
+
+    // Each row: the steps from a fresh run, then the question number and count on show and
+    // the score the labels show (answers counted, right ones, percent; 0 answers: none).
+    void scoreOnShowFollowsTheSteps_data()
+    {
+        QTest::addColumn<bool>("marksAtEnd"); // an exam that keeps its marks for the end
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("scoreShown");
+
+        const QStringList loaded{"present 0"};
+        QTest::newRow("nothing loaded")
+            << false << QStringList{} << 0 << 0 << 0 << 0 << "" << false;
+        QTest::newRow("loaded: the first question and the count, no score yet")
+            << false << loaded << 1 << 6 << 0 << 0 << "" << true;
+        QTest::newRow("two answered, one right")
+            << false << loaded + answered(1, true) + QStringList{"ask", "pick 0", "confirm"} << 2
+            << 6 << 2 << 1 << "50" << true;
+        QTest::newRow("marks for the end: no score while asked")
+            << true << loaded + answered(5, true) << 5 << 6 << 0 << 0 << "" << true;
+        QTest::newRow("marks for the end: the last confirmation shows it all")
+            << true << loaded + answered(6, true) << 6 << 6 << 6 << 6 << "100" << true;
+        QTest::newRow("marks for the end: time up shows it all")
+            << true << loaded + answered(2, true) + QStringList{"expire"} << 6 << 6 << 6 << 2
+            << "33.33" << true;
+        QTest::newRow("taken up again with three answered")
+            << false << answered(3, true) + QStringList{"present 3"} << 4 << 6 << 3 << 3 << "100"
+            << true;
+        QTest::newRow("the program ends: no number, the score stays")
+            << false << loaded + answered(6, true) + QStringList{"finish", "close"} << 0 << 0 << 6
+            << 6 << "100" << true;
+        QTest::newRow("reset: the score is cleared")
+            << false << loaded + answered(2, true) + QStringList{"clear score"} << 2 << 6 << 0 << 0
+            << "" << false;
+    }
+
+    void scoreOnShowFollowsTheSteps()
+    {
+        QFETCH(bool, marksAtEnd);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.exam.feedbackAtEnd = marksAtEnd;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.shownQuestion, "question");
+        QTEST(run.shownTotal, "total");
+        QTEST(run.shownScore.answered, "answered");
+        QTEST(run.shownScore.correct, "correct");
+        QTEST(run.shownScore.answered > 0 ? scorePercentText(run.shownScore.percent) : QString(),
+              "percent");
+        QTEST(run.scoreShown, "scoreShown");
+    }
+
+    // The name box stays green while empty and the order's labels until an order is chosen;
+    // START takes the green from both.
+    void nameAndOrderColors_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint32>("nameBox");
+        QTest::addColumn<quint32>("orderLabels");
+
+        using namespace quorvin::ui::ColorCode;
+        QTest::newRow("nothing typed") << false << QStringList{} << "" << Green << Green;
+        QTest::newRow("a name typed")
+            << false << QStringList{"name Ann Lee"} << "Ann Lee" << WindowBackground << Green;
+        QTest::newRow("the name emptied again")
+            << false << QStringList{"name Ann", "name"} << "" << Green << Green;
+        QTest::newRow("an order chosen")
+            << false << QStringList{"order random"} << "" << Green << ButtonFace;
+        QTest::newRow("no test: START does not come, the order stays green")
+            << false << QStringList{"name Ann", "ready"} << "Ann" << WindowBackground << Green;
+        QTest::newRow("START: neither is green")
+            << true << QStringList{"name Ann", "ready"} << "Ann" << WindowBackground << ButtonFace;
+    }
+
+    void nameAndOrderColors()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.testLoaded = loaded;
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.studentName, "name");
+        QTEST(run.nameBoxColor, "nameBox");
+        QTEST(run.orderLabelColor, "orderLabels");
+    }
+
+    // Each row: the steps from a fresh run, then the position on show, which options can be
+    // picked and the marks: the options' and the choices' colours and the question number's.
+    void marksFollowTheSteps_data()
+    {
+        QTest::addColumn<bool>("marksAtEnd");
+        QTest::addColumn<bool>("lastLeftEmpty"); // the first question's fourth choice is empty
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<quint32>("number");
+
+        using namespace quorvin::ui::ColorCode;
+        const QStringList asking{"prepare", "ask"};
+        // The first question answered wrong (choice 1), the other five right.
+        const QStringList firstWrong = QStringList{"prepare", "ask", "choose 1", "confirm"} +
+                                       takenByTheWindow(6).mid(4) + QStringList{"finish"};
+
+        QTest::newRow("nothing asked: no question, no mark")
+            << false << false << QStringList{"reset"} << -1 << "1111"
+            << "...."
+            << "----" << ButtonText;
+        QTest::newRow("asking: every choice can be picked, none is marked")
+            << false << false << asking << 0 << "1111"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("a choice the drawing left empty cannot be picked")
+            << false << true << asking << 0 << "1110"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("confirmed right: the answer green")
+            << false << false << asking + QStringList{"choose 0", "confirm"} << 0 << "0000"
+            << "...."
+            << "Gkkk" << ButtonText;
+        QTest::newRow("confirmed wrong: the pick red, the answer green")
+            << false << false << asking + QStringList{"choose 1", "confirm"} << 0 << "0000"
+            << ".R.."
+            << "Gkkk" << ButtonText;
+        QTest::newRow("marks for the end: a wrong pick stays unmarked")
+            << true << false << asking + QStringList{"choose 1", "confirm"} << 0 << "0000"
+            << "...."
+            << "kkkk" << ButtonText;
+        // Question 6 has its answer at choice 1.
+        QTest::newRow("the last confirmed right: its number green")
+            << false << false << takenByTheWindow(6) << 5 << "0000"
+            << "...."
+            << "kGkk" << Green;
+        QTest::newRow("the last confirmed wrong: its number red")
+            << false << false << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"}
+            << 5 << "0000"
+            << "R..."
+            << "kGkk" << Red;
+        QTest::newRow("marks for the end: the last confirmation marks it")
+            << true << false << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"}
+            << 5 << "0000"
+            << "R..."
+            << "kGkk" << Red;
+        QTest::newRow("review of a wrong pick: the number red, the pick not coloured")
+            << false << false << firstWrong + QStringList{"forward", "recorded"} << 0 << "0000"
+            << "...."
+            << "Gwww" << Red;
+        QTest::newRow("review of a right pick: the number green")
+            << false << false << firstWrong + QStringList{"forward", "forward", "recorded"} << 1
+            << "0000"
+            << "...."
+            << "wGww" << Green;
+        QTest::newRow("time up: the question on show stays, nothing can be picked")
+            << false << false << asking + QStringList{"expire"} << 0 << "0000"
+            << "...."
+            << "kkkk" << ButtonText;
+        QTest::newRow("a reset clears the options' and the number's marks")
+            << false << false
+            << takenByTheWindow(5) + asking + QStringList{"choose 0", "confirm"} +
+                   QStringList{"reset"}
+            << -1 << "0000"
+            << "...."
+            << "kGkk" << ButtonText;
+        QTest::newRow("the program ends: no question on show")
+            << false << false << firstWrong + QStringList{"close"} << -1 << "0000"
+            << "...."
+            << "kGkk" << Green;
+    }
+
+    void marksFollowTheSteps()
+    {
+        QFETCH(bool, marksAtEnd);
+        QFETCH(bool, lastLeftEmpty);
+        QFETCH(QStringList, steps);
+        RunState run = sixQuestions(QuestionOrder::InOrder);
+        run.exam.feedbackAtEnd = marksAtEnd;
+        if (lastLeftEmpty)
+            run.SelectionPosition4.set(0, QString());
+        for (const QString &step : std::as_const(steps))
+            apply(run, step);
+        QTEST(run.shownPosition, "position");
+        QTEST(optionsEnabled(run), "enabled");
+        QTEST(optionColors(run), "options");
+        QTEST(choiceColors(run), "choices");
+        QTEST(run.questionNumberColor, "number");
     }
 
     // Asking records what is shown: the row's parts and its four drawn choices, and the answer
