@@ -4,8 +4,8 @@
 // writers can hold reads back unchanged after it is written anew.
 #include "support/FuzzInput.h"
 #include "testfiles/TestContent.h"
-#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestFileReading.h"
+#include "testfiles/TestFileWriting.h"
 
 using namespace quorvin;
 using testfiles::TestContent;

@@ -1,6 +1,6 @@
 #include "editing/TestEditor.h"
-#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestFileReading.h"
+#include "testfiles/TestFileWriting.h"
 
 #include "editing/QuestionTableModel.h"
 #include "platform/Drives.h"

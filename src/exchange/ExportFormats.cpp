@@ -241,8 +241,9 @@ ExportedTest writeTsv(const testfiles::TestContent &test, platform::RandomSource
     QString out =
         QStringLiteral("#separator:tab") + LineEnd + QStringLiteral("#html:false") + LineEnd;
     for (const testfiles::TestQuestion &question : test.questions) {
-        QStringList fields{tsvField(testfiles::questionText(question.stationary, question.fluid), true),
-                           tsvField(question.answer, false)};
+        QStringList fields{
+            tsvField(testfiles::questionText(question.stationary, question.fluid), true),
+            tsvField(question.answer, false)};
         for (const QString &wrong : question.wrongAnswers)
             fields << tsvField(wrong, false);
         out += fields.join(QLatin1Char('\t')) + LineEnd;
