@@ -120,6 +120,8 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
             continue;
         }
         const QString text = utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
+        if (text.isEmpty())
+            continue; // a UTF-8 byte-order mark alone holds nothing: a blank line, written anew
         qsizetype count = 0;
         if (!lineFields(text, fields, count) || fields.isEmpty()) {
             if (beginsWithKnownTag(text))

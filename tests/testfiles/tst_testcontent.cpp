@@ -380,6 +380,10 @@ private Q_SLOTS:
                           "\"WRONG\",\"1\",\"15\"\r\n  a note, \"quoted\r\n")
             << QList<bool>{false, false, false}
             << QStringList{"\"FUTURE\",\"TimeLimit\",\"20\"", "  a note, \"quoted"} << Lines{};
+        // Kept, it would be written back as a blank line, which no reading keeps.
+        QTest::newRow("a byte-order mark alone on a line holds nothing")
+            << QByteArray("\"WRONG\",\"1\",\"15\"\r\xEF\xBB\xBF\n\xEF\xBB\xBF\r\n")
+            << QList<bool>{false, false, false} << QStringList{} << Lines{};
         QTest::newRow("a closed-choices line left open is left out, not kept")
             << QByteArray("\"CLOSED\",\"1\r\n") << QList<bool>{false, false, false} << QStringList{}
             << Lines{6};
