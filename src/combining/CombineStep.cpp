@@ -14,25 +14,6 @@ namespace quorvin::combining {
 
 using testfiles::Record;
 
-namespace {
-
-// Sets text to value's decimal digits, reusing its storage: a combined test numbers many
-// thousand questions, and the general number formatting is far slower than this.
-void setDecimal(QString &text, qsizetype value)
-{
-    char digits[24];
-    char *const end = digits + sizeof digits;
-    char *begin = end;
-    do {
-        *--begin = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    text.resize(end - begin);
-    std::copy(begin, end, text.data());
-}
-
-} // namespace
-
 void WorkLists::clear()
 {
     gathered = {};
@@ -78,11 +59,9 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
 
 void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
 {
-    const auto textAsWritten = [](const QString &text) {
-        return testfiles::writtenText(text, testfiles::LineBreaks::AsTheyStand);
-    };
+    using testfiles::TestFileWriter::textAsWritten;
     const testfiles::TestQuestion &gathered = lists.gathered.questions.at(slot);
-    setDecimal(question[0], slot + 1);
+    question[0] = QString::number(slot + 1);
     question[1] = textAsWritten(gathered.stationary);
     question[2] = textAsWritten(gathered.fluid);
     question[3] = textAsWritten(gathered.answer);

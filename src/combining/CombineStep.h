@@ -49,7 +49,7 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
 // The gathered question at slot as the new test's row: numbered afresh ("1" for slot 0), the
 // other three fields as read. A field cannot hold a double quote inside its quotes, so a
 // double quote (possible only in an unquoted field of a hand-made file) becomes a single
-// quote, as the test creator does when it writes. Reuses question's storage.
+// quote, as the test creator does when it writes.
 void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record &question);
 
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the

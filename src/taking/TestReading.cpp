@@ -1,13 +1,22 @@
 #include "taking/TestReading.h"
-#include "testfiles/TestFileReading.h"
 
 #include "platform/FolderTree.h"
+#include "testfiles/TestFileReading.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
+#include <array>
 
 namespace quorvin::taking {
+namespace {
+
+std::array<RunColumn *, 4> questionColumns(RunState &state)
+{
+    return {&state.Data1, &state.Data2, &state.Data3, &state.Data4};
+}
+
+} // namespace
+
 QString resultsLocationFor(const QString &folder)
 {
     // Up to and with the last backslash; none at all leaves nothing of the folder.
@@ -17,7 +26,7 @@ QString resultsLocationFor(const QString &folder)
 
 void takeTest(RunState &state, const testfiles::TestContent &test)
 {
-    for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+    for (RunColumn *column : questionColumns(state))
         column->clear();
     state.GivenWrong.clear();
     state.ClosedChoices.clear();
@@ -30,20 +39,18 @@ void takeTest(RunState &state, const testfiles::TestContent &test)
         state.Data2.set(slot, question.stationary);
         state.Data3.set(slot, question.fluid);
         state.Data4.set(slot, question.answer);
+        state.GivenWrong.append(question.wrongAnswers);
+        state.ClosedChoices.append(question.closedChoices);
         anyWrong = anyWrong || !question.wrongAnswers.isEmpty();
         anyClosed = anyClosed || question.closedChoices;
     }
     // The slot after the last question stays empty, as the end record leaves it.
-    for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+    for (RunColumn *column : questionColumns(state))
         column->set(count, QString());
-    if (anyWrong || anyClosed) {
-        for (const testfiles::TestQuestion &question : test.questions) {
-            if (anyWrong)
-                state.GivenWrong.append(question.wrongAnswers);
-            if (anyClosed)
-                state.ClosedChoices.append(question.closedChoices);
-        }
-    }
+    if (!anyWrong)
+        state.GivenWrong.clear();
+    if (!anyClosed)
+        state.ClosedChoices.clear();
     state.FirstIndex = 0;
     state.LastIndex = int(count) - 1;
 }
@@ -63,7 +70,7 @@ TestRead readTest(RunState &state, QIODevice &device)
             return read;
         [[fallthrough]];
     case testfiles::TestFileContent::Outcome::Partial:
-        for (RunColumn *column : {&state.Data1, &state.Data2, &state.Data3, &state.Data4})
+        for (RunColumn *column : questionColumns(state))
             column->clear();
         read.outcome = TestRead::Outcome::Incomplete;
         return read;

@@ -174,16 +174,19 @@ qsizetype RecordReader::countLineEnds(const char *begin, qsizetype length, bool 
     return count;
 }
 
+qsizetype RecordReader::lineEndsBefore(qsizetype length) const
+{
+    bool afterCr = m_tally->afterCr;
+    return m_tally->lineEnds + countLineEnds(m_buffer.constData(), length, afterCr);
+}
+
 void RecordReader::tallyBuffer()
 {
     // The buffer is about to make way for the next chunk.
     Tally &tally = *m_tally;
     const char *begin = m_buffer.constData();
-    if (tally.markLineEnds < 0 && tally.mark < m_bufferStart + m_buffer.size()) {
-        bool afterCr = tally.afterCr;
-        tally.markLineEnds =
-            tally.lineEnds + countLineEnds(begin, qsizetype(tally.mark - m_bufferStart), afterCr);
-    }
+    if (tally.markLineEnds < 0 && tally.mark < m_bufferStart + m_buffer.size())
+        tally.markLineEnds = lineEndsBefore(qsizetype(tally.mark - m_bufferStart));
     tally.lineEnds += countLineEnds(begin, m_buffer.size(), tally.afterCr);
     feedUtf8Check(tally.utf8, begin, m_buffer.size());
     if (tally.keepBytes)
@@ -201,21 +204,14 @@ void RecordReader::markHere()
 
 qsizetype RecordReader::lineOfMark()
 {
-    Tally &tally = *m_tally;
-    qsizetype before = tally.markLineEnds;
-    bool afterCr = tally.afterCr;
-    if (before < 0)
-        before = tally.lineEnds + countLineEnds(m_buffer.constData(),
-                                                qsizetype(tally.mark - m_bufferStart), afterCr);
+    const Tally &tally = *m_tally;
+    qsizetype before = tally.markLineEnds >= 0
+                           ? tally.markLineEnds
+                           : lineEndsBefore(qsizetype(tally.mark - m_bufferStart));
     // A record that ended at a comma leaves the rest of its line to the next one, which counts
     // as beginning on the line after it, once that line has an end.
-    if (tally.markAfterComma) {
-        qsizetype seen = tally.lineEnds;
-        bool crSeen = tally.afterCr;
-        seen += countLineEnds(m_buffer.constData(), m_position, crSeen);
-        if (seen > before)
-            ++before;
-    }
+    if (tally.markAfterComma && lineEndsBefore(m_position) > before)
+        ++before;
     return before + 1;
 }
 
@@ -267,18 +263,6 @@ QByteArray RecordReader::takeRest()
 bool RecordReader::wholeFileIsUtf8() const
 {
     return m_tally->utf8.isValid();
-}
-
-bool RecordReader::restIsBlank()
-{
-    do {
-        for (; m_position < m_buffer.size(); ++m_position) {
-            const char c = m_buffer.at(m_position);
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                return false;
-        }
-    } while (fill());
-    return true;
 }
 
 bool RecordReader::fill()

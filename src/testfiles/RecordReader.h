@@ -46,10 +46,6 @@ public:
     // counts them all in fieldCount. Blank lines before it are passed over.
     Status nextLine(QList<QString> &fields, qsizetype &fieldCount, qsizetype maxFields = 64);
 
-    // Whether nothing but blanks, tabs and line ends follows what has been read. Takes the rest
-    // of the file: a caller asks it once it has read every record it wants.
-    bool restIsBlank();
-
     // --- Reading a whole test in one pass ----------------------------------------------------
     // Counts the line ends of the bytes as they go by and checks them for well-formed UTF-8, for
     // lineOfMark() and wholeFileIsUtf8(); with keepBytes, keeps a copy of them for takenBytes().
@@ -119,6 +115,8 @@ private:
         qsizetype markLineEnds = -1;  // line ends before the mark, once its buffer is gone
     };
     void tallyBuffer();
+    // The line ends before the buffer and in its first `length` bytes.
+    qsizetype lineEndsBefore(qsizetype length) const;
     static qsizetype countLineEnds(const char *begin, qsizetype length, bool &afterCr);
 
     QIODevice *m_device;

@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace quorvin::testfiles {
@@ -17,28 +16,16 @@ namespace {
 
 using platform::FileText::decodeUtf8;
 using platform::FileText::decodeWindows1252;
-constexpr qint64 WindowBytes = 64 * 1024;
 // A line after the end line longer than this is left out unread.
 constexpr qsizetype MaxWrongLineBytes = 4 * 1024 * 1024;
 constexpr qsizetype MaxWrongLineFields = 4096;
 
-// count bytes from where the device stands, fewer only at its end; a device may hand out
-// fewer bytes than asked for at each read.
-QByteArray readBytes(QIODevice &device, qint64 count)
+// Whether a line holds nothing but the blanks QByteArray::trimmed() takes away, as a blank line
+// after the end line does.
+bool isBlank(QStringView text)
 {
-    // Each read goes straight into the result's storage, so a device that gives a few bytes
-    // at a time costs no allocation per read.
-    QByteArray bytes;
-    while (bytes.size() < count) {
-        const qsizetype held = bytes.size();
-        const qint64 wanted = std::min<qint64>(count - held, WindowBytes);
-        bytes.resize(held + qsizetype(wanted));
-        const qint64 got = device.read(bytes.data() + held, wanted);
-        bytes.resize(held + std::max<qsizetype>(qsizetype(got), 0));
-        if (got <= 0)
-            break;
-    }
-    return bytes;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; });
 }
 
 // Splits bytes into lines without their line ends (CR LF, LF or a lone CR).
@@ -120,8 +107,10 @@ void readLinesAfterEnd(const QByteArray &afterEnd, bool utf8, qsizetype firstLin
             continue;
         }
         const QString text = utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
-        if (text.isEmpty())
-            continue; // a UTF-8 byte-order mark alone holds nothing: a blank line, written anew
+        // Blank once decoded (a UTF-8 byte-order mark is dropped), it is a blank line too: kept,
+        // it would be written back as one, which no reading keeps.
+        if (isBlank(text))
+            continue;
         qsizetype count = 0;
         if (!lineFields(text, fields, count) || fields.isEmpty()) {
             if (beginsWithKnownTag(text))
@@ -286,13 +275,7 @@ TestFileContent readTestContentFile(const QString &drivePath, bool keepOriginal)
         read.outcome = TestFileContent::Outcome::Unreadable;
         return read;
     }
-    if (!keepOriginal)
-        return readTestContent(*device, false);
-    // The editor holds the whole test anyway: read the bytes once and work on them in memory.
-    QByteArray bytes = readBytes(*device, std::numeric_limits<qint64>::max());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readTestContent(buffer, true);
+    return readTestContent(*device, keepOriginal);
 }
 
 std::optional<TestContent> readWholeTest(const QString &drivePath, QString *errorText)

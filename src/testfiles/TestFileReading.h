@@ -19,8 +19,8 @@ namespace quorvin::testfiles {
 // settings line is left out as takeSettingLine says (a draw is weighed against the questions
 // read). Blank lines are passed over; every other line is kept in otherLines as it stands.
 //
-// keepOriginal keeps the file's bytes in original (the editor saves them back unchanged); without
-// it the file is streamed and only what was read is held.
+// keepOriginal keeps the file's bytes in original, as they are read (the editor saves them back
+// unchanged); without it only what was read is held.
 TestFileContent readTestContent(QIODevice &device, bool keepOriginal = true);
 
 // What a read keeps of a test file.

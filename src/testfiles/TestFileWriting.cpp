@@ -312,33 +312,6 @@ QString fieldText(const QString &text)
     return writtenText(text, LineBreaks::Blanks);
 }
 
-QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers)
-{
-    QString line;
-    appendWrongAnswerLine(line, number, wrongAnswers, Form());
-    return line;
-}
-
-QString closedChoicesLine(qsizetype number)
-{
-    QString line;
-    appendClosedChoicesLine(line, number, Form());
-    return line;
-}
-
-QString linesAfterEnd(const TestContent &test)
-{
-    QString text;
-    putLines(
-        test, Form(),
-        [&](QStringView piece) {
-            text += piece;
-            return true;
-        },
-        true);
-    return text;
-}
-
 QByteArray testContentBytes(const TestContent &test, const TestFileOriginal *original)
 {
     const Form form = formOver(original);

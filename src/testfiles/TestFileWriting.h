@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace quorvin::testfiles {
 
@@ -36,15 +35,6 @@ bool writeTestContent(const QString &drivePath, const TestContent &test, LineBre
 // The same with line breaks as blanks.
 bool writeTestContent(const QString &drivePath, const TestContent &test,
                       QString *errorText = nullptr);
-
-// The text of one wrong-answer line, CR LF included, with the texts cleaned as they are written.
-QString wrongAnswerLine(qsizetype number, const QStringList &wrongAnswers);
-// The text of one closed-choices line, CR LF included.
-QString closedChoicesLine(qsizetype number);
-// Every line after the end line as a save writes it anew: the wrong-answer lines, the
-// closed-choices lines (of questions with a wrong answer), the settings lines (ExamSettings.h),
-// then the other lines; CR LF ends.
-QString linesAfterEnd(const TestContent &test);
 
 // A text as the writer puts it into a field: each double quote becomes a single quote, and line
 // breaks go by lineBreaks. The one place of that rule (TestFileWriter::textAsWritten is it with

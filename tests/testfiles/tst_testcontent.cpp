@@ -384,6 +384,9 @@ private Q_SLOTS:
         QTest::newRow("a byte-order mark alone on a line holds nothing")
             << QByteArray("\"WRONG\",\"1\",\"15\"\r\xEF\xBB\xBF\n\xEF\xBB\xBF\r\n")
             << QList<bool>{false, false, false} << QStringList{} << Lines{};
+        QTest::newRow("a byte-order mark and blanks on a line hold nothing")
+            << QByteArray("\xEF\xBB\xBF \t \r\n\"WRONG\",\"1\",\"15\"\r\n")
+            << QList<bool>{false, false, false} << QStringList{} << Lines{};
         QTest::newRow("a closed-choices line left open is left out, not kept")
             << QByteArray("\"CLOSED\",\"1\r\n") << QList<bool>{false, false, false} << QStringList{}
             << Lines{6};
