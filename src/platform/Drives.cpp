@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace quorvin::platform {
@@ -42,10 +41,20 @@ QStringList removableVolumes()
 }
 
 // Splits the part after "x:" into folder names: either separator counts, empty names vanish.
+// A plain loop rather than a regular expression: this runs at start, and the first match of
+// a regular expression compiles it and maps its machine code.
 QStringList splitNames(const QString &rest)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    return rest.split(separators, Qt::SkipEmptyParts);
+    QStringList names;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= rest.size(); ++at) {
+        if (at < rest.size() && rest.at(at) != QLatin1Char('\\') && rest.at(at) != QLatin1Char('/'))
+            continue;
+        if (at > start)
+            names << rest.mid(start, at - start);
+        start = at + 1;
+    }
+    return names;
 }
 
 void resolveInto(QStringList &names, const QStringList &more)

@@ -10,18 +10,57 @@ bool isPosixLocale(const QLocale &locale)
     return locale.language() == QLocale::C;
 }
 
-QString widenYear(QString format)
+// The forms are read at start, so they are edited by plain loops: the first match of a
+// regular expression compiles it and maps its machine code.
+
+// The length of the run of `letter` that starts at `at`.
+qsizetype runOf(const QString &text, qsizetype at, QChar letter)
 {
-    // A lone "yy" becomes "yyyy"; "yyyy" stays.
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    return format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    qsizetype end = at;
+    while (end < text.size() && text.at(end) == letter)
+        ++end;
+    return end - at;
 }
 
-QString withoutTimeZone(QString format)
+QString widenYear(const QString &format)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
-    format.replace(zone, QStringLiteral(" "));
-    return format.trimmed();
+    // A lone "yy" becomes "yyyy"; "yyyy" (or any other run of y) stays.
+    QString widened;
+    widened.reserve(format.size() + 2);
+    for (qsizetype at = 0; at < format.size();) {
+        const qsizetype run = runOf(format, at, QLatin1Char('y'));
+        if (run == 0) {
+            widened += format.at(at++);
+            continue;
+        }
+        widened += run == 2 ? QStringLiteral("yyyy") : format.mid(at, run);
+        at += run;
+    }
+    return widened;
+}
+
+QString withoutTimeZone(const QString &format)
+{
+    // Each run of t, with the spaces around it, becomes one space.
+    QString kept;
+    kept.reserve(format.size());
+    for (qsizetype at = 0; at < format.size();) {
+        qsizetype end = at;
+        while (end < format.size() && format.at(end).isSpace())
+            ++end;
+        const qsizetype zone = runOf(format, end, QLatin1Char('t'));
+        if (zone == 0) {
+            kept += format.mid(at, end - at + (end < format.size() ? 1 : 0));
+            at = end + 1;
+            continue;
+        }
+        end += zone;
+        while (end < format.size() && format.at(end).isSpace())
+            ++end;
+        kept += QLatin1Char(' ');
+        at = end;
+    }
+    return kept.trimmed();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/RegionalForms.h"
 #include "platform/Timer.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +39,32 @@ private Q_SLOTS:
         const RegionalForms american(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(american.dateTime(QDateTime(QDate(2021, 11, 5), QTime(9, 8, 7))),
                  QStringLiteral("11/5/2021 9:08:07 AM"));
+    }
+
+    // The forms are edited by hand-written loops; every locale Qt knows is checked against
+    // the rule as a pattern: a lone "yy" widened, each run of t with its spaces one space.
+    void everyLocaleGetsTheWidenedYearAndNoZone()
+    {
+        const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+        const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                      QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        for (const QLocale &locale : locales) {
+            if (locale.language() == QLocale::C)
+                continue;
+            const RegionalForms forms(locale);
+            QString date = locale.dateFormat(QLocale::ShortFormat);
+            date.replace(twoDigitYear, QStringLiteral("yyyy"));
+            QCOMPARE(forms.dateFormat(), date);
+            for (const auto &[form, kept] :
+                 {std::pair{QLocale::LongFormat, forms.timeFormat()},
+                  std::pair{QLocale::ShortFormat, forms.shortTimeFormat()}}) {
+                QString time = locale.timeFormat(form);
+                time.replace(zone, QStringLiteral(" "));
+                QCOMPARE(kept, time.trimmed());
+            }
+        }
     }
 
     void numbersArePlainDecimalText_data()
