@@ -28,8 +28,22 @@ target_compile_definitions(quorvin_app PRIVATE
 # The desktop entry and the AppStream metadata are found by this id.
 set(QUORVIN_APP_ID org.quorvin.Quorvin)
 install(TARGETS quorvin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The charts and the print preview, loaded on first use from a folder of the program's own,
+# found relative to the executable as the help page is: the architecture's library folder, as
+# Debian keeps a package's private libraries (which ldconfig need not know).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(QUORVIN_VIEWS_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/quorvin)
+else()
+    set(QUORVIN_VIEWS_DIR ${CMAKE_INSTALL_LIBDIR}/quorvin)
+endif()
+install(TARGETS quorvin_views LIBRARY DESTINATION ${QUORVIN_VIEWS_DIR})
+file(RELATIVE_PATH QUORVIN_VIEWS_FROM_BINDIR
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${QUORVIN_VIEWS_DIR})
+target_compile_definitions(quorvin_ondemand PRIVATE
+    QUORVIN_VIEWS_FROM_BINDIR="${QUORVIN_VIEWS_FROM_BINDIR}")
 # Binds every symbol at start, so the relocations can be made read-only (Debian's hardening).
 target_link_options(quorvin PRIVATE LINKER:-z,now)
+target_link_options(quorvin_views PRIVATE LINKER:-z,now)
 install(FILES data/${QUORVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES data/quorvin.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
@@ -129,16 +143,15 @@ set(QUORVIN_RUNTIME_PACKAGES "qt6-qpa-plugins, fonts-comic-neue, fonts-dejavu-co
 # program works in English without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 if(QUORVIN_DPKG_SHLIBDEPS)
-    # Finds libqt6charts6 by itself once the program links Qt Charts.
+    # Finds libqt6charts6 and libqt6printsupport6 by themselves in the views library.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS ${QUORVIN_RUNTIME_PACKAGES})
 else()
     set(qt_min "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
     set(qt_libraries core gui widgets)
-    # The results window draws with Qt Charts; a build that found it links it.
-    if(TARGET Qt6::Charts)
-        list(APPEND qt_libraries charts)
-    endif()
+    # The views library draws the charts with Qt Charts and the print preview with Qt Print
+    # Support.
+    list(APPEND qt_libraries charts printsupport)
     set(qt_depends "")
     foreach(library IN LISTS qt_libraries)
         string(APPEND qt_depends

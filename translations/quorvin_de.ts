@@ -2381,6 +2381,17 @@ Hilfeseite: %1
     </message>
 </context>
 <context>
+    <name>quorvin::ondemand</name>
+    <message>
+        <source>%1 belongs to another version of the program</source>
+        <translation>%1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>%1 was found in none of these folders: %2</source>
+        <translation>%1 wurde in keinem dieser Ordner gefunden: %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
@@ -2575,6 +2586,14 @@ Hilfeseite: %1
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The item chart cannot be shown: %1</source>
+        <translation>Das Diagramm der Items kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the items is missing</source>
+        <translation>Warum das Diagramm der Items fehlt</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2834,14 @@ Hilfeseite: %1
             <numerusform>Übersicht über %n Versuch nach %1 geschrieben.</numerusform>
             <numerusform>Übersicht über %n Versuche nach %1 geschrieben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The score chart cannot be shown: %1</source>
+        <translation>Das Ergebnisdiagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the scores is missing</source>
+        <translation>Warum das Ergebnisdiagramm fehlt</translation>
     </message>
 </context>
 <context>

@@ -2386,6 +2386,17 @@ Página de ayuda: %1
     </message>
 </context>
 <context>
+    <name>quorvin::ondemand</name>
+    <message>
+        <source>%1 belongs to another version of the program</source>
+        <translation>%1 pertenece a otra versión del programa</translation>
+    </message>
+    <message>
+        <source>%1 was found in none of these folders: %2</source>
+        <translation>%1 no está en ninguna de estas carpetas: %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
@@ -2580,6 +2591,14 @@ Página de ayuda: %1
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The item chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico de los ítems: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the items is missing</source>
+        <translation>Por qué falta el gráfico de los ítems</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2839,14 @@ Página de ayuda: %1
             <numerusform>Se escribió el resumen de %n intento en %1.</numerusform>
             <numerusform>Se escribió el resumen de %n intentos en %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The score chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico de puntuaciones: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the scores is missing</source>
+        <translation>Por qué falta el gráfico de puntuaciones</translation>
     </message>
 </context>
 <context>

@@ -2381,6 +2381,17 @@ Page d&apos;aide&#xa0;: %1
     </message>
 </context>
 <context>
+    <name>quorvin::ondemand</name>
+    <message>
+        <source>%1 belongs to another version of the program</source>
+        <translation>%1 appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>%1 was found in none of these folders: %2</source>
+        <translation>%1 ne se trouve dans aucun de ces dossiers&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvin::picking::LoadTestFileWindow</name>
     <message>
         <source>%1 could not be read as a test.</source>
@@ -2575,6 +2586,14 @@ Page d&apos;aide&#xa0;: %1
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The item chart cannot be shown: %1</source>
+        <translation>Le graphique des items ne peut pas être affiché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the items is missing</source>
+        <translation>Pourquoi le graphique des items manque</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2834,14 @@ Page d&apos;aide&#xa0;: %1
             <numerusform>Résumé de %n tentative écrit dans %1.</numerusform>
             <numerusform>Résumé de %n tentatives écrit dans %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The score chart cannot be shown: %1</source>
+        <translation>Le graphique des scores ne peut pas être affiché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Why the chart of the scores is missing</source>
+        <translation>Pourquoi le graphique des scores manque</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 #include "platform/FolderTree.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
-#include "printing/PrintTestDialog.h"
+#include "printing/PrintTest.h"
 #include "results/ResumableRun.h"
 #include "taking/Asking.h"
 #include "taking/DisplayAdjustments.h"

@@ -1,14 +1,10 @@
 #include "printing/PrintTestDialog.h"
 
-#include "exchange/ExportFormats.h"
-#include "testfiles/TestFileReading.h"
-#include "ui/StatusNote.h"
-#include "ui/TestFilePick.h"
+#include "printing/TestPaper.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -18,12 +14,12 @@
 
 namespace quorvin::printing {
 
-PrintTestDialog::PrintTestDialog(const testfiles::TestContent &test, QWidget *parent, quint64 seed)
-    : QPrintPreviewDialog(parent), m_test(test),
-      m_seed(seed ? seed : quint64(QDateTime::currentMSecsSinceEpoch()))
+PrintTestDialog::PrintTestDialog(const QString &testName, ondemand::PaperPainter paint,
+                                 QWidget *parent)
+    : QPrintPreviewDialog(parent), m_paint(std::move(paint))
 {
     setObjectName(QStringLiteral("PrintTest"));
-    setWindowTitle(tr("Print Test: %1").arg(test.name));
+    setWindowTitle(tr("Print Test: %1").arg(testName));
     setAccessibleName(tr("Print preview of a test paper"));
 
     m_versions = new QSpinBox(this);
@@ -43,10 +39,8 @@ PrintTestDialog::PrintTestDialog(const testfiles::TestContent &test, QWidget *pa
             button->setFocusPolicy(Qt::TabFocus);
         // The bar ends with "Print": Ctrl+P prints, as in every program that prints.
         const QList<QAction *> actions = bar->actions();
-        if (!actions.isEmpty()) {
-            m_printAction = actions.last();
-            m_printAction->setShortcut(QKeySequence::Print);
-        }
+        if (!actions.isEmpty())
+            actions.last()->setShortcut(QKeySequence::Print);
     }
     // The paper's options stand in a bar of their own under the preview's, where they never
     // slip into its overflow menu however wide its page counter grows.
@@ -59,42 +53,16 @@ PrintTestDialog::PrintTestDialog(const testfiles::TestContent &test, QWidget *pa
     options->addWidget(m_key);
     if (auto *column = qobject_cast<QBoxLayout *>(layout()))
         column->insertWidget(1, options);
-    m_preview = findChild<QPrintPreviewWidget *>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &PrintTestDialog::paint);
-    if (m_preview) {
-        connect(m_versions, &QSpinBox::valueChanged, m_preview,
-                &QPrintPreviewWidget::updatePreview);
-        connect(m_key, &QCheckBox::toggled, m_preview, &QPrintPreviewWidget::updatePreview);
+    if (auto *preview = findChild<QPrintPreviewWidget *>()) {
+        connect(m_versions, &QSpinBox::valueChanged, preview, &QPrintPreviewWidget::updatePreview);
+        connect(m_key, &QCheckBox::toggled, preview, &QPrintPreviewWidget::updatePreview);
     }
-}
-
-PaperOptions PrintTestDialog::options() const
-{
-    PaperOptions options;
-    options.versions = m_versions->value();
-    options.includeKey = m_key->isChecked();
-    options.seed = m_seed;
-    return options;
 }
 
 void PrintTestDialog::paint(QPrinter *printer)
 {
-    paintTestPaper(makeTestPaper(m_test, options()), *printer);
-}
-
-void choosePrintTest(QWidget *parent, ui::StatusNote *note)
-{
-    const QString drivePath = ui::pickTestFile(parent, QObject::tr("Print Test"), note);
-    if (drivePath.isEmpty())
-        return;
-    QString errorText;
-    const auto test = testfiles::readWholeTest(drivePath, &errorText);
-    if (!test) {
-        note->report(QObject::tr("%1 cannot be printed: %2").arg(drivePath, errorText));
-        return;
-    }
-    PrintTestDialog dialog(*test, parent);
-    dialog.exec();
+    m_paint(*printer, {m_versions->value(), m_key->isChecked()});
 }
 
 } // namespace quorvin::printing

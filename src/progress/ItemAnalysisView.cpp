@@ -1,5 +1,6 @@
 #include "progress/ItemAnalysisView.h"
 
+#include "ondemand/OnDemandViews.h"
 #include "platform/Drives.h"
 #include "platform/FolderTree.h"
 #include "progress/ItemAnalysisModel.h"
@@ -8,11 +9,6 @@
 #include "results/StampReading.h"
 #include "ui/NamedControl.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,7 +22,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace quorvin::progress {
 namespace {
@@ -77,9 +72,20 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setToolTip(tr("Double-click an item to open the test at that question."));
 
-    m_chart =
-        ui::named(new QChartView, "ItemChart", tr("Facility and discrimination of each item"));
-    m_chart->setMinimumHeight(160);
+    QString failure;
+    if (const ondemand::Views *views = ondemand::views(&failure))
+        m_chart = views->makeItemChart(nullptr);
+    QWidget *chart = nullptr;
+    if (m_chart) {
+        chart = ui::named(m_chart->widget(), "ItemChart",
+                          tr("Facility and discrimination of each item"));
+    } else {
+        // Without the views library the figures, the table and the choices still work.
+        chart =
+            ondemand::missingView(tr("The item chart cannot be shown: %1").arg(failure),
+                                  "ItemChartMissing", tr("Why the chart of the items is missing"));
+    }
+    chart->setMinimumHeight(160);
     m_choices =
         ui::named(new QTableWidget(0, 6), "ItemChoices", tr("Choices of the selected item"));
     QStringList choiceHeads;
@@ -92,7 +98,7 @@ ItemAnalysisView::ItemAnalysisView(const platform::RegionalForms &forms, Records
 
     auto *below = ui::named(new QSplitter(Qt::Horizontal), "ChartAndChoices",
                             tr("Chart of the items and choices of the selected item"));
-    below->addWidget(m_chart);
+    below->addWidget(chart);
     below->addWidget(m_choices);
     below->setStretchFactor(0, 3); // the chart needs the width of every item
     below->setStretchFactor(1, 2);
@@ -195,34 +201,19 @@ void ItemAnalysisView::showFigures()
 
 void ItemAnalysisView::showChart()
 {
-    auto *chart = new QChart;
-    chart->setTitle(tr("Facility and discrimination of each item (%)"));
-    auto *facility = new QBarSet(tr("Facility"));
-    auto *discrimination = new QBarSet(tr("Discrimination index"));
-    QStringList numbers;
+    if (!m_chart)
+        return; // the placeholder says why
+    ondemand::ItemBars bars;
+    bars.title = tr("Facility and discrimination of each item (%)");
+    bars.facilityName = tr("Facility");
+    bars.discriminationName = tr("Discrimination index");
+    bars.itemAxisName = tr("Item");
     for (const results::ItemFigures &item : m_analysis.analysis.items) {
-        numbers << QString::number(item.number);
-        *facility << item.facility;
-        *discrimination << item.discrimination.value_or(0);
+        bars.items << QString::number(item.number);
+        bars.facility << item.facility;
+        bars.discrimination << item.discrimination.value_or(0);
     }
-    auto *series = new QBarSeries;
-    series->append(facility);
-    series->append(discrimination);
-    chart->addSeries(series);
-    auto *items = new QBarCategoryAxis;
-    items->append(numbers);
-    items->setTitleText(tr("Item"));
-    auto *percent = new QValueAxis;
-    percent->setRange(-100, 100);
-    percent->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(items, Qt::AlignBottom);
-    chart->addAxis(percent, Qt::AlignLeft);
-    series->attachAxis(items);
-    series->attachAxis(percent);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    QChart *old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    m_chart->showItems(bars);
 }
 
 void ItemAnalysisView::showChoices()

@@ -10,14 +10,16 @@
 
 #include <functional>
 
-class QBarSeries;
-class QChartView;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class QTableWidget;
+
+namespace quorvin::ondemand {
+class ItemChartView;
+}
 
 namespace quorvin::progress {
 
@@ -82,7 +84,7 @@ private:
     ItemAnalysisModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;
-    QChartView *m_chart = nullptr;
+    ondemand::ItemChartView *m_chart = nullptr; // null when the views library is missing
     QTableWidget *m_choices = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "progress/ResultsBrowser.h"
 
+#include "ondemand/OnDemandViews.h"
 #include "platform/Drives.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
@@ -9,7 +10,6 @@
 #include "progress/ExtraFolders.h"
 #include "progress/ItemAnalysisView.h"
 #include "progress/RecordsReading.h"
-#include "progress/ScoreChart.h"
 #include "results/PracticeTest.h"
 #include "results/RecordText.h"
 #include "results/ResultsStatistics.h"
@@ -160,7 +160,15 @@ void ResultsBrowser::buildControls()
     m_attempts->setColumnWidth(results::TestColumn, 200);
     m_attempts->setColumnWidth(results::DateTimeColumn, 170);
 
-    m_scoreChart = new ScoreChart(m_forms.dateFormat(), m_forms.shortTimeFormat());
+    QString failure;
+    if (const ondemand::Views *views = ondemand::views(&failure))
+        m_scoreChart =
+            views->makeScoreChart(m_forms.dateFormat(), m_forms.shortTimeFormat(), nullptr);
+    QWidget *chart =
+        m_scoreChart ? m_scoreChart->widget()
+                     : ondemand::missingView(tr("The score chart cannot be shown: %1").arg(failure),
+                                             "ScoreChartMissing",
+                                             tr("Why the chart of the scores is missing"));
     m_missedQuestions =
         ui::named(new QTableWidget(0, 5), "MissedQuestions", tr("Missed questions"));
     m_missedQuestions->setHorizontalHeaderLabels(
@@ -174,7 +182,7 @@ void ResultsBrowser::buildControls()
         table->horizontalHeader()->setStretchLastSection(true);
     }
     m_tabs = ui::named(new QTabWidget, "ProgressTabs", tr("Progress views"));
-    m_tabs->addTab(m_scoreChart, tr("Score &Chart"));
+    m_tabs->addTab(chart, tr("Score &Chart"));
     m_tabs->addTab(m_missedQuestions, tr("&Missed Questions"));
     m_tabs->addTab(m_recordRows, tr("Record &Rows"));
     m_itemAnalysis = new ItemAnalysisView(m_forms, [this] { return allRecords(); });
@@ -372,7 +380,8 @@ void ResultsBrowser::addFilterNames(const QList<results::StoredRecord> &records)
         addSorted(m_students, m_studentFilter, record.student);
         addSorted(m_tests, m_testFilter, record.testName);
     }
-    m_scoreChart->setStudents(m_students);
+    if (m_scoreChart)
+        m_scoreChart->setStudents(m_students);
 }
 
 void ResultsBrowser::onCurrentAttemptChanged()
@@ -417,7 +426,8 @@ void ResultsBrowser::showStatistics()
                 shown << &record;
         }
     }
-    m_scoreChart->showScores(test, results::scoreSeries(shown));
+    if (m_scoreChart)
+        m_scoreChart->showScores(test, results::scoreSeries(shown));
     m_itemAnalysis->showTest(test, m_model->rowCount());
 
     const QList<results::MissedQuestion> missed = results::missedQuestions(shown);

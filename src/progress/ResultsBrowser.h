@@ -28,12 +28,15 @@ namespace quorvin::results {
 struct StoredRecord;
 }
 
+namespace quorvin::ondemand {
+class ScoreChartView;
+}
+
 namespace quorvin::progress {
 
 class AttemptsFilter;
 class AttemptsModel;
 class ItemAnalysisView;
-class ScoreChart;
 
 // The window "ResultsBrowser": every results record under "c:\Test" (in each folder named
 // "Results") and in the folders the user adds, listed as they are read, with the scores of a
@@ -67,6 +70,8 @@ public:
     AttemptsModel *attemptsModel() const { return m_model; }
     AttemptsFilter *attemptsFilter() const { return m_filter; }
     ItemAnalysisView *itemAnalysisView() const { return m_itemAnalysis; }
+    // Null when the views library cannot be loaded: a note stands in the chart's place.
+    ondemand::ScoreChartView *scoreChart() const { return m_scoreChart; }
 
 Q_SIGNALS:
     // A practice test was written to this drive path ("c:\Test\Tests\NewTest\...csv").
@@ -103,7 +108,7 @@ private:
     QPushButton *m_readAgain = nullptr;
     QTableView *m_attempts = nullptr;
     QTabWidget *m_tabs = nullptr;
-    ScoreChart *m_scoreChart = nullptr;
+    ondemand::ScoreChartView *m_scoreChart = nullptr; // null when the views library is missing
     QTableWidget *m_missedQuestions = nullptr;
     QTableWidget *m_recordRows = nullptr;
     QPushButton *m_practiseMissed = nullptr;

@@ -36,7 +36,7 @@ ScoreChart::ScoreChart(const QString &dateFormat, const QString &timeFormat, QWi
     setAccessibleName(tr("Scores over time"));
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignRight);
-    showScores(QString(), {});
+    drawScores(QString(), {}, {}, 0);
 }
 
 void ScoreChart::setStudents(const QStringList &students)
@@ -53,7 +53,8 @@ QColor ScoreChart::colourOf(const QString &student) const
     return colours.at(place % colours.size());
 }
 
-void ScoreChart::showScores(const QString &testName, const QList<results::ScoreSeries> &series)
+void ScoreChart::drawScores(const QString &testName, const QList<results::ScoreSeries> &drawn,
+                            const QList<QList<double>> &times, qsizetype students)
 {
     QChart *chart = this->chart();
     chart->removeAllSeries();
@@ -62,8 +63,7 @@ void ScoreChart::showScores(const QString &testName, const QList<results::ScoreS
         delete axis;
     }
 
-    const QList<results::ScoreSeries> drawnSeries = series.mid(0, MaxLines);
-    const QList<QList<double>> times = results::chartTimes(drawnSeries);
+    const QList<results::ScoreSeries> drawnSeries = drawn.mid(0, MaxLines);
 
     auto *dates = new QDateTimeAxis(chart);
     dates->setTitleText(tr("Date"));
@@ -126,8 +126,8 @@ void ScoreChart::showScores(const QString &testName, const QList<results::ScoreS
     }
 
     QString title = testName.isEmpty() ? tr("Select an attempt or a test") : testName;
-    if (series.size() > drawnSeries.size())
-        title += tr(" (the first %1 of %2 students)").arg(drawnSeries.size()).arg(series.size());
+    if (students > drawnSeries.size())
+        title += tr(" (the first %1 of %2 students)").arg(drawnSeries.size()).arg(students);
     chart->setTitle(title);
 }
 

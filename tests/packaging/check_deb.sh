@@ -112,11 +112,18 @@ if command -v appstreamcli >/dev/null 2>&1; then
     }
 fi
 
-# Every Qt library the program links is a declared dependency (Qt Charts once it is linked).
+# The views library (the charts and the print preview), in the architecture's library folder.
+views=$(grep -x '\./usr/lib/[^/]*/quorvin/quorvin-views\.so' <<<"$contents" || true)
+[ -n "$views" ] || fail "the package does not hold the views library quorvin-views.so"
+
+# Every Qt library the program or its views library links is a declared dependency.
 if command -v readelf >/dev/null 2>&1; then
-    for library in $(readelf -d "$root/usr/bin/quorvin" | sed -n 's/.*Shared library: \[libQt6\([A-Za-z]*\)\.so.*/\1/p'); do
-        package=libqt6$(tr '[:upper:]' '[:lower:]' <<<"$library")6
-        grep -q "\b$package" <<<"$depends" || fail "the program links Qt $library, the package does not depend on $package"
+    for binary in "$root/usr/bin/quorvin" ${views:+"$root/${views#./}"}; do
+        for library in $(readelf -d "$binary" | sed -n 's/.*Shared library: \[libQt6\([A-Za-z]*\)\.so.*/\1/p'); do
+            package=libqt6$(tr '[:upper:]' '[:lower:]' <<<"$library")6
+            grep -q "\b$package" <<<"$depends" ||
+                fail "$(basename "$binary") links Qt $library, the package does not depend on $package"
+        done
     done
 fi
 

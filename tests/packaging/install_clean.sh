@@ -172,6 +172,21 @@ else
     fail "quorvin --screenshot failed in the fresh root"
 fi
 
+# The charts and the print preview come from the views library, loaded from its installed
+# folder when the results window is made: the dynamic loader's trace shows it and Qt Charts
+# being loaded.
+if run env LD_DEBUG=files quorvin --screenshot /tmp/results.png ResultsBrowser \
+    >"$work/results.log" 2>&1; then
+    grep -q "file=.*/quorvin-views.so" "$work/results.log" ||
+        fail "the results window did not load the views library"
+    grep -q "file=libQt6Charts" "$work/results.log" ||
+        fail "the results window did not load Qt Charts"
+    step "The results window loads the installed views library"
+else
+    tail -n 20 "$work/results.log"
+    fail "quorvin --screenshot ... ResultsBrowser failed in the fresh root"
+fi
+
 for path in /usr/share/man/man1/quorvin.1.gz /usr/share/metainfo/org.quorvin.Quorvin.metainfo.xml \
     /usr/share/applications/org.quorvin.Quorvin.desktop /usr/share/doc/quorvin/copyright; do
     [ -f "$root$path" ] || fail "the installed package has no $path"

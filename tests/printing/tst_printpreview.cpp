@@ -1,7 +1,7 @@
 // The print preview of a test paper by keyboard, and the paper it prints: Tab reaches every
 // button, Ctrl+P prints, the paper's options stay in sight, and the printed pages keep the
 // same margins and headers as the command line's.
-#include "printing/PrintTestDialog.h"
+#include "printing/PrintTest.h"
 #include "support/PdfWords.h"
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace quorvin;
 using quorvin::testing::pointsOfMillimetres;
@@ -33,6 +36,36 @@ testfiles::TestContent birds(int count)
                                QStringLiteral("bird %1").arg(n),
                                {}});
     return test;
+}
+
+std::unique_ptr<QPrintPreviewDialog> previewOf(const testfiles::TestContent &test)
+{
+    QString failure;
+    std::unique_ptr<QDialog> dialog(printing::makePrintPreview(test, nullptr, 7, &failure));
+    if (!dialog)
+        qWarning("no print preview: %s", qPrintable(failure));
+    return std::unique_ptr<QPrintPreviewDialog>(
+        qobject_cast<QPrintPreviewDialog *>(dialog.release()));
+}
+
+QSpinBox *versionsBox(QDialog *dialog)
+{
+    return dialog->findChild<QSpinBox *>(QStringLiteral("PrintVersions"));
+}
+
+QCheckBox *keyBox(QDialog *dialog)
+{
+    return dialog->findChild<QCheckBox *>(QStringLiteral("PrintKey"));
+}
+
+// "Print" is the last action of the preview's own bar.
+QAction *printAction(QDialog *dialog)
+{
+    for (QToolBar *bar : dialog->findChildren<QToolBar *>()) {
+        if (bar->objectName() != QLatin1String("PaperOptions") && !bar->actions().isEmpty())
+            return bar->actions().last();
+    }
+    return nullptr;
 }
 
 // The window that asks before printing (where to, or on which printer) is answered as soon
@@ -65,13 +98,15 @@ private Q_SLOTS:
     {
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("window.pdf"));
-        printing::PrintTestDialog dialog(birds(60), nullptr, 7);
+        const auto made = previewOf(birds(60));
+        QVERIFY(made);
+        QPrintPreviewDialog &dialog = *made;
         dialog.printer()->setOutputFileName(pdf);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-        QAction *print = dialog.printAction();
+        QAction *print = printAction(&dialog);
         QVERIFY(print);
         QCOMPARE(print->text().remove(QLatin1Char('&')), QStringLiteral("Print"));
         QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
@@ -97,8 +132,8 @@ private Q_SLOTS:
             QVERIFY2(reached.contains(button), qPrintable(action->text()));
         }
         QVERIFY(buttons >= 8);
-        QVERIFY(reached.contains(dialog.versionsBox()));
-        QVERIFY(reached.contains(dialog.keyBox()));
+        QVERIFY(reached.contains(versionsBox(&dialog)));
+        QVERIFY(reached.contains(keyBox(&dialog)));
 
         if (!testing::havePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -128,15 +163,19 @@ private Q_SLOTS:
     // With two versions the answer key box stays on screen, out of any overflow menu.
     void theAnswerKeyBoxStaysInSight()
     {
-        printing::PrintTestDialog dialog(birds(12), nullptr, 7);
+        const auto made = previewOf(birds(12));
+        QVERIFY(made);
+        QPrintPreviewDialog &dialog = *made;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.versionsBox()->setValue(2);
+        QSpinBox *versions = versionsBox(&dialog);
+        QCheckBox *key = keyBox(&dialog);
+        QVERIFY(versions && key);
+        versions->setValue(2);
         QCoreApplication::processEvents();
-        QVERIFY(dialog.keyBox()->isVisible());
-        QVERIFY(dialog.versionsBox()->isVisible());
-        QVERIFY(dialog.rect().contains(
-            QRect(dialog.keyBox()->mapTo(&dialog, QPoint(0, 0)), dialog.keyBox()->size())));
+        QVERIFY(key->isVisible());
+        QVERIFY(versions->isVisible());
+        QVERIFY(dialog.rect().contains(QRect(key->mapTo(&dialog, QPoint(0, 0)), key->size())));
     }
 };
 

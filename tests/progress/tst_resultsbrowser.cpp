@@ -3,11 +3,11 @@
 // loaded in the main window, and a summary exported.
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
+#include "ondemand/OnDemandViews.h"
 #include "platform/Timer.h"
 #include "progress/AttemptsFilter.h"
 #include "progress/AttemptsModel.h"
 #include "progress/ResultsBrowser.h"
-#include "progress/ScoreChart.h"
 #include "support/Named.h"
 #include "support/ProgramFixture.h"
 #include "support/ResultsRecords.h"
@@ -17,6 +17,7 @@
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace quorvin;
 using namespace quorvin::progress;
@@ -138,7 +141,9 @@ private Q_SLOTS:
         QCOMPARE(browser->attemptsFilter()->rowCount(), 2);
         const int later10 = rowOf(browser, "Bo", "11/10/2021");
         selectRow(browser, later10);
-        auto *chart = named<ScoreChart>(browser, "ScoreChart");
+        named<QWidget>(browser, "ScoreChart");
+        ondemand::ScoreChartView *chart = browser->scoreChart();
+        QVERIFY(chart);
         QTRY_COMPARE(chart->lineNames(), QStringList{"Bo"});
         QCOMPARE(chart->linePoints().first().size(), 2);
         QCOMPARE(chart->linePoints().first().at(0).y(), 66.67);
@@ -320,7 +325,9 @@ private Q_SLOTS:
         ResultsBrowser *browser = openResults();
         QVERIFY(browser);
         selectRow(browser, rowOf(browser, "Ann", "11/5/2021 10"));
-        auto *chart = named<ScoreChart>(browser, "ScoreChart");
+        named<QWidget>(browser, "ScoreChart");
+        ondemand::ScoreChartView *chart = browser->scoreChart();
+        QVERIFY(chart);
         QTRY_COMPARE(chart->lineNames(), (QStringList{"Ann", "Bo"}));
         QCOMPARE(chart->timeAxisFormat(), QStringLiteral("M/d/yyyy h:mm AP"));
         const QList<QList<QPointF>> lines = chart->linePoints();
@@ -353,7 +360,14 @@ private Q_SLOTS:
     // A finished attempt's dot and an unfinished attempt's ring are drawn at one size.
     void finishedAndUnfinishedAttemptsAreMarkedAlike()
     {
-        ScoreChart chart(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm AP"));
+        QString failure;
+        const ondemand::Views *views = ondemand::views(&failure);
+        QVERIFY2(views, qPrintable(failure));
+        std::unique_ptr<ondemand::ScoreChartView> made(
+            views->makeScoreChart(QStringLiteral("M/d/yyyy"), QStringLiteral("h:mm AP"), nullptr));
+        auto *view = qobject_cast<QChartView *>(made->widget());
+        QVERIFY(view);
+        ondemand::ScoreChartView &chart = *made;
         chart.setStudents({QStringLiteral("Bo")});
         results::ScoreSeries bo;
         bo.student = QStringLiteral("Bo");
@@ -363,7 +377,7 @@ private Q_SLOTS:
         chart.showScores(QStringLiteral("Capitals"), {bo});
         qreal dot = 0;
         qreal ring = 0;
-        for (QAbstractSeries *series : chart.chart()->series()) {
+        for (QAbstractSeries *series : view->chart()->series()) {
             auto *points = static_cast<QXYSeries *>(series);
             if (series->type() == QAbstractSeries::SeriesTypeLine && points->pointsVisible())
                 dot = points->markerSize();

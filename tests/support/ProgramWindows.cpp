@@ -7,7 +7,7 @@
 #include "combining/CombineTestsWindow.h"
 #include "importing/ImportQuestionsWindow.h"
 #include "picking/LoadTestFileWindow.h"
-#include "printing/PrintTestDialog.h"
+#include "printing/PrintTest.h"
 #include "progress/ResultsBrowser.h"
 #include "progress/ResumeTest.h"
 #include "support/ProgramFixture.h"
@@ -15,6 +15,7 @@
 #include "ui_QuorvinWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTest>
 
 namespace quorvin::testing {
@@ -50,7 +51,12 @@ QWidget *windowNamed(const QString &name)
         testfiles::TestContent test;
         test.name = QStringLiteral("Birds");
         test.questions = {{"", "Which bird hoots?", "owl", {"duck"}}};
-        auto *dialog = new printing::PrintTestDialog(test, program->mainWindow());
+        QString failure;
+        QDialog *dialog = printing::makePrintPreview(test, program->mainWindow(), 0, &failure);
+        if (!dialog) {
+            qWarning("no print preview: %s", qPrintable(failure));
+            return nullptr;
+        }
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         return dialog;
     }
