@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +40,14 @@ QStringList mappedOf(const QStringList &libraries)
     return mapped;
 }
 
-const QString Folder = QStringLiteral("c:\\Test\\Results\\");
+// The program started on a drive with one attempt, and its results window opened.
+progress::ResultsBrowser *resultsOfOneAttempt(ProgramFixture &fixture)
+{
+    fixture.writeFile(QStringLiteral("c:\\Test\\Results\\ann.csv"),
+                      capitalsRecord("Ann", "11-5-2021_9 08 07_AM", "CCCWCC"));
+    fixture.start();
+    return openResults();
+}
 
 } // namespace
 
@@ -67,11 +75,10 @@ private Q_SLOTS:
     {
         QTemporaryDir empty;
         ondemand::setLibraryFolder(empty.path());
+        const auto restore =
+            qScopeGuard([] { ondemand::setLibraryFolder(QStringLiteral(QUORVIN_VIEWS_FOLDER)); });
         ProgramFixture fixture;
-        fixture.writeFile(Folder + QStringLiteral("ann.csv"),
-                          capitalsRecord("Ann", "11-5-2021_9 08 07_AM", "CCCWCC"));
-        fixture.start();
-        progress::ResultsBrowser *browser = openResults();
+        progress::ResultsBrowser *browser = resultsOfOneAttempt(fixture);
         QVERIFY(browser);
         QCOMPARE(browser->attemptsModel()->rowCount(), 1);
         QVERIFY(!browser->scoreChart());
@@ -82,7 +89,6 @@ private Q_SLOTS:
         QCOMPARE(ui::foreColor(missing), ui::ColorCode::Red);
         named<QLabel>(browser, "ItemChartMissing");
         QCOMPARE(mappedOf(ViewsOnlyLibraries), QStringList());
-        ondemand::setLibraryFolder(QStringLiteral(QUORVIN_VIEWS_FOLDER));
     }
 
     void aFileThatIsNoLibraryOrAnotherProgramsIsRefused()
@@ -110,10 +116,7 @@ private Q_SLOTS:
     void theFirstChartLoadsTheLibrary()
     {
         ProgramFixture fixture;
-        fixture.writeFile(Folder + QStringLiteral("ann.csv"),
-                          capitalsRecord("Ann", "11-5-2021_9 08 07_AM", "CCCWCC"));
-        fixture.start();
-        progress::ResultsBrowser *browser = openResults();
+        progress::ResultsBrowser *browser = resultsOfOneAttempt(fixture);
         QVERIFY(browser);
         QVERIFY(browser->scoreChart());
         QCOMPARE(browser->scoreChart()->widget()->objectName(), QStringLiteral("ScoreChart"));
