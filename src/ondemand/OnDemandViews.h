@@ -102,7 +102,9 @@ public:
 };
 
 // The library's file name, and the function it holds that hands out its views: it answers
-// only a program of its own version and revision of these interfaces.
+// only a program of its own version and revision of these interfaces. Raise the revision with
+// every change to the classes above, so that a library left over from another build is refused
+// rather than called through a different layout.
 inline constexpr char LibraryFileName[] = "quorvin-views.so";
 inline constexpr char EntryName[] = "quorvin_on_demand_views";
 inline constexpr int InterfaceRevision = 1;
