@@ -57,6 +57,11 @@ void Asking::pressFromCode(CodePress press)
             confirmChoice();
     }
     m_handlingPress = false;
+    // Once for the whole press: "self finish" confirms every question of a test in one press,
+    // and the run's journal is written for the run as the press leaves it, not once per
+    // question (which made the press take quadratic time).
+    if (std::exchange(m_pickConfirmed, false))
+        Q_EMIT pickConfirmed();
 }
 
 void Asking::showQuestion()
@@ -162,7 +167,7 @@ void Asking::confirmChoice()
     m_timer3.setEnabled(true);
     if (isSelfFinish(run.studentName))
         pressFromCode(CodePress::StartNext);
-    Q_EMIT pickConfirmed();
+    m_pickConfirmed = true;
 }
 
 bool Asking::onTimeUp()

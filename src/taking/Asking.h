@@ -45,7 +45,8 @@ Q_SIGNALS:
     void testFinished();
     // The first question of a run (a new one or one taken up again) is on show.
     void runStarted();
-    // A pick other than the last was confirmed and scored.
+    // A pick other than the last was confirmed and scored. A press that confirms several (an
+    // automatic run answering in one go) signals once, when it has been handled.
     void pickConfirmed();
 
 private:
@@ -67,6 +68,7 @@ private:
     platform::Timer &m_timer3;
     CodePress m_pendingPress = CodePress::None;
     bool m_handlingPress = false;
+    bool m_pickConfirmed = false; // during the press being handled
 };
 
 } // namespace quorvin::taking
