@@ -44,6 +44,13 @@ target_compile_definitions(quorvin_ondemand PRIVATE
 # Binds every symbol at start, so the relocations can be made read-only (Debian's hardening).
 target_link_options(quorvin PRIVATE LINKER:-z,now)
 target_link_options(quorvin_views PRIVATE LINKER:-z,now)
+# The compiler puts static initialisers in .text.startup and cold code in .text.unlikely; kept
+# apart rather than beside each file's other code, they no longer pull a page of every file
+# into memory at start (docs/performance.md: 0.2 MB less resident at the first frame).
+check_linker_flag(CXX LINKER:-z,keep-text-section-prefix QUORVIN_LINKER_KEEPS_TEXT_PREFIX)
+if(QUORVIN_LINKER_KEEPS_TEXT_PREFIX)
+    target_link_options(quorvin PRIVATE LINKER:-z,keep-text-section-prefix)
+endif()
 install(FILES data/${QUORVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES data/quorvin.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)

@@ -20,6 +20,9 @@ import html.entities
 import pathlib
 import sys
 
+# HtmlEntity::NameRoom in src/exchange/HtmlEntityTable.h: a name and its closing 0.
+NAME_ROOM = 32
+
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "src" / "exchange" / "HtmlEntityTable.cpp"
 
 HEAD = """\
@@ -60,6 +63,8 @@ def entities():
         name = key[:-1]
         if not name.isascii() or not name.isalnum():
             sys.exit(f"unexpected entity name {key!r}")
+        if len(name) >= NAME_ROOM:
+            sys.exit(f"entity name {name!r} does not fit HtmlEntity::NameRoom ({NAME_ROOM})")
         points = [ord(c) for c in text]
         if not 1 <= len(points) <= 2:
             sys.exit(f"entity {key!r} stands for {len(points)} code points")
