@@ -8,6 +8,8 @@
 #include "combining/CombineStep.h"
 #include "platform/Services.h"
 #include "support/FuzzInput.h"
+#include "testfiles/RecordReader.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 
 using namespace quorvin;
@@ -21,7 +23,7 @@ namespace {
 struct Gathered
 {
     QList<SourceOutcome> outcomes;
-    QList<Record> questions;
+    QList<testfiles::TestQuestion> questions;
     bool operator==(const Gathered &other) const = default;
 };
 
@@ -37,9 +39,9 @@ Gathered gatherAll(const QStringList &listed)
             fuzzing::fail("a file that is no complete test added questions");
         gathered.outcomes << outcome;
     }
-    gathered.questions.resize(total);
-    for (qsizetype slot = 0; slot < total; ++slot)
-        combining::numberedQuestion(lists, slot, gathered.questions[slot]);
+    gathered.questions = lists.gathered.questions;
+    if (gathered.questions.size() != total)
+        fuzzing::fail("the count of gathered questions is not theirs");
     return gathered;
 }
 
@@ -66,11 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzing::fail("the same files gathered different questions");
     files.trickle(false);
 
+    // Without their wrong answers, so the combined test ends at its end record. Each reads back
+    // numbered afresh, its texts as the writer holds them.
     WorkLists lists;
     qsizetype total = 0;
-    for (const Record &question : gathered.questions) {
-        lists.gathered.questions.append({question[1], question[2], question[3], {}, false});
+    QList<Record> expected;
+    for (const testfiles::TestQuestion &question : gathered.questions) {
+        lists.gathered.questions.append(
+            {question.stationary, question.fluid, question.answer, {}, false});
         ++total;
+        Record row;
+        row.fields = {
+            QString::number(total),
+            testfiles::writtenText(question.stationary, testfiles::LineBreaks::AsTheyStand),
+            testfiles::writtenText(question.fluid, testfiles::LineBreaks::AsTheyStand),
+            testfiles::writtenText(question.answer, testfiles::LineBreaks::AsTheyStand)};
+        expected << row;
     }
     const QString name = testfiles::CleanTestName(QString::fromUtf8(pieces.first().left(24)));
     const QString target = testfiles::newTestPath(name);
@@ -83,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (reader.next(record) != RecordReader::Status::Ok || !record.isHeader() ||
             record[1] != name)
             fuzzing::fail("the combined test does not begin with its header");
-        for (const Record &question : gathered.questions) {
+        for (const Record &question : std::as_const(expected)) {
             if (reader.next(record) != RecordReader::Status::Ok || record != question)
                 fuzzing::fail("a combined question reads back changed");
         }

@@ -1,9 +1,8 @@
 // A whole test read record by record up to its end record, as the loader and the combining
 // step read it. Properties: no crash, hang or leak; the same records however the bytes arrive;
 // and a test whose fields the writers can hold reads back unchanged after it is written.
-#include "platform/FileText.h"
 #include "support/FuzzInput.h"
-#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 
 using namespace quorvin;
 using testfiles::Record;
@@ -75,13 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (whole.outcome != WholeTest::Outcome::Read || !allWritable(whole))
         return 0;
-    const QByteArray written = platform::FileText::encode(
-        testfiles::TestFileWriter::testText(whole.name, whole.questions));
+    // Written by the program's writer, which numbers the questions afresh from 1.
+    testfiles::TestContent test;
+    test.name = whole.name;
+    WholeTest renumbered = whole;
+    for (qsizetype i = 0; i < whole.questions.size(); ++i) {
+        const Record &question = whole.questions.at(i);
+        test.questions.append({question[1], question[2], question[3], {}, false});
+        renumbered.questions[i][0] = QString::number(i + 1);
+    }
     QBuffer writtenFile;
-    writtenFile.setData(written);
+    writtenFile.setData(testfiles::testContentBytes(test));
     writtenFile.open(QIODevice::ReadOnly);
     const WholeTest again = readWholeTest(writtenFile);
-    if (!(again == whole))
+    if (!(again == renumbered))
         fuzzing::fail("a test written and read back changed");
     return 0;
 }

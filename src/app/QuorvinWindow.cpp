@@ -315,10 +315,8 @@ void QuorvinWindow::startUp()
     m_ui->Text4->setLocked(true);
     for (ui::TextBox *box : Text2())
         box->setLocked(true);
-    m_state.testOnShow = false; // the steps before a test come back
-    taking::drawRun(*m_ui, m_state);
-
-    // The score is cleared.
+    // The steps before a test come back, and the score is cleared.
+    m_state.testOnShow = false;
     taking::clearScore(m_state);
     taking::drawRun(*m_ui, m_state);
     m_ui->Label9->hide();

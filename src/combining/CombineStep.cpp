@@ -4,15 +4,12 @@
 #include "platform/Services.h"
 #include "testfiles/TestContent.h"
 #include "testfiles/TestFileReading.h"
-#include "testfiles/TestFileWriter.h"
 #include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 
 #include <algorithm>
 
 namespace quorvin::combining {
-
-using testfiles::Record;
 
 void WorkLists::clear()
 {
@@ -55,16 +52,6 @@ SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &
     lists.gathered.questions.append(std::move(read.test.questions));
     totalCount = lists.gathered.questions.size();
     return SourceOutcome::Gathered;
-}
-
-void numberedQuestion(const WorkLists &lists, qsizetype slot, Record &question)
-{
-    using testfiles::TestFileWriter::textAsWritten;
-    const testfiles::TestQuestion &gathered = lists.gathered.questions.at(slot);
-    question[0] = QString::number(slot + 1);
-    question[1] = textAsWritten(gathered.stationary);
-    question[2] = textAsWritten(gathered.fluid);
-    question[3] = textAsWritten(gathered.answer);
 }
 
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "testfiles/ExamSettings.h"
-#include "testfiles/Record.h"
 #include "testfiles/TestContent.h"
 
 #include <QList>
@@ -46,17 +45,13 @@ enum class SourceOutcome
 // were.
 SourceOutcome gatherTest(const QString &drivePath, WorkLists &lists, qsizetype &totalCount);
 
-// The gathered question at slot as the new test's row: numbered afresh ("1" for slot 0), the
-// other three fields as read. A field cannot hold a double quote inside its quotes, so a
-// double quote (possible only in an unquoted field of a hand-made file) becomes a single
-// quote, as the test creator does when it writes.
-void numberedQuestion(const WorkLists &lists, qsizetype slot, testfiles::Record &question);
-
 // Writes the gathered questions as the test cleanedName in the new-tests folder through the
-// test file writer (an existing file of that name is replaced only once the new one is
-// complete), then a wrong-answer line for each gathered question with given wrong answers and
-// a closed-choices line for each with closed choices, numbered by its place in the new test, and
-// the settings lines of combinedExam(). On failure, errorText says why.
+// test file writer, numbered afresh from 1, their texts as read (a double quote, possible only in
+// an unquoted field of a hand-made file, becomes a single quote as in every written test) (an
+// existing file of that name is replaced only once the new one is complete), then a wrong-answer
+// line for each gathered question with given wrong answers and a closed-choices line for each with
+// closed choices, numbered by its place in the new test, and the settings lines of combinedExam().
+// On failure, errorText says why.
 bool writeCombinedTest(const QString &cleanedName, const WorkLists &lists, qsizetype totalCount,
                        QString *errorText = nullptr);
 

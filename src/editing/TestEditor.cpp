@@ -1,11 +1,11 @@
 #include "editing/TestEditor.h"
-#include "testfiles/TestFileReading.h"
-#include "testfiles/TestFileWriting.h"
 
 #include "editing/QuestionTableModel.h"
 #include "platform/Drives.h"
 #include "platform/HostPaths.h"
 #include "platform/Services.h"
+#include "testfiles/TestFileReading.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 #include "ui/AccessibleNames.h"
 #include "ui/EnterKey.h"

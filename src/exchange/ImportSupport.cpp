@@ -2,7 +2,7 @@
 
 #include "exchange/HtmlEntityTable.h"
 #include "platform/FileText.h"
-#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -222,7 +222,7 @@ QString testText(QStringView raw, Markup markup)
         }
         out += c;
     }
-    return testfiles::TestFileWriter::textAsWritten(out);
+    return testfiles::writtenText(out, testfiles::LineBreaks::AsTheyStand);
 }
 
 std::pair<QString, QString> splitAtLeadIn(const QString &question, QStringView leadIn)

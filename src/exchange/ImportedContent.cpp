@@ -1,10 +1,10 @@
 #include "exchange/ImportedContent.h"
-#include "testfiles/TestFileWriting.h"
 
 #include "exchange/ImportSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
 #include "platform/Services.h"
+#include "testfiles/TestFileWriting.h"
 #include "testfiles/TestName.h"
 
 #include <QFileInfo>

@@ -111,15 +111,11 @@ bool writePracticeTest(const StoredRecord &record, QString *drivePath, QString *
     testfiles::TestContent test;
     test.name = testfiles::CleanTestName(practiceTestName(record));
     *drivePath = testfiles::newTestPath(test.name);
+    for (const testfiles::Record &question : practiceQuestions(record))
+        test.questions.append({question[1], question[2], question[3], {}, false});
+    // The rows of the record say which question each practice question is.
     const RecordedRows &rows = record.rows;
     const QList<qsizetype> chosen = practiceRows(record);
-    for (const qsizetype row : chosen)
-        test.questions.append({rows.text(row, StationaryColumn),
-                               rows.text(row, QuestionColumn),
-                               rows.text(row, CorrectAnswerColumn),
-                               {},
-                               false});
-    // The rows of the record say which question each practice question is.
     const QHash<QString, testfiles::TestQuestion> wrong = questionsWithWrongAnswers(record);
     for (qsizetype i = 0; i < chosen.size(); ++i) {
         const testfiles::TestQuestion source = wrong.value(questionKey(

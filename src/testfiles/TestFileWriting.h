@@ -36,9 +36,9 @@ bool writeTestContent(const QString &drivePath, const TestContent &test, LineBre
 bool writeTestContent(const QString &drivePath, const TestContent &test,
                       QString *errorText = nullptr);
 
-// A text as the writer puts it into a field: each double quote becomes a single quote, and line
-// breaks go by lineBreaks. The one place of that rule (TestFileWriter::textAsWritten is it with
-// line breaks as they stand).
+// A text as the writer puts it into a field: each double quote becomes a single quote (a field
+// runs between double quotes, unescaped, so one inside would end it early), and line breaks go by
+// lineBreaks. The one place of that rule.
 QString writtenText(const QString &text, LineBreaks lineBreaks);
 
 // writtenText with line breaks as blanks: each line break (CR LF, CR or LF) becomes one blank.

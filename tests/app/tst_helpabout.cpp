@@ -9,7 +9,6 @@
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/TestFileWriter.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -132,10 +131,11 @@ private Q_SLOTS:
 
         QStringList written;
         for (const app::SampleTest &sample : app::SampleTests::all()) {
-            if (shown.first() + QStringLiteral("\r\n") ==
-                testfiles::TestFileWriter::headerLine(sample.testName))
-                written = testfiles::TestFileWriter::testText(sample.testName, sample.questions)
-                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            const QStringList lines =
+                QString::fromUtf8(testing::testFileBytes(sample.testName, sample.questions))
+                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            if (shown.first() == lines.first())
+                written = lines;
         }
         QVERIFY2(!written.isEmpty(), "the example is none of the sample tests");
         QCOMPARE(shown.first(), written.first());

@@ -138,11 +138,9 @@ private Q_SLOTS:
         QCOMPARE(combining::gatherTest(Source, lists, totalCount), SourceOutcome::Gathered);
         QCOMPARE(totalCount, 2);
 
-        QList<testfiles::Record> questions(totalCount);
-        for (qsizetype slot = 0; slot < totalCount; ++slot)
-            combining::numberedQuestion(lists, slot, questions[slot]);
-        QCOMPARE(questions[0][0], QStringLiteral("1"));
-        QCOMPARE(questions[1][0], QStringLiteral("2"));
+        // The rows of the combined test: numbered afresh, the double quotes made single.
+        const QList<QStringList> questions = {{"1", "Say : ", "hello", "it's"},
+                                              {"2", "Quote : ", "He said 'hi there'", "ok"}};
 
         QVERIFY(combining::writeCombinedTest(QStringLiteral("HandMade"), lists, totalCount));
         const auto device = platform::services().files->openRead(
@@ -158,8 +156,6 @@ private Q_SLOTS:
             for (int field = 1; field < 4; ++field)
                 QCOMPARE(record[field], questions[slot][field]);
         }
-        QCOMPARE(questions[0][3], QStringLiteral("it's"));
-        QCOMPARE(questions[1][2], QStringLiteral("He said 'hi there'"));
         QCOMPARE(reader.next(record), testfiles::RecordReader::Status::Ok);
         QVERIFY(record.holdsEot());
         QCOMPARE(reader.next(record), testfiles::RecordReader::Status::EndOfData);

@@ -1,8 +1,7 @@
 // A test written by the program reads back exactly as it was typed, whatever its characters:
 // the writer picks the encoding, the reader guesses it, and the two must agree.
-#include "platform/FileText.h"
 #include "testfiles/RecordReader.h"
-#include "testfiles/TestFileWriter.h"
+#include "testfiles/TestFileWriting.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -36,8 +35,10 @@ private Q_SLOTS:
         Record question;
         question.fields = {QStringLiteral("1"), text, text, text};
         QBuffer file;
-        file.setData(quorvin::platform::FileText::encode(
-            quorvin::testfiles::TestFileWriter::testText(text, {question})));
+        quorvin::testfiles::TestContent test;
+        test.name = text;
+        test.questions = {{text, text, text, {}, false}};
+        file.setData(quorvin::testfiles::testContentBytes(test));
         file.open(QIODevice::ReadOnly);
 
         RecordReader reader(&file);

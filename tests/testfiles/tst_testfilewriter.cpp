@@ -1,14 +1,13 @@
 #include "platform/FileText.h"
 #include "reliability/FaultyFileSystem.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFiles.h"
 #include "testfiles/RecordReader.h"
-#include "testfiles/TestFileWriter.h"
 #include "testfiles/TestFileWriting.h"
 
 #include <QTest>
 
 using quorvin::testfiles::Record;
-namespace Writer = quorvin::testfiles::TestFileWriter;
 
 class TestFileWriterTest : public QObject
 {
@@ -71,7 +70,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, written);
-        QCOMPARE(Writer::textAsWritten(text), written);
+        QCOMPARE(quorvin::testfiles::writtenText(text, quorvin::testfiles::LineBreaks::AsTheyStand),
+                 written);
     }
 
     void writesTheFormByteForByte()
@@ -93,8 +93,10 @@ private Q_SLOTS:
 
     void writesATestWithoutQuestions()
     {
-        QCOMPARE(Writer::testText(QStringLiteral("Empty"), {}),
-                 QStringLiteral("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+        quorvin::testfiles::TestContent empty;
+        empty.name = QStringLiteral("Empty");
+        QCOMPARE(quorvin::testfiles::testContentBytes(empty),
+                 QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
     }
 
     void writtenTestReadsBack()
@@ -143,8 +145,11 @@ private Q_SLOTS:
         const QString path = QStringLiteral("c:\\Test\\Tests\\NewTest\\Out.csv");
         fixture.writeFile(path, "an older test of this name");
         QVERIFY(writeTest(path, testName, questions));
+        // The whole text, spelled out by the tests' own helper, encoded by the rule for a whole
+        // file.
         QCOMPARE(fixture.readFile(path),
-                 quorvin::platform::FileText::encode(Writer::testText(testName, questions)));
+                 quorvin::platform::FileText::encode(
+                     QString::fromUtf8(quorvin::testing::testFileBytes(testName, questions))));
     }
 
     void aDiskThatFillsUpHalfWayLeavesTheOlderFile_data()

@@ -19,7 +19,6 @@
 #include "support/ProgramFixture.h"
 #include "support/TakingDriver.h"
 #include "support/TestFiles.h"
-#include "testfiles/TestFileWriter.h"
 #include "ui_QuorvinWindow.h"
 
 #include <QApplication>
@@ -110,17 +109,15 @@ void writeBigTest(const QString &hostPath, qint64 megabytes)
     QFile file(hostPath);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(testfiles::TestFileWriter::headerLine(QStringLiteral("Big")).toLatin1());
+    file.write("\"BOT\",\"Big\",\"Question\",\"Answer\"\r\n");
     QByteArray block;
     for (int k = 0; k < 1000; ++k) {
-        const QString n = QString::number(k + 1);
-        block += testfiles::TestFileWriter::questionLine(
-                     {{n, QStringLiteral("Multiply : "), n + QStringLiteral(" x 1"), n}})
-                     .toLatin1();
+        const QByteArray n = QByteArray::number(k + 1);
+        block += "\"" + n + "\",\"Multiply : \",\"" + n + " x 1\",\"" + n + "\"\r\n";
     }
     for (qint64 written = 0; written < megabytes * 1024 * 1024; written += block.size())
         file.write(block);
-    file.write(testfiles::TestFileWriter::endLine().toLatin1());
+    file.write("\"EOT\",,,\r\n");
 }
 
 } // namespace
