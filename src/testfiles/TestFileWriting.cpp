@@ -186,34 +186,35 @@ QString failureReason(const platform::FileSystem &files, const platform::OutputF
     return reason;
 }
 
-// Writes the test anew in pieces.
-bool writePieces(const QString &drivePath, const TestContent &test, const Form &form,
-                 QString *errorText)
+// Creates the file through the platform's file system, has `write` fill it and commits it only
+// when all went well; an older file of its name stays until then.
+template <typename Write>
+bool writeFile(const QString &drivePath, QString *errorText, Write &&write)
 {
     auto &files = *platform::services().files;
     files.setOpenError(QString());
     auto output = files.createNew(drivePath);
-    bool ok = false;
-    if (output) {
-        PieceEncoder encoder(encodingOf(test));
-        ok = putLines(test, form,
-                      [&](QStringView piece) { return output->write(encoder.encode(piece)); }) &&
-             output->commit();
-    }
+    const bool ok = output && write(*output) && output->commit();
     if (!ok && errorText)
         *errorText = failureReason(files, output.get());
     return ok;
 }
 
+// Writes the test anew in pieces.
+bool writePieces(const QString &drivePath, const TestContent &test, const Form &form,
+                 QString *errorText)
+{
+    return writeFile(drivePath, errorText, [&](platform::OutputFile &output) {
+        PieceEncoder encoder(encodingOf(test));
+        return putLines(test, form,
+                        [&](QStringView piece) { return output.write(encoder.encode(piece)); });
+    });
+}
+
 bool writeBytes(const QString &drivePath, const QByteArray &bytes, QString *errorText)
 {
-    auto &files = *platform::services().files;
-    files.setOpenError(QString());
-    auto output = files.createNew(drivePath);
-    const bool ok = output && output->write(bytes) && output->commit();
-    if (!ok && errorText)
-        *errorText = failureReason(files, output.get());
-    return ok;
+    return writeFile(drivePath, errorText,
+                     [&](platform::OutputFile &output) { return output.write(bytes); });
 }
 
 // The whole file's bytes, as writePieces writes them.
