@@ -30,6 +30,7 @@
 #include "ui/Colors.h"
 #include "ui/EnterKey.h"
 #include "ui/FormFonts.h"
+#include "ui/HiddenLists.h"
 #include "ui/OptionButtons.h"
 #include "ui/StatusNote.h"
 #include "ui/TextBox.h"
@@ -59,6 +60,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
       m_showInViewer(std::move(showInViewer))
 {
     m_ui->setupUi(this);
+    m_hiddenLists = std::make_unique<ui::HiddenLists>(m_ui->centralwidget);
     ui::applyFractionalFontSizes(this);
     ui::widenRightAlignedLabels(centralWidget());
 
@@ -83,7 +85,7 @@ QuorvinWindow::QuorvinWindow(HelpPage::ShowInViewer showInViewer, QWidget *paren
     // with its first drawing.
     ui::setBackColor(m_ui->Text4, ButtonFace);
 
-    m_loader = new taking::TestLoader(*m_ui, m_state, *m_statusNote, this);
+    m_loader = new taking::TestLoader(*m_ui, *m_hiddenLists, m_state, *m_statusNote, this);
     m_asking = new taking::Asking(*m_ui, m_state, *m_timer3, this);
     m_review = new taking::Review(*m_ui, m_state, this);
     m_records = new taking::ResultsRecords(*m_ui, m_state, *m_statusNote, this);

@@ -17,6 +17,7 @@ namespace quorvin::platform {
 class Timer;
 }
 namespace quorvin::ui {
+class HiddenLists;
 class StatusNote;
 class TextBox;
 } // namespace quorvin::ui
@@ -54,6 +55,8 @@ public:
     ~QuorvinWindow() override;
 
     Ui::QuorvinWindow &form() { return *m_ui; }
+    // File1, Dir1, Dir2 and Drive1, made when first asked for.
+    ui::HiddenLists &hiddenLists() { return *m_hiddenLists; }
     taking::RunState &state() { return m_state; }
 
     platform::Timer *Timer1() const { return m_timer1; }               // exit timer
@@ -135,6 +138,7 @@ private:
     void onExamTimeUp();
 
     std::unique_ptr<Ui::QuorvinWindow> m_ui;
+    std::unique_ptr<ui::HiddenLists> m_hiddenLists;
     HelpPage::ShowInViewer m_showInViewer;
     taking::RunState m_state;
     QString m_deferredTest; // the test the deferred load loads

@@ -10,6 +10,7 @@
 #include "taking/RunSteps.h"
 #include "taking/RunView.h"
 #include "taking/TestReading.h"
+#include "ui/HiddenLists.h"
 #include "ui/StatusNote.h"
 #include "ui_QuorvinWindow.h"
 
@@ -17,9 +18,9 @@
 
 namespace quorvin::taking {
 
-TestLoader::TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
-                       QObject *parent)
-    : QObject(parent), m_ui(form), m_state(state), m_note(note)
+TestLoader::TestLoader(Ui::QuorvinWindow &form, ui::HiddenLists &hiddenLists, RunState &state,
+                       ui::StatusNote &note, QObject *parent)
+    : QObject(parent), m_ui(form), m_hiddenLists(hiddenLists), m_state(state), m_note(note)
 {}
 
 void TestLoader::reportFile(const QString &message, const QString &path)
@@ -150,9 +151,7 @@ void TestLoader::load(const QString &drivePath)
     state.phase = RunPhase::Waiting;
     state.testOnShow = true;
     drawRun(ui, state);
-    for (QWidget *hidden : {static_cast<QWidget *>(ui.Dir1), static_cast<QWidget *>(ui.Dir2),
-                            static_cast<QWidget *>(ui.File1)})
-        hidden->hide();
+    m_hiddenLists.hide();
     showQuestionArea(ui);
     state.testLoaded = true;
     state.nameBoxLocked = false;

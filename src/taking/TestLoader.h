@@ -9,8 +9,9 @@ namespace Ui {
 class QuorvinWindow;
 }
 namespace quorvin::ui {
+class HiddenLists;
 class StatusNote;
-}
+} // namespace quorvin::ui
 
 namespace quorvin::taking {
 
@@ -22,8 +23,8 @@ class TestLoader : public QObject
     Q_OBJECT
 
 public:
-    TestLoader(Ui::QuorvinWindow &form, RunState &state, ui::StatusNote &note,
-               QObject *parent = nullptr);
+    TestLoader(Ui::QuorvinWindow &form, ui::HiddenLists &hiddenLists, RunState &state,
+               ui::StatusNote &note, QObject *parent = nullptr);
 
     // Reads the test file at `drivePath` ("c:\Test\Tests\Capitals.csv") into the run state,
     // numbers the questions, draws the random order of asking and every question's choices,
@@ -49,6 +50,7 @@ private:
     void showLoadedTest(const QString &testName);
 
     Ui::QuorvinWindow &m_ui;
+    ui::HiddenLists &m_hiddenLists;
     RunState &m_state;
     ui::StatusNote &m_note;
 };

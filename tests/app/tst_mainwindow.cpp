@@ -3,11 +3,18 @@
 #include "app/Program.h"
 #include "app/QuorvinWindow.h"
 #include "platform/Timer.h"
+#include "support/LoadedRun.h"
 #include "support/ProgramFixture.h"
 #include "ui/Colors.h"
+#include "ui/DirListBox.h"
+#include "ui/DriveListBox.h"
+#include "ui/FileListBox.h"
+#include "ui/HiddenLists.h"
 #include "ui/TextBox.h"
 #include "ui_QuorvinWindow.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QTest>
 
@@ -257,6 +264,43 @@ private Q_SLOTS:
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<app::AboutWindow *>(window));
         QVERIFY(!program->about()->isVisible());
+    }
+
+    // The four lists the main window never shows are not made at start, a load makes none,
+    // and the first to be asked for brings all four, hidden and named as the form names them.
+    void hiddenListsAreMadeOnFirstUse()
+    {
+        ProgramFixture fixture;
+        fixture.start();
+        auto *window = fixture.mainWindow();
+        QVERIFY(window->findChildren<QAbstractItemView *>().isEmpty());
+        QVERIFY(window->findChildren<QComboBox *>().isEmpty());
+        testing::loadQuestions(fixture, QStringLiteral("Capitals"), testing::capitalsQuestions());
+        QVERIFY(window->state().testLoaded);
+        QVERIFY(!window->hiddenLists().made());
+
+        auto &lists = window->hiddenLists();
+        auto *dir1 = lists.Dir1();
+        QVERIFY(lists.made());
+        const struct
+        {
+            QWidget *list;
+            const char *name;
+            const char *role;
+        } made[] = {{lists.File1(), "File1", "Loaded test file"},
+                    {dir1, "Dir1", "Test folder"},
+                    {lists.Dir2(), "Dir2", "Spare folder list"},
+                    {lists.Drive1(), "Drive1", "Drive"}};
+        for (const auto &expected : made) {
+            QWidget *found = window->findChild<QWidget *>(QLatin1String(expected.name));
+            QVERIFY2(found == expected.list, expected.name);
+            QCOMPARE(found->parentWidget(), window->centralWidget());
+            QCOMPARE(found->accessibleName(), QLatin1String(expected.role));
+            QVERIFY2(found->isHidden(), expected.name);
+        }
+        QCOMPARE(lists.Dir1(), dir1); // made once
+        QVERIFY(qobject_cast<ui::FileListBox *>(lists.File1()));
+        QVERIFY(qobject_cast<ui::DriveListBox *>(lists.Drive1()));
     }
 
     void aboutIsShownAndStartUpHidesIt()
