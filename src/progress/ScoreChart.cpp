@@ -63,8 +63,6 @@ void ScoreChart::drawScores(const QString &testName, const QList<results::ScoreS
         delete axis;
     }
 
-    const QList<results::ScoreSeries> drawnSeries = drawn.mid(0, MaxLines);
-
     auto *dates = new QDateTimeAxis(chart);
     dates->setTitleText(tr("Date"));
     auto *scores = new QValueAxis(chart);
@@ -77,8 +75,8 @@ void ScoreChart::drawScores(const QString &testName, const QList<results::ScoreS
     double first = 0;
     double last = 0;
     bool any = false;
-    for (qsizetype i = 0; i < drawnSeries.size(); ++i) {
-        const results::ScoreSeries &one = drawnSeries.at(i);
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const results::ScoreSeries &one = drawn.at(i);
         const QColor colour = colourOf(one.student);
         auto *line = new QLineSeries(chart);
         line->setName(one.student);
@@ -100,11 +98,11 @@ void ScoreChart::drawScores(const QString &testName, const QList<results::ScoreS
             last = any ? std::max(last, x) : x;
             any = true;
         }
-        for (QXYSeries *drawn :
+        for (QXYSeries *series :
              {static_cast<QXYSeries *>(line), static_cast<QXYSeries *>(hollow)}) {
-            chart->addSeries(drawn);
-            drawn->attachAxis(dates);
-            drawn->attachAxis(scores);
+            chart->addSeries(series);
+            series->attachAxis(dates);
+            series->attachAxis(scores);
         }
         // The legend names each student once, by their line.
         for (QLegendMarker *marker : chart->legend()->markers(hollow))
@@ -126,8 +124,8 @@ void ScoreChart::drawScores(const QString &testName, const QList<results::ScoreS
     }
 
     QString title = testName.isEmpty() ? tr("Select an attempt or a test") : testName;
-    if (students > drawnSeries.size())
-        title += tr(" (the first %1 of %2 students)").arg(drawnSeries.size()).arg(students);
+    if (students > drawn.size())
+        title += tr(" (the first %1 of %2 students)").arg(drawn.size()).arg(students);
     chart->setTitle(title);
 }
 
